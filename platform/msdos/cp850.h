@@ -1,0 +1,30 @@
+#pragma once
+// Code page 850: the single-byte text of the DOS view. Every name, caption and record byte the
+// program handles is CP850; conversion to and from the host happens only at the edges.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace msdos {
+
+// UTF-8 (or any host bytes) to CP850. Returns nullopt when a character has no CP850 code or the
+// bytes are not valid UTF-8; use it to decide whether a host name needs an alias.
+std::optional<std::string> utf8ToCp850(std::string_view utf8);
+
+// CP850 to UTF-8. Codes 1-31 and 127 become their classic glyphs (U+263A ...), never control
+// characters; code 0 becomes a space.
+std::string cp850ToUtf8(std::string_view cp850);
+
+// The Unicode glyph drawn for one CP850 code (0 draws as a space).
+char32_t glyph(std::uint8_t code);
+
+// The CP850 code of a typed Unicode character, or nullopt when CP850 lacks it.
+std::optional<std::uint8_t> fromUnicode(char32_t ch);
+
+// The DOS upper-case rule: a-z to A-Z, the lower-case accented letters of CP850 to their capitals,
+// and the three letters without a capital in CP850 (y-diaeresis, the ordinal indicators) to Y, A, O.
+std::uint8_t upcase(std::uint8_t code);
+std::string upcase(std::string_view cp850);
+
+}  // namespace msdos

@@ -1,0 +1,22 @@
+#pragma once
+// DOS error numbers as the DOS view reports them.
+namespace msdos {
+
+enum DosError : int {
+    kOk = 0,
+    kFileNotFound = 2,
+    kPathNotFound = 3,
+    kAccessDenied = 5,
+    kInvalidDrive = 15,
+    kNotSameDevice = 17,
+    kWriteProtected = 19,  // device error 0 (19 + n)
+    kNotReady = 21,        // device error 2
+    kGeneralFailure = 31,  // device error 12
+};
+
+// errno to a DOS error: ENOENT 2 (3 when a parent is missing, see lastComponent), ENOTDIR,
+// ENAMETOOLONG, ELOOP 3; EACCES, EPERM, EEXIST, ENOTEMPTY, EBUSY 5; EXDEV 17; EROFS 19;
+// ENOMEDIUM, ENXIO 21; EIO and everything else 31.
+int dosErrorFromErrno(int err, bool onLastComponent = true);
+
+}  // namespace msdos

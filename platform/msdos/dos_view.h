@@ -1,0 +1,74 @@
+#pragma once
+// The DOS view of the host: drive letters, DOS paths, a current directory per drive, directory
+// listings with DOS attributes. One instance serves the process (see dos()); tests install their
+// own on a temporary drive table.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dir_entry.h"
+#include "drive_table.h"
+
+namespace msdos {
+
+class DosView {
+public:
+    explicit DosView(DriveTable drives);
+    ~DosView();
+
+    const DriveTable& drives() const;
+
+    // Current drive, upper-case letter. Changing it also moves the process's working directory
+    // to that drive's current directory. Returns a DosError (15 invalid, 21 not ready).
+    char currentDrive() const;
+    int setCurrentDrive(char letter);
+
+    // A drive's current directory as a full DOS path ("C:\" or "C:\MODS", no trailing backslash
+    // except for a root). Starts at the drive's root; for the drive that holds the process's
+    // working directory at construction, that directory.
+    std::string currentDir(char letter) const;
+
+    // Makes a directory current on its own drive (a relative path is taken from the current
+    // drive and directory). The process's working directory follows when it is the current
+    // drive. Returns a DosError (3 when the directory does not exist).
+    int changeDir(std::string_view dosPath);
+
+    // The DOS status of a drive: 0 readable, 15 invalid (no mapping), 21 not ready (the host
+    // directory is missing or unreadable).
+    int driveStatus(char letter) const;
+
+    // A DOS path made full: drive letter, colon, backslash-separated, "." and ".." resolved,
+    // relative paths taken from the current drive and directory. Case is kept as given.
+    std::string fullPath(std::string_view dosPath) const;
+
+    // DOS path to host path. Each component is looked up as typed first, then ignoring case,
+    // then as an alias. The last component need not exist (for a rename target); a missing
+    // parent gives nullopt with *err = 3, an unmapped drive 15, a drive not ready 21.
+    std::optional<std::string> toHost(std::string_view dosPath, int* err = nullptr) const;
+
+    // Host absolute path to the DOS path that shows it (components converted or aliased), or
+    // nullopt when no drive holds it.
+    std::optional<std::string> toDos(std::string_view hostPath) const;
+
+    // The entries of a directory ("." and ".." left out), unsorted. *err = 0, or a DosError.
+    std::vector<DirEntry> list(std::string_view dosDir, int* err = nullptr) const;
+
+    // A directory's subdirectories, names only (hidden ones included), sorted by upcase order.
+    std::vector<std::string> subdirectories(std::string_view dosDir, int* err = nullptr) const;
+
+    // Whether a DOS path names an existing directory.
+    bool isDirectory(std::string_view dosPath) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+// The process's DOS view. The first call without an installed view makes one on the shipped
+// drive table.
+DosView& dos();
+void installDos(std::unique_ptr<DosView> view);
+
+}  // namespace msdos

@@ -1,0 +1,33 @@
+#pragma once
+// The event handlers a unit registers for its window. Control names ignore case; the index is
+// the element's index in a control array, -1 for a plain control.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+enum class Event : std::uint8_t { Click, DblClick, Change, GotFocus, LostFocus };
+
+class FormHandlers {
+public:
+    using Handler = std::function<void(int index)>;
+    using KeyHandler = std::function<void(int index, int& keyCode)>;  // set 0 to swallow
+
+    void onLoad(std::function<void()> h) { load_ = std::move(h); }
+    void on(std::string_view control, Event e, Handler h);
+    void onKeyPress(std::string_view control, KeyHandler h);
+
+    // Used by the toolkit.
+    void runLoad() const;
+    bool raise(std::string_view control, Event e, int index) const;  // false: no handler
+    int raiseKeyPress(std::string_view control, int index, int keyCode) const;
+
+private:
+    std::function<void()> load_;
+    std::map<std::string, Handler> handlers_;  // key: lower-case name + '\0' + event
+    std::map<std::string, KeyHandler> keys_;
+};
+
+}  // namespace tk

@@ -1,0 +1,32 @@
+#pragma once
+#include "control.h"
+
+namespace tk {
+
+// A single-line text box: caret, insert, Backspace, Delete, Home, End, arrows and a selection.
+// Typing with a selection replaces it. Setting the text raises change. With a border (border
+// style 1, three rows high) the text stands on the middle row inside the box.
+class TextBox : public Control {
+public:
+    TextBox(Window& w, std::string name, int index)
+        : Control(w, Kind::TextBox, std::move(name), index) {}
+    const std::string& text() const { return text_; }
+    void setText(std::string t);  // caret to the end, no selection; raises change
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelStart(int v);   // also the caret; clears the selection length
+    void setSelLength(int v);  // clipped to the text
+    Border border = Border::None;
+
+    bool focusable() const override { return true; }
+    bool handleKey(const KeyEvent& k) override;
+    void handleMouse(const MouseEvent& m, bool doubleClick) override;
+    void draw(CellScreen& screen) const override;
+
+private:
+    void edit(std::string t);  // changes the text and raises change
+    std::string text_;
+    int selStart_ = 0, selLength_ = 0, scroll_ = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,55 @@
+#pragma once
+// What the windows share: the launcher, the DOS shell, the end of the program, the hand-over that
+// carries state across a player run, the JukeBox play loop, and a path helper.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "msdos/interpreter.h"
+
+namespace qv {
+
+// The directory in which the program was started ("C:\" or "C:\MUSIC"); set once.
+extern std::string StartPath;
+
+// Hand-over across a run.
+extern int HandSet;      // Player Set position to make current again; 0 = nothing handed over
+extern int HandFileIdx;  // selected file index + 1; 0 = none
+struct JBoxEntry {
+    std::string fileName;
+    std::string directory;
+};
+extern std::vector<JBoxEntry> JBoxSaved;  // the saved queue, in queue order
+extern int SavedCount;
+
+// Runs a player line, or an interactive shell for std::nullopt (the command "none"). Unloads the
+// main and JukeBox windows, runs, and shows the main window again (which loads afresh).
+void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber);
+
+// The player line for a file: program, WithBackslash(directory) + file name, switches.
+msdos::PlayerLine PlayerLineFor(const std::string& program, const std::string& directory,
+                                const std::string& fileName, const std::string& switches);
+
+// 1: remember the directory list's path as the start directory (first time only); any other
+// mode: make the start drive and directory current.
+void StartDir(int mode);
+
+[[noreturn]] void EndProgram();
+void NoPlayerError();
+
+// A directory path with "\" appended when it is longer than 3 characters.
+std::string WithBackslash(const std::string& path);
+
+// Sets setNumber to 0, then, when something was handed over, to HandSet and fileIdx to
+// HandFileIdx; returns -1 (true) then, else 0.
+int ReadHandOver(int& setNumber, int& fileIdx);
+
+// n >= 1 save the queue's first n entries; -1 discard; -2 restore into the JukeBox lists;
+// -3 query: code becomes -1 when a queue is saved, else 0.
+void JBoxListHandOver(int& code);
+
+// Plays the saved queue with the program and switches, once or while Loop is checked, until a
+// key is pressed between songs; then shows the main window again.
+void PlayJBox(const std::string& program, const std::string& switches);
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+// The program's file services: DOS results for renaming, deleting, testing a drive, the
+// program's own path, and a short delay. Every failure comes back as a number, never a prompt.
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// 0 success; 2 empty name or file not found; other DOS error numbers (3, 5, 15, 17);
+// 19 + n for device error n (19 write-protected, 21 not ready, 31 general failure).
+int RenameFile(std::string_view oldName, std::string_view newName, int& code);
+int DeleteFile(std::string_view name, int& code);
+
+// 0 readable, 3 invalid drive, 2 not ready, 1 any other error. Only the first character of the
+// drive text counts; an empty text tests the current drive.
+int TestDrive(std::string_view driveText);
+
+// Overwrites the first characters of dest (80 blanks from the caller) with the program's full
+// path, a to z upper-cased, and sets length. Never writes past dest's length.
+void GetProgramPath(std::string& dest, int& length);
+
+// Waits (count + 1) blocks of 25 display scan lines (about 0.9 ms a block); 0 returns at once.
+void RetraceDelay(int count);
+
+}  // namespace qv

@@ -1,0 +1,13 @@
+#pragma once
+#include "toolkit/application.h"
+
+namespace qv {
+
+// Registers the eight window descriptions and every unit's handlers with the toolkit; the
+// program then runs in this application.
+void installProgram(tk::Application& app);
+
+// The application the program runs in (set by installProgram).
+tk::Application& app();
+
+}  // namespace qv
