@@ -10,4 +10,8 @@ void installProgram(tk::Application& app);
 // The application the program runs in (set by installProgram).
 tk::Application& app();
 
+// Clears every variable of the program that outlives a window, as at process start. For tests
+// that run the program several times in one process.
+void resetProgramState();
+
 }  // namespace qv

@@ -1,0 +1,52 @@
+#include "program.h"
+
+#include "ABOUT2/about2.h"
+#include "DULVO1/dulvo1.h"
+#include "DULVO1/playersets/player_sets.h"
+#include "ERR_1/err_1.h"
+#include "GLOBAL/global.h"
+#include "JUKEBOX/jukebox.h"
+#include "KILL/kill.h"
+#include "MOVE/move.h"
+#include "OPTIONS1/options1.h"
+#include "RENAME/rename.h"
+#include "forms/forms.h"
+
+namespace qv {
+
+namespace {
+tk::Application* current = nullptr;
+}
+
+void installProgram(tk::Application& application) {
+    current = &application;
+    registerForms(application);
+    registerDulvo1(application);
+    registerPlayerSets(application);
+    registerJBox(application);
+    registerOptions1(application);
+    registerRName(application);
+    registerKill1(application);
+    registerMove1(application);
+    registerErr1(application);
+    registerAbout2(application);
+}
+
+tk::Application& app() { return *current; }
+
+void resetProgramState() {
+    CloseConfigFile();
+    ConfigFileName.clear();
+    PlayerSets.clear();
+    SetCount = 0;
+    CurrentSet = 0;
+    LastDir.clear();
+    RestoreFileIdx = 0;
+    StartPath.clear();
+    HandSet = 0;
+    HandFileIdx = 0;
+    JBoxSaved.clear();
+    SavedCount = 0;
+}
+
+}  // namespace qv

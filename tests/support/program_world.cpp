@@ -1,0 +1,219 @@
+#include "program_world.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "msdos/cp850.h"
+#include "msdos/dos_view.h"
+#include "msdos/faults.h"
+#include "msdos/process_end.h"
+#include "msdos/program_path.h"
+#include "program.h"
+#include "toolkit/window.h"
+
+namespace qvtest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path makeTempTree() {
+    std::string name = (fs::temp_directory_path() / "qv-world-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary directory");
+    return name;
+}
+
+// "MODS/SONG.MOD", "MODS\\SONG.MOD" or "C:\\MODS\\SONG.MOD": the drive letter and the rest.
+std::pair<char, std::string> splitDrive(std::string_view path) {
+    char letter = 'C';
+    if (path.size() >= 2 && path[1] == ':') {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+        path.remove_prefix(2);
+    }
+    std::string rest(path);
+    for (char& c : rest)
+        if (c == '\\') c = '/';
+    while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
+    return {letter, rest};
+}
+
+}  // namespace
+
+ProgramWorld::ProgramWorld() : oldCwd_(fs::current_path()), tree_(makeTempTree()) {
+    qv::resetProgramState();
+    msdos::clearFaults();
+    table_.map('C', driveRoot('C').string());
+    fs::create_directories(driveRoot('C') / "QV");
+    installView();
+    msdos::overrideProgramPath(kProgramPath);
+    auto interpreter = std::make_unique<msdos::RecordingInterpreter>();
+    interpreter_ = interpreter.get();
+    msdos::installInterpreter(std::move(interpreter));
+    auto clock = std::make_unique<msdos::ManualClock>();
+    clock_ = clock.get();
+    msdos::installClock(std::move(clock));
+    app_ = std::make_unique<tk::Application>(backend_);
+    qv::installProgram(*app_);
+}
+
+ProgramWorld::~ProgramWorld() {
+    qv::resetProgramState();
+    app_.reset();
+    msdos::installInterpreter(nullptr);
+    msdos::installClock(nullptr);
+    msdos::clearFaults();
+    std::error_code ec;
+    fs::current_path(oldCwd_, ec);
+    msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));
+    fs::remove_all(tree_, ec);
+}
+
+fs::path ProgramWorld::driveRoot(char letter) const {
+    return tree_ / std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+}
+
+fs::path ProgramWorld::hostPath(std::string_view path) const {
+    auto [letter, rest] = splitDrive(path);
+    return rest.empty() ? driveRoot(letter) : driveRoot(letter) / rest;
+}
+
+void ProgramWorld::mkdir(std::string_view path) { fs::create_directories(hostPath(path)); }
+
+void ProgramWorld::touch(std::string_view path, std::string_view content) {
+    fs::path p = hostPath(path);
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+// The DOS view reads its drive table once, so a new drive means a new view; the current drive
+// and directory are set again on it.
+void ProgramWorld::installView() {
+    msdos::installDos(std::make_unique<msdos::DosView>(table_));
+    auto& dos = msdos::dos();
+    if (dos.setCurrentDrive(cwd_[0]) != 0 || dos.changeDir(cwd_) != 0)
+        throw std::runtime_error("cannot make " + cwd_ + " current");
+}
+
+void ProgramWorld::addDrive(char letter) {
+    fs::create_directories(driveRoot(letter));
+    table_.map(letter, driveRoot(letter).string());
+    installView();
+}
+
+void ProgramWorld::addNotReadyDrive(char letter) {
+    table_.map(letter, (tree_ / ("missing-" + std::string(1, letter))).string());
+    installView();
+}
+
+void ProgramWorld::cd(std::string_view dosPath) {
+    cwd_ = std::string(dosPath);
+    installView();
+}
+
+fs::path ProgramWorld::configPath() const { return hostPath("QV/DULVO.CFG"); }
+
+bool ProgramWorld::configExists() const { return fs::exists(configPath()); }
+
+std::string ProgramWorld::configBytes() const {
+    std::ifstream in(configPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ProgramWorld::writeConfig(const std::vector<qv::PlayerSet>& sets) {
+    std::ofstream out(configPath(), std::ios::binary | std::ios::trunc);
+    for (const auto& s : sets)
+        out.write(reinterpret_cast<const char*>(s.bytes.data()), qv::PlayerSet::kSize);
+}
+
+qv::PlayerSet ProgramWorld::playerSet(const std::string& name, const std::string& program,
+                                      const std::string& mask, const std::string& switches,
+                                      const std::string& startupDir, int isDefault) {
+    qv::PlayerSet s;
+    s.setSetName(name);
+    s.setProgram(program);
+    s.setFileMask(mask);
+    s.setSwitches(switches);
+    s.setStartupDir(startupDir);
+    s.setIsDefault(static_cast<std::int16_t>(isDefault));
+    return s;
+}
+
+void ProgramWorld::start() { app_->show("Dulvo1"); }
+
+void ProgramWorld::press(tk::Key k, bool alt, bool shift) { backend_.key(k, alt, shift); }
+void ProgramWorld::alt(char letter) { backend_.alt(letter); }
+void ProgramWorld::type(std::string_view cp850) { backend_.type(cp850); }
+void ProgramWorld::click(int row, int col) { backend_.click(row, col); }
+
+void ProgramWorld::doubleClick(int row, int col) {
+    backend_.click(row, col);
+    backend_.click(row, col);
+}
+
+void ProgramWorld::clickControl(std::string_view form, std::string_view name, int index, int row,
+                                int col) {
+    auto& c = control(form, name, index);
+    click(c.screenRow() + row, c.screenCol() + col);
+}
+
+void ProgramWorld::doubleClickControl(std::string_view form, std::string_view name, int index,
+                                      int row, int col) {
+    auto& c = control(form, name, index);
+    doubleClick(c.screenRow() + row, c.screenCol() + col);
+}
+
+void ProgramWorld::runUntilIdle() {
+    exhaustedInModal_ = false;
+    try {
+        while (!backend_.events.empty()) app_->dispatchOne(std::chrono::milliseconds(0));
+    } catch (const tk::InputExhausted&) {
+        exhaustedInModal_ = true;
+    } catch (const msdos::ProcessEnd& end) {
+        endStatus_ = end.status;
+    }
+}
+
+tk::Control& ProgramWorld::control(std::string_view form, std::string_view name, int index) {
+    return app_->form(form).control(name, index);
+}
+
+std::string ProgramWorld::caption(std::string_view form, std::string_view name, int index) {
+    return control(form, name, index).caption();
+}
+
+tk::FileList& ProgramWorld::file1() { return form("Dulvo1").get<tk::FileList>("File1"); }
+tk::DirList& ProgramWorld::dir2() { return form("Dulvo1").get<tk::DirList>("Dir2"); }
+tk::DriveList& ProgramWorld::drive1() { return form("Dulvo1").get<tk::DriveList>("Drive1"); }
+
+tk::CommandButton& ProgramWorld::command1(int index) {
+    return form("Dulvo1").get<tk::CommandButton>("Command1", index);
+}
+
+std::string ProgramWorld::helpLine() { return caption("Dulvo1", "MnHelp"); }
+
+bool ProgramWorld::focusIs(std::string_view form, std::string_view name, int index) const {
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    const tk::Control* c = app_->focused();
+    return c && c->index() == index && same(c->window().name(), form) && same(c->name(), name);
+}
+
+const tk::CellScreen& ProgramWorld::screen() {
+    app_->draw();
+    return app_->screen();
+}
+
+std::string ProgramWorld::screenRowUtf8(int row) {
+    return msdos::cp850ToUtf8(screen().rowText(row));
+}
+
+}  // namespace qvtest

@@ -1,0 +1,135 @@
+#pragma once
+// ProgramWorld: the whole program in process, for scripted tests.
+//
+// It builds a temporary directory tree with drive C: on it, installs a DOS view on that drive
+// table, a recording interpreter and a manual clock, puts the program's own path at
+// C:\QV\QUORVANE.EXE (so DULVO.CFG is C:\QV\DULVO.CFG), makes a headless backend and an
+// application and installs the program in it. Every global of the program is reset when a world
+// is made and again when it goes, so each test starts as a fresh process would.
+//
+//   TEST(MainWindow, PlaysTheSelectedFile) {
+//       qvtest::ProgramWorld w;
+//       w.touch("MODS/SONG.MOD");
+//       w.cd("C:\\MODS");
+//       w.start();                       // loads and shows Dulvo1, as main does
+//       w.press(tk::Key::Enter);
+//       w.runUntilIdle();
+//       EXPECT_EQ(w.commandLines(), std::vector<std::string>{"GUSMOD C:\\MODS\\SONG.MOD "});
+//   }
+//
+// Files: mkdir/touch take a path relative to C:'s root ("MODS/SONG.MOD") or a DOS path with a
+// drive ("D:\\X.MOD"); either slash works. addDrive/addNotReadyDrive/cd belong before start().
+// Letters never added are invalid drives.
+//
+// Input: press/alt/type/click queue events; runUntilIdle dispatches until the script is empty.
+// When the script runs out inside a modal display (a dialog waiting for its OK), that display is
+// abandoned: the handler that showed it does not go on. exhaustedInModal() tells that it
+// happened; script every key a dialog needs before calling runUntilIdle when the rest of the
+// handler matters. EndProgram's ProcessEnd is caught and its status kept in endStatus().
+//
+// Globals: qv::resetProgramState() (src/program.cpp) clears every variable of the program that
+// outlives a window. A unit that adds such a variable adds it there.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DULVO1/playersets/player_sets.h"
+#include "msdos/clock.h"
+#include "msdos/drive_table.h"
+#include "msdos/interpreter.h"
+#include "toolkit/application.h"
+#include "toolkit/command_button.h"
+#include "toolkit/dir_list.h"
+#include "toolkit/drive_list.h"
+#include "toolkit/file_list.h"
+#include "toolkit/headless_backend.h"
+
+namespace qvtest {
+
+class ProgramWorld {
+public:
+    ProgramWorld();
+    ~ProgramWorld();
+    ProgramWorld(const ProgramWorld&) = delete;
+    ProgramWorld& operator=(const ProgramWorld&) = delete;
+
+    // The tree.
+    std::filesystem::path hostPath(std::string_view path) const;  // C:-relative or "D:\..."
+    void mkdir(std::string_view path);                               // with its parents
+    void touch(std::string_view path, std::string_view content = "");
+    void addDrive(char letter);          // a readable drive on an empty directory of its own
+    void addNotReadyDrive(char letter);  // mapped to a directory that does not exist
+    void cd(std::string_view dosPath);   // current drive and directory, e.g. "C:\\MODS"
+    const msdos::DriveTable& drives() const { return table_; }
+
+    // The configuration file beside the program.
+    static constexpr const char* kProgramPath = "C:\\QV\\QUORVANE.EXE";
+    std::filesystem::path configPath() const;
+    bool configExists() const;
+    std::string configBytes() const;
+    void writeConfig(const std::vector<qv::PlayerSet>& sets);
+    static qv::PlayerSet playerSet(const std::string& name, const std::string& program,
+                                   const std::string& mask, const std::string& switches = "",
+                                   const std::string& startupDir = "", int isDefault = 0);
+
+    // The program.
+    void start();  // loads and shows Dulvo1
+    tk::Application& app() { return *app_; }
+    tk::HeadlessBackend& backend() { return backend_; }
+    msdos::RecordingInterpreter& interpreter() { return *interpreter_; }
+    msdos::ManualClock& clock() { return *clock_; }
+
+    // Input.
+    void press(tk::Key k, bool alt = false, bool shift = false);
+    void alt(char letter);
+    void type(std::string_view cp850);
+    void click(int row, int col);
+    void doubleClick(int row, int col);
+    // The cell at (row, col) inside a control (counted from its top-left screen cell).
+    void clickControl(std::string_view form, std::string_view name, int index = -1, int row = 0,
+                      int col = 0);
+    void doubleClickControl(std::string_view form, std::string_view name, int index = -1,
+                            int row = 0, int col = 0);
+    void runUntilIdle();
+    bool exhaustedInModal() const { return exhaustedInModal_; }
+    std::optional<int> endStatus() const { return endStatus_; }
+
+    // Windows and controls. Note that reaching a window that is not loaded loads it.
+    bool loaded(std::string_view form) const { return app_->loaded(form); }
+    tk::Window& form(std::string_view name) { return app_->form(name); }
+    tk::Control& control(std::string_view form, std::string_view name, int index = -1);
+    std::string caption(std::string_view form, std::string_view name, int index = -1);
+    tk::FileList& file1();
+    tk::DirList& dir2();
+    tk::DriveList& drive1();
+    tk::CommandButton& command1(int index);
+    std::string helpLine();  // MnHelp's caption
+    tk::Control* focused() const { return app_->focused(); }
+    bool focusIs(std::string_view form, std::string_view name, int index = -1) const;
+
+    // Results.
+    const std::vector<std::string>& commandLines() const { return interpreter_->lines; }
+    int bells() const { return backend_.bells; }
+    const tk::CellScreen& screen();        // drawn now
+    std::string screenRowUtf8(int row);    // drawn now, as UTF-8
+
+private:
+    std::filesystem::path driveRoot(char letter) const;
+    void installView();
+
+    std::filesystem::path oldCwd_;
+    std::filesystem::path tree_;
+    msdos::DriveTable table_;
+    std::string cwd_ = "C:\\";
+    msdos::RecordingInterpreter* interpreter_ = nullptr;
+    msdos::ManualClock* clock_ = nullptr;
+    tk::HeadlessBackend backend_;
+    std::unique_ptr<tk::Application> app_;
+    bool exhaustedInModal_ = false;
+    std::optional<int> endStatus_;
+};
+
+}  // namespace qvtest
