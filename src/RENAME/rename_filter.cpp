@@ -1,0 +1,29 @@
+#include "RENAME/rename_filter.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 12;  // eight, a dot and three
+
+bool inRange(int code, int low, int high) { return code >= low && code <= high; }
+
+bool isEditKey(int code) { return code == 8 || code == 127; }
+
+// Whether a DOS file name may hold the character (8 and 127 are editing keys and pass too).
+bool passesByCode(int code, std::string_view text) {
+    if (code == '.') return text.find('.') == std::string_view::npos;
+    return isEditKey(code) || inRange(code, '#', '&') || code == '(' || code == ')' ||
+           code == '-' || inRange(code, '0', '9') || inRange(code, '@', 'Z') ||
+           inRange(code, '^', 'z');
+}
+
+}  // namespace
+
+int FilterRenameKey(int keyCode, std::string_view text) {
+    if (!passesByCode(keyCode, text)) return 0;
+    if (text.size() == kMaxNameLength && !isEditKey(keyCode)) return 0;
+    return keyCode;
+}
+
+}  // namespace qv
