@@ -1,0 +1,57 @@
+#include "DULVO1/dulvo1.h"
+#include "DULVO1/dulvo1_handlers.h"
+#include "DULVO1/main_window.h"
+#include "DULVO1/playersets/player_sets.h"
+#include "GLOBAL/global.h"
+#include "JUKEBOX/jukebox.h"
+#include "program.h"
+
+namespace qv {
+
+namespace {
+
+// Before anything is drawn; they hold for every window of the program.
+void ApplyDisplaySettings() {
+    tk::Settings& s = app().settings();
+    s.accessKeyColour = 4;
+    s.buttonTextColour = 0;
+    s.desktopFill = 0;
+}
+
+void TakeHandOver() {
+    int position = 0;
+    if (ReadHandOver(CurrentSet, position)) RestoreFileIdx = position;
+}
+
+// The design holds only lblOptns(0); the other five slots are made from it.
+void CreateOptionSlots() {
+    for (int i = 1; i <= 5; ++i) MainWindow().loadElement("LBLOPTNS", i);
+}
+
+void RestoreJukeBoxQueue() {
+    int code = -3;
+    JBoxListHandOver(code);
+    if (!code) return;
+    code = -2;
+    JBoxListHandOver(code);
+    SetJBoxState(0);
+}
+
+}  // namespace
+
+// The program's start-up, and the return path of every player run.
+void LoadDulvo1() {
+    PlayerSets.clear();
+    ApplyDisplaySettings();
+    LocateConfigFile();
+    StartDir(1);
+    TakeHandOver();
+    CreateOptionSlots();
+    OpenConfigFile();
+    LoadPlayerSets();
+    FillSetList();
+    ApplyPlayerSet();
+    RestoreJukeBoxQueue();
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#include "DULVO1/main_window.h"
+#include "GLOBAL/global.h"
+#include "GLOBAL/launcher_steps.h"
+#include "program.h"
+
+namespace qv {
+
+namespace {
+
+msdos::RunOutcome RunLine(const msdos::PlayerLine& line) {
+    tk::Backend& console = app().backend();
+    console.suspend();
+    msdos::RunOutcome outcome = msdos::interpreter().run(line);
+    console.resume();
+    return outcome;
+}
+
+// Whatever drive and directory the user went to in the shell, the window comes back to its own.
+msdos::RunOutcome RunShell(const std::string& here) {
+    tk::Backend& console = app().backend();
+    console.printLine("Type EXIT to return to Quorvane v1.40");
+    console.suspend();
+    msdos::RunOutcome outcome = msdos::interpreter().shell();
+    console.resume();
+    MakeCurrent(here);
+    return outcome;
+}
+
+}  // namespace
+
+// The windows are closed for the run and the main window loads afresh afterwards; its load
+// handler finds the set and the file position in the hand-over.
+void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber) {
+    const std::string here = Dir2().path();
+    HandFileIdx = File1().listIndex() + 1;
+    HandSet = setNumber;
+    app().unload("Dulvo1");
+    app().unload("JBox");
+    app().backend().clearConsole();
+    const msdos::RunOutcome outcome = command ? RunLine(*command) : RunShell(here);
+    app().show("Dulvo1");
+    if (!outcome.started) ShowError("Play Attempt Error", outcome.reason);
+}
+
+}  // namespace qv

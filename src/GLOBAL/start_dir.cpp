@@ -1,0 +1,26 @@
+#include <cctype>
+
+#include "DULVO1/main_window.h"
+#include "GLOBAL/global.h"
+#include "GLOBAL/launcher_steps.h"
+#include "msdos/dos_view.h"
+
+namespace qv {
+
+std::string StartPath;
+
+void MakeCurrent(const std::string& dosPath) {
+    msdos::dos().setCurrentDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath.at(0)))));
+    msdos::dos().changeDir(dosPath);
+}
+
+// Only the first load of the main window records where the program was started.
+void StartDir(int mode) {
+    if (mode != 1) {
+        MakeCurrent(StartPath);
+        return;
+    }
+    if (StartPath.empty()) StartPath = Dir2().path();
+}
+
+}  // namespace qv
