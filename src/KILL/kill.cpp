@@ -1,6 +1,7 @@
 // The Delete dialog: deletes the file whose full name the main window put into lblKillMsg.
 #include "KILL/kill.h"
 
+#include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
 #include "toolkit/label.h"
 
@@ -15,11 +16,8 @@ void onDelete(tk::Application& app) {
     DeleteFile(w.get<tk::Label>("lblKillMsg").caption(), code);
     w.setTag("x");
     if (code != 0) {
-        app.form("Err_1").get<tk::Label>("LBLERRHEAD").setCaption("Path/File Access Error");
-        app.form("Err_1").get<tk::Label>("LBLERR_1").setCaption(
-            "Please make sure that the file has read/write access.");
         w.setTag("");
-        app.showModal("Err_1");
+        ShowError("Path/File Access Error", "Please make sure that the file has read/write access.");
     }
     app.hide("Kill1");
 }

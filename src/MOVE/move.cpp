@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GLOBAL/global.h"
+#include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
 #include "toolkit/command_button.h"
 #include "toolkit/dir_list.h"
@@ -70,13 +71,6 @@ void onLoad(tk::Application& app) {
     body(w, 3).setCaption(state.fileName);
 }
 
-void reportMoveError(tk::Application& app) {
-    tk::Window& err = app.form("Err_1");
-    err.get<tk::Label>("LBLERRHEAD").setCaption("Error Moving File");
-    err.get<tk::Label>("LBLERR_1").setCaption(std::string(kMoveErrorStart) + kMoveErrorEnd);
-    app.showModal("Err_1");
-}
-
 // OK in either mode. A failed move leaves the window open to choose again or cancel.
 void onConfirm(tk::Application& app) {
     tk::Window& w = app.form("Move1");
@@ -84,7 +78,7 @@ void onConfirm(tk::Application& app) {
         std::string target = WithBackslash(w.get<tk::DirList>("dirMove").path()) + state.fileName;
         int code = 0;
         if (RenameFile(state.source, target, code) != 0) {
-            reportMoveError(app);
+            ShowError("Error Moving File", std::string(kMoveErrorStart) + kMoveErrorEnd);
             return;
         }
     }
