@@ -1,0 +1,54 @@
+#include "GLOBAL/global.h"
+#include "JUKEBOX/jbox_controls.h"
+
+namespace qv {
+
+std::vector<JBoxEntry> JBoxSaved;
+int SavedCount = 0;
+
+namespace {
+
+void ReleaseSaved() {
+    std::vector<JBoxEntry>().swap(JBoxSaved);
+    SavedCount = 0;
+}
+
+void SaveQueue(int count) {
+    const tk::ListBox& names = JBoxList(0);
+    const tk::ListBox& dirs = JBoxList(1);
+    std::vector<JBoxEntry> saved;
+    saved.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) saved.push_back({names.item(i), dirs.item(i)});
+    JBoxSaved = std::move(saved);
+    SavedCount = count;
+}
+
+// Appends the saved entries to the (freshly loaded, empty) JukeBox lists, then lets them go.
+void RestoreQueue() {
+    tk::ListBox& names = JBoxList(0);
+    tk::ListBox& dirs = JBoxList(1);
+    for (int i = 0; i < SavedCount; ++i) {
+        JBoxEntry& e = JBoxSaved[static_cast<std::size_t>(i)];
+        names.addItem(std::move(e.fileName));
+        dirs.addItem(std::move(e.directory));
+    }
+    ReleaseSaved();
+}
+
+}  // namespace
+
+// Only saving and restoring reach the JukeBox lists: a query or a discard must leave an
+// unloaded window unloaded.
+void JBoxListHandOver(int& code) {
+    if (code >= 1) {
+        SaveQueue(code);
+    } else if (code == -1) {
+        ReleaseSaved();
+    } else if (code == -2) {
+        RestoreQueue();
+    } else if (code == -3) {
+        code = SavedCount >= 1 ? -1 : 0;
+    }
+}
+
+}  // namespace qv

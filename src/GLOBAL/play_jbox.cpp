@@ -1,0 +1,72 @@
+#include <optional>
+
+#include "DULVO1/main_window.h"
+#include "DULVO1/playersets/player_sets.h"
+#include "GLOBAL/global.h"
+#include "GLOBAL/launcher_steps.h"
+#include "JUKEBOX/jbox_controls.h"
+#include "dos/dos_services.h"
+
+namespace qv {
+
+namespace {
+
+// Why the JukeBox ended early: an interpreter that could not be started (reported once the main
+// window is back, as for a single play).
+using Failure = std::optional<std::string>;
+
+// Runs one song; false when the JukeBox is to end. A player ended by Ctrl+C ends it too: many
+// players read every key themselves, so the pause between songs would be the only way out.
+bool PlaySong(const JBoxEntry& entry, const std::string& program, const std::string& switches,
+              Failure& failure) {
+    const msdos::RunOutcome outcome = msdos::interpreter().run(
+        PlayerLineFor(program, entry.directory, entry.fileName, switches));
+    if (!outcome.started) failure = outcome.reason;
+    return outcome.started && !outcome.interrupted;
+}
+
+// Plays the first count saved entries in order; false when the JukeBox is to end. The keyboard
+// is looked at only after a song and its pause, so a key typed earlier waits until then.
+bool PlayQueueOnce(int count, const std::string& program, const std::string& switches,
+                   Failure& failure) {
+    tk::Backend& console = app().backend();
+    for (int i = 0; i < count; ++i) {
+        const JBoxEntry& entry = JBoxSaved.at(static_cast<std::size_t>(i));
+        if (!PlaySong(entry, program, switches, failure)) return false;
+        RetraceDelay(500);
+        if (console.pollKey()) return false;
+    }
+    return true;
+}
+
+void ShowOpeningMessage(tk::Backend& console) {
+    console.clearConsole();
+    console.printLine("Hit any key between songs to abort JukeBox");
+    RetraceDelay(1300);
+    console.clearConsole();
+}
+
+}  // namespace
+
+void PlayJBox(const std::string& program, const std::string& switches) {
+    HandFileIdx = File1().listIndex() + 1;
+    HandSet = CurrentSet;
+    bool loop = JBoxLoopBox().value() != 0;
+    const int count = JBoxList(0).listCount();
+    app().unload("JBox");
+    app().unload("Dulvo1");
+
+    tk::Backend& console = app().backend();
+    ShowOpeningMessage(console);
+    Failure failure;
+    // The terminal belongs to the players until the loop ends; nothing is drawn meanwhile.
+    console.suspend();
+    do {
+        loop = PlayQueueOnce(count, program, switches, failure) && loop;
+    } while (loop);
+    console.resume();
+    app().show("Dulvo1");
+    if (failure) ShowError("Play Attempt Error", *failure);
+}
+
+}  // namespace qv

@@ -1,0 +1,90 @@
+#include "jukebox.h"
+
+#include "DULVO1/main_window.h"
+#include "DULVO1/playersets/player_sets.h"
+#include "GLOBAL/global.h"
+#include "jbox_controls.h"
+#include "toolkit/command_button.h"
+
+namespace qv {
+
+namespace {
+
+// Saves the queue and plays it with the current set's program and switches. The loop unloads
+// this window, so nothing of it is touched after PlayJBox.
+void PlayQueue() {
+    const std::string program = OptionSlot(0).caption();
+    if (program.empty()) {
+        NoPlayerError();
+        return;
+    }
+    const std::string switches = OptionSlot(2).caption();
+    int count = JBoxList(0).listCount();
+    CloseConfigFile();
+    JBoxListHandOver(count);
+    PlayJBox(program, switches);
+}
+
+// Removes the selected entry from both lists; the entry that moved up into its place, or the
+// new last one, becomes selected.
+void RemoveEntry() {
+    tk::ListBox& names = JBoxList(0);
+    int i = names.listIndex();
+    names.removeItem(i);
+    JBoxList(1).removeItem(i);
+    const int count = names.listCount();
+    if (count == 0) {
+        SetJBoxState(1);
+        return;
+    }
+    if (i >= count) i = count - 1;
+    names.setListIndex(i);
+}
+
+// Empties both lists at once: removing item 0 one by one would be quadratic in the queue's
+// length, with the same outcome.
+void ClearQueue() {
+    JBoxList(0).clear();
+    JBoxList(1).clear();
+    SetJBoxState(1);
+}
+
+// With entries the window only hides and keeps queue, selection and Loop box, the list holding
+// the focus for the next opening; an empty queue unloads it and drops any saved copy.
+void ExitJBox() {
+    tk::ListBox& names = JBoxList(0);
+    if (names.listCount() == 0) {
+        int discard = -1;
+        JBoxListHandOver(discard);
+        app().unload("JBox");
+        return;
+    }
+    if (names.enabled()) names.setFocus();
+    app().hide("JBox");
+}
+
+void ClickJBox(int index) {
+    switch (index) {
+        case 0: PlayQueue(); break;
+        case 1: RemoveEntry(); break;
+        case 2: ClearQueue(); break;
+        case 3: ExitJBox(); break;
+        default: break;
+    }
+}
+
+// Once the list has had the focus with Play enabled, Enter plays the queue.
+void ListGotFocus(int) {
+    auto& play = app().form("JBox").get<tk::CommandButton>("CMDJBOX", 0);
+    if (play.enabled()) play.setDefault(true);
+}
+
+}  // namespace
+
+void registerJBox(tk::Application& a) {
+    tk::FormHandlers& h = a.handlers("JBox");
+    h.on("cmdJBox", tk::Event::Click, ClickJBox);
+    h.on("lstJBox", tk::Event::GotFocus, ListGotFocus);
+}
+
+}  // namespace qv
