@@ -40,6 +40,7 @@ void resetProgramState() {
     PlayerSets.clear();
     SetCount = 0;
     CurrentSet = 0;
+    SetsInFileOrder = false;
     LastDir.clear();
     RestoreFileIdx = 0;
     StartPath.clear();

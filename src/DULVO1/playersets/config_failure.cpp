@@ -1,0 +1,27 @@
+#include "DULVO1/playersets/config_failure.h"
+
+#include "DULVO1/playersets/player_sets.h"
+#include "msdos/cp850.h"
+#include "msdos/dos_view.h"
+#include "msdos/process_end.h"
+
+namespace qv {
+
+void ConfigFailure(const std::string& verb, const std::string& reason) {
+    msdos::fatal("cannot " + verb + " " + ConfigFileName + ": " + reason);
+}
+
+bool ConfigFileExists() {
+    const std::string full = msdos::dos().fullPath(ConfigFileName);
+    const std::string dir = PathPart(full);
+    const std::string name = msdos::upcase(full.substr(dir.size()));
+    int err = 0;
+    for (const auto& entry : msdos::dos().list(dir, &err)) {
+        if (!entry.isDirectory() && msdos::upcase(entry.name) == name) return true;
+    }
+    return false;
+}
+
+std::string TooManySets() { return "more than " + std::to_string(kMaxSets) + " Player Sets"; }
+
+}  // namespace qv

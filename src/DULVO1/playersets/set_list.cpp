@@ -1,0 +1,92 @@
+// The Player Config box cmb1: the sets in name order, the choice of the current set, and putting
+// the current set into effect in the main window.
+#include <algorithm>
+
+#include "DULVO1/dulvo1.h"
+#include "DULVO1/playersets/player_sets.h"
+#include "program.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/dir_list.h"
+#include "toolkit/drive_list.h"
+#include "toolkit/file_list.h"
+#include "toolkit/label.h"
+
+namespace qv {
+
+namespace {
+
+tk::Window& mainWindow() { return app().form("Dulvo1"); }
+
+// After a run: the file that was selected, or the last one when the run removed files.
+void reselectFile() {
+    auto& files = mainWindow().get<tk::FileList>("File1");
+    if (files.listCount() > 0) files.setListIndex(std::min(RestoreFileIdx, files.listCount()) - 1);
+    RestoreFileIdx = 0;
+}
+
+// The drive first when the path names one (a drive that cannot be read is refused by the drive
+// list), then the directory. A directory that does not exist is not taken: the window stays.
+void enterStartupDir(const std::string& dir) {
+    if (dir.size() >= 2 && dir[1] == ':') mainWindow().get<tk::DriveList>("Drive1").setDrive(dir.substr(0, 1));
+    const std::string before = mainWindow().get<tk::DirList>("Dir2").path();
+    mainWindow().get<tk::DirList>("Dir2").setPath(dir);
+    // Without a change of path no change event has brought the file list up to date.
+    if (mainWindow().get<tk::DirList>("Dir2").path() == before) UpdateFileList();
+}
+
+void clickSetList() {
+    const int index = mainWindow().get<tk::ComboBox>("cmb1").listIndex();
+    if (index < 0 || index == CurrentSet - 1) return;
+    CurrentSet = index + 1;
+    ApplyPlayerSet();
+}
+
+}  // namespace
+
+int ChooseCurrentSet() {
+    // A current set beyond the list (the file lost sets during a run) is chosen afresh by flag.
+    const bool byName = CurrentSet > 0 && CurrentSet <= SetCount;
+    // The number counts in name order: after a load the list is sorted before the name is taken;
+    // otherwise the set at CurrentSet (perhaps just added or renamed) is named before sorting.
+    std::string name;
+    if (byName && !SetsInFileOrder) name = PlayerSets[CurrentSet - 1].setName();
+    SortPlayerSets(PlayerSets, SetCount);
+    if (byName && SetsInFileOrder) name = PlayerSets[CurrentSet - 1].setName();
+    SetsInFileOrder = false;
+    int chosen = byName ? CurrentSet : 1;
+    for (int k = 1; k <= SetCount; ++k) {
+        const PlayerSet& set = PlayerSets[k - 1];
+        if (byName ? set.setName() == name : set.isDefault() == 1) chosen = k;
+    }
+    return chosen;
+}
+
+void FillSetList() {
+    CurrentSet = ChooseCurrentSet();
+    auto& box = mainWindow().get<tk::ComboBox>("cmb1");
+    box.clear();
+    for (int k = 1; k <= SetCount; ++k) box.addItem(PlayerSets[k - 1].setName());
+    // The click this raises finds CurrentSet unchanged and does nothing.
+    box.setListIndex(CurrentSet - 1);
+}
+
+void ApplyPlayerSet() {
+    const SetSlots slots = SlotsOf(PlayerSets[CurrentSet - 1]);
+    WriteSlots(slots);
+    mainWindow().get<tk::Label>("Label2", 0).setCaption("&Files: " + slots[1]);
+    mainWindow().get<tk::FileList>("File1").setPattern(slots[1]);
+    if (RestoreFileIdx > 0) {
+        reselectFile();
+        UpdateFileList();
+    } else if (slots[5].empty()) {
+        UpdateFileList();
+    } else {
+        enterStartupDir(slots[5]);
+    }
+}
+
+void registerPlayerSets(tk::Application& app) {
+    app.handlers("Dulvo1").on("cmb1", tk::Event::Click, [](int) { clickSetList(); });
+}
+
+}  // namespace qv

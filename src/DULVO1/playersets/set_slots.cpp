@@ -1,0 +1,37 @@
+// The current set's six hidden slots lblOptns(0..5) on the main window, and the two routines
+// that save them into DULVO.CFG.
+#include "DULVO1/playersets/player_sets.h"
+#include "program.h"
+#include "toolkit/label.h"
+
+namespace qv {
+
+namespace {
+
+tk::Label& slot(int i) { return app().form("Dulvo1").get<tk::Label>("lblOptns", i); }
+
+SetSlots readSlots() {
+    SetSlots slots;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) slots[i] = slot(i).caption();
+    return slots;
+}
+
+}  // namespace
+
+void WriteSlots(const SetSlots& slots) {
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) slot(i).setCaption(slots[i]);
+}
+
+void OpenConfigFile() {
+    OpenAndCountRecords();
+    if (SetCount > 0) return;
+    // First run: the default set goes into the slots and is appended as record 1.
+    WriteSlots(DefaultSetSlots(readSlots()));
+    PlayerSets.clear();
+    CurrentSet = 0;
+    SavePlayerSet();
+}
+
+void SavePlayerSet() { SaveSlots(readSlots()); }
+
+}  // namespace qv
