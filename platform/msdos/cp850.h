@@ -16,6 +16,10 @@ std::optional<std::string> utf8ToCp850(std::string_view utf8);
 // characters; code 0 becomes a space.
 std::string cp850ToUtf8(std::string_view cp850);
 
+// CP850 to the host's UTF-8 for names and command lines: every code becomes its own character,
+// the control codes stay control characters. The inverse of utf8ToCp850.
+std::string cp850ToHostText(std::string_view cp850);
+
 // The Unicode glyph drawn for one CP850 code (0 draws as a space).
 char32_t glyph(std::uint8_t code);
 
@@ -26,5 +30,8 @@ std::optional<std::uint8_t> fromUnicode(char32_t ch);
 // and the three letters without a capital in CP850 (y-diaeresis, the ordinal indicators) to Y, A, O.
 std::uint8_t upcase(std::uint8_t code);
 std::string upcase(std::string_view cp850);
+
+// Whether two CP850 texts are the same under the upper-case rule.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace msdos

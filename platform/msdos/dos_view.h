@@ -13,6 +13,21 @@
 
 namespace msdos {
 
+// How much a listing finds out. The read-only flag costs one stat per file; a caller that does
+// not show it (a file list) leaves it out and lists a large directory at getdents speed.
+enum class ListDetail { Full, NoReadOnly };
+
+// A DOS path found on the host (see DosView::resolve).
+struct HostPath {
+    char drive = 0;          // upper case
+    std::string dir;         // the host directory holding the last component (a root: the root)
+    std::string name;        // the last component's host name: the entry it names, or as typed
+    std::string typedName;   // the last component as typed, in host text (the name a new file gets)
+    bool exists = false;     // name is an existing entry (a root always exists)
+    std::string dosPath;     // the full DOS path, existing components in the host's case
+    std::string host() const;
+};
+
 class DosView {
 public:
     explicit DosView(DriveTable drives);
@@ -48,12 +63,16 @@ public:
     // parent gives nullopt with *err = 3, an unmapped drive 15, a drive not ready 21.
     std::optional<std::string> toHost(std::string_view dosPath, int* err = nullptr) const;
 
+    // Like toHost, with the parts a rename or a create needs.
+    std::optional<HostPath> resolve(std::string_view dosPath, int* err = nullptr) const;
+
     // Host absolute path to the DOS path that shows it (components converted or aliased), or
     // nullopt when no drive holds it.
     std::optional<std::string> toDos(std::string_view hostPath) const;
 
     // The entries of a directory ("." and ".." left out), unsorted. *err = 0, or a DosError.
-    std::vector<DirEntry> list(std::string_view dosDir, int* err = nullptr) const;
+    std::vector<DirEntry> list(std::string_view dosDir, int* err = nullptr,
+                               ListDetail detail = ListDetail::Full) const;
 
     // A directory's subdirectories, names only (hidden ones included), sorted by upcase order.
     std::vector<std::string> subdirectories(std::string_view dosDir, int* err = nullptr) const;

@@ -1,0 +1,36 @@
+#include "cp850_table.h"
+
+#include <iconv.h>
+
+#include <stdexcept>
+
+namespace msdos {
+
+const Cp850Table& Cp850Table::get() {
+    static const Cp850Table table;
+    return table;
+}
+
+Cp850Table::Cp850Table() {
+    iconv_t cd = iconv_open("UTF-32LE", "CP850");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no CP850");
+    for (int c = 0; c < 256; ++c) {
+        char in = static_cast<char>(c);
+        unsigned char out[4] = {};
+        char* inp = &in;
+        char* outp = reinterpret_cast<char*>(out);
+        size_t inLeft = 1, outLeft = sizeof out;
+        if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1)) continue;
+        unicode_[c] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+        codes_.emplace(unicode_[c], static_cast<std::uint8_t>(c));
+    }
+    iconv_close(cd);
+}
+
+std::optional<std::uint8_t> Cp850Table::code(char32_t ch) const {
+    auto it = codes_.find(ch);
+    if (it == codes_.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace msdos

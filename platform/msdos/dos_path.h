@@ -1,0 +1,28 @@
+#pragma once
+// The text of DOS paths: a drive letter, a colon and backslash-separated components.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace msdos {
+
+struct DosPathParts {
+    char drive = 0;                  // upper case
+    std::vector<std::string> parts;  // components below the root
+};
+
+// The drive letter a path names ("c:x" names C), or 0 when it names none.
+char pathDrive(std::string_view dosPath);
+
+// Applies a path without its drive prefix to a starting directory: a leading "\" (or "/")
+// starts from the root; "." is dropped, ".." climbs (never above the root).
+void applyPath(std::vector<std::string>& parts, std::string_view path);
+
+// "C:\A\B" to its parts and back; the root is "C:\".
+DosPathParts splitFullPath(std::string_view full);
+std::string joinFullPath(char drive, const std::vector<std::string>& parts);
+
+// Host path text: a directory and a name below it ("/" + "x" is "/x").
+std::string hostJoin(const std::string& dir, std::string_view name);
+
+}  // namespace msdos

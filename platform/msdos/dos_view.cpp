@@ -1,0 +1,293 @@
+#include "dos_view.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "cp850.h"
+#include "dir_cache.h"
+#include "dos_error.h"
+#include "dos_path.h"
+#include "faults.h"
+#include "host_dir.h"
+#include "host_name.h"
+#include "unique_fd.h"
+
+namespace msdos {
+
+namespace {
+
+char upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
+
+bool isHostDir(const std::string& host) {
+    struct stat st {};
+    return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int openDir(const std::string& host) { return open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+template <typename T>
+T failWith(int* err, int code, T none = T{}) {
+    if (err) *err = code;
+    return none;
+}
+
+unsigned char typeOf(mode_t mode) {
+    if (S_ISDIR(mode)) return DT_DIR;
+    if (S_ISREG(mode)) return DT_REG;
+    if (S_ISLNK(mode)) return DT_LNK;
+    return DT_UNKNOWN;
+}
+
+// The DOS attributes of one entry. Only links, entries of unknown type and, for a full listing,
+// regular files (for the read-only flag) cost a stat.
+std::uint8_t attrsOf(int dirFd, const HostEntry& e, ListDetail detail) {
+    std::uint8_t attrs = e.hostName[0] == '.' ? std::uint8_t{kAttrHidden} : std::uint8_t{0};
+    unsigned char type = e.type;
+    struct stat st {};
+    bool statted = type == DT_LNK || type == DT_UNKNOWN || (type == DT_REG && detail == ListDetail::Full);
+    if (statted) type = fstatat(dirFd, e.hostName.c_str(), &st, 0) == 0 ? typeOf(st.st_mode) : static_cast<unsigned char>(DT_UNKNOWN);
+    if (type == DT_DIR) return attrs | kAttrDirectory;
+    if (type != DT_REG) return attrs | kAttrSystem;
+    attrs |= kAttrArchive;
+    if (detail == ListDetail::Full && (st.st_mode & 0222) == 0) attrs |= kAttrReadOnly;
+    return attrs;
+}
+
+// The path below root, when path is root or lies under it.
+std::optional<std::string> below(const std::string& path, std::string root) {
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (root == "/") return path.substr(1);
+    if (path == root) return std::string();
+    if (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/')
+        return path.substr(root.size() + 1);
+    return std::nullopt;
+}
+
+std::string hostToDosParts(char drive, const std::string& rest) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start < rest.size();) {
+        std::size_t end = std::min(rest.find('/', start), rest.size());
+        if (end > start) parts.push_back(dosNameOf(std::string_view(rest).substr(start, end - start)));
+        start = end + 1;
+    }
+    return joinFullPath(drive, parts);
+}
+
+}  // namespace
+
+std::string HostPath::host() const { return hostJoin(dir, name); }
+
+struct DosView::State {
+    DriveTable drives;
+    char current = 'C';
+    std::map<char, std::string> dirs;  // full DOS paths, for the drives that left their root
+    mutable DirCache cache;
+
+    // The entries of an open directory, from the cache while the directory is unchanged.
+    DirCache::Entries entries(int dirFd, int* hostErr) const {
+        struct stat st {};
+        if (fstat(dirFd, &st) != 0) return failWith<DirCache::Entries>(hostErr, errno);
+        if (auto hit = cache.find(st)) return hit;
+        auto fresh = std::make_shared<std::vector<HostEntry>>();
+        if (int e = readHostDir(dirFd, *fresh)) return failWith<DirCache::Entries>(hostErr, e);
+        cache.store(st, fresh);
+        return fresh;
+    }
+
+    // The entry a DOS name stands for in a host directory: the name as typed, else the entry
+    // whose DOS name (converted or alias) matches it ignoring case. *hostErr = ENOENT when none.
+    std::optional<HostEntry> find(const std::string& hostDir, std::string_view dosName, int* hostErr) const {
+        std::string literal = cp850ToHostText(dosName);
+        struct stat st {};
+        if (fstatat(AT_FDCWD, hostJoin(hostDir, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            return HostEntry{literal, dosNameOf(literal), typeOf(st.st_mode)};
+        if (errno != ENOENT) return failWith<std::optional<HostEntry>>(hostErr, errno);
+        UniqueFd fd(openDir(hostDir));
+        if (!fd) return failWith<std::optional<HostEntry>>(hostErr, errno);
+        auto list = entries(fd.get(), hostErr);
+        if (!list) return std::nullopt;
+        for (const auto& e : *list)
+            if (equalIgnoringCase(e.dosName, dosName)) return e;
+        return failWith<std::optional<HostEntry>>(hostErr, ENOENT);
+    }
+};
+
+DosView::DosView(DriveTable drives) : s_(std::make_unique<State>()) {
+    s_->drives = std::move(drives);
+    auto letters = s_->drives.letters();
+    if (!letters.empty() && !s_->drives.has('C')) s_->current = letters.front();
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    if (auto here = ec ? std::nullopt : toDos(cwd.string())) {
+        s_->current = (*here)[0];
+        s_->dirs[s_->current] = *here;
+    }
+}
+
+DosView::~DosView() = default;
+
+const DriveTable& DosView::drives() const { return s_->drives; }
+
+char DosView::currentDrive() const { return s_->current; }
+
+int DosView::setCurrentDrive(char letter) {
+    letter = upper(letter);
+    if (int status = driveStatus(letter)) return status;
+    auto host = toHost(currentDir(letter));
+    if (!host || chdir(host->c_str()) != 0) {
+        s_->dirs.erase(letter);
+        if (chdir(s_->drives.hostRoot(letter).c_str()) != 0) return kNotReady;
+    }
+    s_->current = letter;
+    return kOk;
+}
+
+std::string DosView::currentDir(char letter) const {
+    letter = upper(letter);
+    auto it = s_->dirs.find(letter);
+    return it != s_->dirs.end() ? it->second : joinFullPath(letter, {});
+}
+
+int DosView::changeDir(std::string_view dosPath) {
+    int err = 0;
+    auto r = resolve(dosPath, &err);
+    if (!r) return err;
+    if (!r->exists || !isHostDir(r->host())) return kPathNotFound;
+    if (r->drive == s_->current && chdir(r->host().c_str()) != 0) return dosErrorFromErrno(errno, false);
+    s_->dirs[r->drive] = r->dosPath;
+    return kOk;
+}
+
+int DosView::driveStatus(char letter) const {
+    if (!s_->drives.has(letter)) return kInvalidDrive;
+    UniqueFd fd(openDir(s_->drives.hostRoot(letter)));
+    return fd ? kOk : kNotReady;
+}
+
+std::string DosView::fullPath(std::string_view dosPath) const {
+    char drive = pathDrive(dosPath);
+    if (drive) dosPath.remove_prefix(2);
+    else drive = s_->current;
+    auto parts = splitFullPath(currentDir(drive)).parts;
+    applyPath(parts, dosPath);
+    return joinFullPath(drive, parts);
+}
+
+std::optional<HostPath> DosView::resolve(std::string_view dosPath, int* err) const {
+    DosPathParts p = splitFullPath(fullPath(dosPath));
+    if (!s_->drives.has(p.drive)) return failWith<std::optional<HostPath>>(err, kInvalidDrive);
+    HostPath r;
+    r.drive = p.drive;
+    r.dir = s_->drives.hostRoot(p.drive);
+    r.exists = true;
+    if (!isHostDir(r.dir)) return failWith<std::optional<HostPath>>(err, kNotReady);
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < p.parts.size(); ++i) {
+        int hostErr = 0;
+        auto e = s_->find(r.dir, p.parts[i], &hostErr);
+        bool last = i + 1 == p.parts.size();
+        if (!e && (!last || hostErr != ENOENT))
+            return failWith<std::optional<HostPath>>(err, dosErrorFromErrno(hostErr, last));
+        if (last) {
+            r.typedName = cp850ToHostText(p.parts[i]);
+            r.name = e ? e->hostName : r.typedName;
+            r.exists = e.has_value();
+            shown.push_back(e ? e->dosName : p.parts[i]);
+        } else {
+            r.dir = hostJoin(r.dir, e->hostName);
+            if (!isHostDir(r.dir)) return failWith<std::optional<HostPath>>(err, kPathNotFound);
+            shown.push_back(e->dosName);
+        }
+    }
+    r.dosPath = joinFullPath(p.drive, shown);
+    if (err) *err = kOk;
+    return r;
+}
+
+std::optional<std::string> DosView::toHost(std::string_view dosPath, int* err) const {
+    auto r = resolve(dosPath, err);
+    if (!r) return std::nullopt;
+    return r->host();
+}
+
+std::optional<std::string> DosView::toDos(std::string_view hostPath) const {
+    if (hostPath.empty() || hostPath[0] != '/') return std::nullopt;
+    std::string path = std::filesystem::path(hostPath).lexically_normal().string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    std::optional<std::string> best;
+    std::size_t bestRest = std::string::npos;
+    for (char letter : s_->drives.letters()) {
+        const std::string& root = s_->drives.hostRoot(letter);
+        char* real = realpath(root.c_str(), nullptr);
+        std::string realRoot = real ? real : root;
+        std::free(real);
+        for (const std::string& r : {root, realRoot}) {
+            auto rest = below(path, std::filesystem::path(r).lexically_normal().string());
+            if (rest && rest->size() < bestRest) {
+                bestRest = rest->size();
+                best = hostToDosParts(letter, *rest);
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<DirEntry> DosView::list(std::string_view dosDir, int* err, ListDetail detail) const {
+    if (int fault = takeFault(FaultOp::List)) return failWith<std::vector<DirEntry>>(err, dosErrorFromErrno(fault));
+    auto r = resolve(dosDir, err);
+    if (!r) return {};
+    if (!r->exists) return failWith<std::vector<DirEntry>>(err, kPathNotFound);
+    UniqueFd fd(openDir(r->host()));
+    if (!fd) return failWith<std::vector<DirEntry>>(err, dosErrorFromErrno(errno, false));
+    int hostErr = 0;
+    auto entries = s_->entries(fd.get(), &hostErr);
+    if (!entries) return failWith<std::vector<DirEntry>>(err, dosErrorFromErrno(hostErr));
+    std::vector<DirEntry> out;
+    out.reserve(entries->size());
+    for (const auto& e : *entries) out.push_back(DirEntry{e.dosName, e.hostName, attrsOf(fd.get(), e, detail)});
+    return out;
+}
+
+std::vector<std::string> DosView::subdirectories(std::string_view dosDir, int* err) const {
+    std::vector<std::string> names;
+    for (auto& e : list(dosDir, err, ListDetail::NoReadOnly))
+        if (e.isDirectory()) names.push_back(std::move(e.name));
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        std::string ua = upcase(a), ub = upcase(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    return names;
+}
+
+bool DosView::isDirectory(std::string_view dosPath) const {
+    auto r = resolve(dosPath);
+    return r && r->exists && isHostDir(r->host());
+}
+
+namespace {
+
+std::unique_ptr<DosView>& installedView() {
+    static std::unique_ptr<DosView> view;
+    return view;
+}
+
+}  // namespace
+
+DosView& dos() {
+    auto& view = installedView();
+    if (!view) view = std::make_unique<DosView>(DriveTable::shipped());
+    return *view;
+}
+
+void installDos(std::unique_ptr<DosView> view) { installedView() = std::move(view); }
+
+}  // namespace msdos

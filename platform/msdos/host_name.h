@@ -1,0 +1,14 @@
+#pragma once
+// How a host file name is shown in the DOS view.
+#include <string>
+#include <string_view>
+
+namespace msdos {
+
+// The name itself in CP850 when it converts there and back unchanged and holds no backslash;
+// otherwise its alias: the characters CP850 has, "~" and six hex digits of a hash of the host
+// bytes, before the extension ("\xff\xfe.mod" shows as "~3A9F1C.mod"). The alias depends on the
+// name alone, so it stays the same whatever else the directory holds.
+std::string dosNameOf(std::string_view hostName);
+
+}  // namespace msdos

@@ -1,0 +1,37 @@
+#include "program_path.h"
+
+#include <unistd.h>
+
+#include <optional>
+
+#include "dos_view.h"
+
+namespace msdos {
+
+namespace {
+
+std::optional<std::string>& overridden() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+std::string hostProgramPath() {
+    std::string buf(4096, '\0');
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n <= 0) return {};
+    buf.resize(static_cast<std::size_t>(n));
+    return buf;
+}
+
+}  // namespace
+
+std::string programPath() {
+    if (overridden()) return *overridden();
+    return dos().toDos(hostProgramPath()).value_or("");
+}
+
+void overrideProgramPath(std::string dosPath) { overridden() = std::move(dosPath); }
+
+int dosVersionMajor() { return 5; }
+
+}  // namespace msdos

@@ -1,0 +1,114 @@
+#include "msdos/cp850.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using msdos::cp850ToHostText;
+using msdos::cp850ToUtf8;
+using msdos::utf8ToCp850;
+
+TEST(Cp850, EveryPrintableCodeRoundTripsThroughHostText) {
+    for (int c = 1; c < 256; ++c) {
+        std::string one(1, static_cast<char>(c));
+        auto back = utf8ToCp850(cp850ToHostText(one));
+        ASSERT_TRUE(back.has_value()) << c;
+        EXPECT_EQ(*back, one) << c;
+    }
+}
+
+struct TextCase {
+    const char* cp850;
+    const char* utf8;
+};
+
+class Cp850Text : public testing::TestWithParam<TextCase> {};
+
+TEST_P(Cp850Text, ConvertsBothWays) {
+    EXPECT_EQ(cp850ToHostText(GetParam().cp850), GetParam().utf8);
+    EXPECT_EQ(utf8ToCp850(GetParam().utf8), std::string(GetParam().cp850));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cp850Text,
+                         testing::Values(TextCase{"song.mod", "song.mod"}, TextCase{"caf\x82", "caf\u00e9"},
+                                         TextCase{"\x80\x9a\xe1", "\u00c7\u00dc\u00df"},
+                                         TextCase{"\xc9\xcd\xbb", "\u2554\u2550\u2557"},
+                                         TextCase{"\xff", "\u00a0"}, TextCase{"\xd5", "\u0131"}));
+
+TEST(Cp850, TextThatCp850LacksOrThatIsNotUtf8HasNoConversion) {
+    EXPECT_FALSE(utf8ToCp850("\u65e5\u672c.mod").has_value());
+    EXPECT_FALSE(utf8ToCp850("\u263a").has_value());
+    EXPECT_FALSE(utf8ToCp850("a\xff" "b").has_value());
+    EXPECT_FALSE(utf8ToCp850("\xc3").has_value());
+    EXPECT_FALSE(utf8ToCp850("\xc0\xaf").has_value());  // overlong "/"
+}
+
+struct GlyphCase {
+    std::uint8_t code;
+    char32_t glyph;
+};
+
+class Cp850Glyph : public testing::TestWithParam<GlyphCase> {};
+
+TEST_P(Cp850Glyph, DrawsTheClassicSymbol) { EXPECT_EQ(msdos::glyph(GetParam().code), GetParam().glyph); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cp850Glyph,
+    testing::Values(GlyphCase{0, U' '}, GlyphCase{1, U'\u263A'}, GlyphCase{2, U'\u263B'}, GlyphCase{3, U'\u2665'},
+                    GlyphCase{7, U'\u2022'}, GlyphCase{10, U'\u25D9'}, GlyphCase{13, U'\u266A'},
+                    GlyphCase{20, U'\u00B6'}, GlyphCase{24, U'\u2191'}, GlyphCase{25, U'\u2193'},
+                    GlyphCase{26, U'\u2192'}, GlyphCase{27, U'\u2190'}, GlyphCase{31, U'\u25BC'},
+                    GlyphCase{127, U'\u2302'}, GlyphCase{'A', U'A'}, GlyphCase{0x82, U'\u00E9'},
+                    GlyphCase{0xB0, U'\u2591'}, GlyphCase{0xDB, U'\u2588'}));
+
+TEST(Cp850, ScreenTextNeverHoldsControlCharacters) {
+    std::string all;
+    for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+    std::string utf8 = cp850ToUtf8(all);
+    for (char c : utf8) {
+        auto b = static_cast<unsigned char>(c);
+        EXPECT_FALSE(b < 0x20 || b == 0x7F) << int(b);
+    }
+    EXPECT_EQ(cp850ToUtf8("\x1b[2J"), "\u2190[2J");
+}
+
+TEST(Cp850, TypedCharactersMapToTheirCodeOrToNone) {
+    EXPECT_EQ(msdos::fromUnicode(U'a'), std::uint8_t{'a'});
+    EXPECT_EQ(msdos::fromUnicode(U'\u00e9'), std::uint8_t{0x82});
+    EXPECT_EQ(msdos::fromUnicode(U'\u00b6'), std::uint8_t{0xF4});  // the pilcrow itself, not code 20
+    EXPECT_EQ(msdos::fromUnicode(U'\u20ac'), std::nullopt);
+    EXPECT_EQ(msdos::fromUnicode(U'\u65e5'), std::nullopt);
+}
+
+struct UpcaseCase {
+    std::uint8_t lower;
+    std::uint8_t upper;
+};
+
+class Cp850Upcase : public testing::TestWithParam<UpcaseCase> {};
+
+TEST_P(Cp850Upcase, FollowsTheUpperCaseRule) { EXPECT_EQ(msdos::upcase(GetParam().lower), GetParam().upper); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cp850Upcase,
+    testing::Values(UpcaseCase{'a', 'A'}, UpcaseCase{'z', 'Z'}, UpcaseCase{'A', 'A'}, UpcaseCase{'5', '5'},
+                    UpcaseCase{'\\', '\\'}, UpcaseCase{':', ':'}, UpcaseCase{'{', '{'},
+                    UpcaseCase{0x81, 0x9A}, UpcaseCase{0x82, 0x90}, UpcaseCase{0x84, 0x8E},  // ü é ä
+                    UpcaseCase{0x87, 0x80}, UpcaseCase{0x91, 0x92}, UpcaseCase{0xA4, 0xA5},  // ç æ ñ
+                    UpcaseCase{0xA0, 0xB5}, UpcaseCase{0x83, 0xB6}, UpcaseCase{0xC6, 0xC7},  // á â ã
+                    UpcaseCase{0xD0, 0xD1}, UpcaseCase{0xE7, 0xE8}, UpcaseCase{0xEC, 0xED},  // ð þ ý
+                    UpcaseCase{0x9B, 0x9D}, UpcaseCase{0xE4, 0xE5}, UpcaseCase{0x97, 0xEB},  // ø õ ù
+                    UpcaseCase{0x98, 'Y'}, UpcaseCase{0xA6, 'A'}, UpcaseCase{0xA7, 'O'},     // ÿ ª º
+                    UpcaseCase{0xE1, 0xE1}, UpcaseCase{0xE6, 0xE6}, UpcaseCase{0x9F, 0x9F},  // ß µ ƒ
+                    UpcaseCase{0x90, 0x90}, UpcaseCase{0xB0, 0xB0}, UpcaseCase{0xFF, 0xFF}));
+
+TEST(Cp850, UpcaseOfATextAndComparisonIgnoringCase) {
+    EXPECT_EQ(msdos::upcase(std::string_view("caf\x82 b\x98" "1")), "CAF\x90 BY1");
+    EXPECT_TRUE(msdos::equalIgnoringCase("Song.mod", "SONG.MOD"));
+    EXPECT_FALSE(msdos::equalIgnoringCase("Song.mod", "SONG.MO"));
+    EXPECT_FALSE(msdos::equalIgnoringCase("a", "b"));
+}
+
+}  // namespace

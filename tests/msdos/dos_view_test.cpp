@@ -1,0 +1,202 @@
+#include "msdos/dos_view.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+#include "msdos/dos_error.h"
+#include "temp_tree.h"
+
+namespace {
+
+using msdostest::TempTree;
+namespace fs = std::filesystem;
+
+class DosViewTest : public testing::Test {
+protected:
+    DosViewTest() {
+        tree.mkdir("Mods/Old");
+        tree.touch("Mods/song.mod");
+        tree.touch("readme.txt");
+        table = tree.table();
+        table.map('D', tree.mkdir("d").string());
+        table.map('N', tree.path("missing").string());
+    }
+    TempTree tree;
+    msdos::DriveTable table;
+};
+
+TEST_F(DosViewTest, FullPathResolvesRelativePathsFromTheDrivesCurrentDirectory) {
+    auto& dos = tree.installView(table);
+    ASSERT_EQ(dos.setCurrentDrive('C'), 0);
+    ASSERT_EQ(dos.changeDir("C:\\MODS"), 0);
+    struct Case {
+        const char* in;
+        const char* full;
+    };
+    for (auto c : {Case{"SONG.MOD", "C:\\Mods\\SONG.MOD"}, Case{"..\\X", "C:\\X"}, Case{"\\A\\.\\B", "C:\\A\\B"},
+                   Case{"c:", "C:\\Mods"}, Case{"c:old", "C:\\Mods\\old"}, Case{"D:X", "D:\\X"},
+                   Case{"C:\\..\\..", "C:\\"}, Case{"a/b\\", "C:\\Mods\\a\\b"}, Case{"", "C:\\Mods"},
+                   Case{"z:\\q", "Z:\\q"}})
+        EXPECT_EQ(dos.fullPath(c.in), c.full) << c.in;
+}
+
+TEST_F(DosViewTest, LookupFindsTheExactNameFirstThenIgnoresCase) {
+    tree.touch("Mods/Song.Mod");
+    auto& dos = tree.installView(table);
+    struct Case {
+        const char* dos;
+        const char* host;
+    };
+    for (auto c : {Case{"C:\\Mods\\song.mod", "Mods/song.mod"}, Case{"C:\\MODS\\Song.Mod", "Mods/Song.Mod"},
+                   Case{"c:\\mods\\old", "Mods/Old"}, Case{"C:\\README.TXT", "readme.txt"},
+                   Case{"C:\\MODS\\NEW.MOD", "Mods/NEW.MOD"}, Case{"C:\\", ""}})
+        EXPECT_EQ(dos.toHost(c.dos), *c.host ? tree.path(c.host).string() : tree.root().string()) << c.dos;
+    auto either = dos.toHost("C:\\MODS\\SONG.MOD");
+    ASSERT_TRUE(either);
+    EXPECT_TRUE(*either == tree.path("Mods/song.mod").string() || *either == tree.path("Mods/Song.Mod").string());
+}
+
+TEST_F(DosViewTest, LookupFailuresGiveDosErrors) {
+    auto& dos = tree.installView(table);
+    struct Case {
+        const char* dos;
+        int err;
+    };
+    for (auto c : {Case{"C:\\NOPE\\SONG.MOD", 3}, Case{"C:\\README.TXT\\X", 3}, Case{"Q:\\X", 15},
+                   Case{"N:\\X", 21}, Case{"N:\\", 21}}) {
+        int err = -1;
+        EXPECT_FALSE(dos.toHost(c.dos, &err)) << c.dos;
+        EXPECT_EQ(err, c.err) << c.dos;
+    }
+}
+
+TEST_F(DosViewTest, ResolveKeepsTheTypedSpellingForANewName) {
+    auto& dos = tree.installView(table);
+    auto r = dos.resolve("c:\\mods\\SONG.MOD");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->exists);
+    EXPECT_EQ(r->name, "song.mod");
+    EXPECT_EQ(r->typedName, "SONG.MOD");
+    EXPECT_EQ(r->dir, tree.path("Mods").string());
+    EXPECT_EQ(r->dosPath, "C:\\Mods\\song.mod");
+    auto fresh = dos.resolve("c:\\mods\\NEW.MOD");
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->exists);
+    EXPECT_EQ(fresh->dosPath, "C:\\Mods\\NEW.MOD");
+}
+
+TEST_F(DosViewTest, HostPathsShowAsDosPathsOnTheDriveWithTheLongestRoot) {
+    auto& dos = tree.installView(table);
+    EXPECT_EQ(dos.toDos(tree.path("Mods/song.mod").string()), "C:\\Mods\\song.mod");
+    EXPECT_EQ(dos.toDos(tree.root().string()), "C:\\");
+    EXPECT_EQ(dos.toDos(tree.path("d/x/").string()), "D:\\x");
+    EXPECT_EQ(dos.toDos("/somewhere/else"), std::nullopt);
+    EXPECT_EQ(dos.toDos("relative"), std::nullopt);
+    msdos::DosView shipped(msdos::DriveTable::shipped());
+    EXPECT_EQ(shipped.toDos("/"), "C:\\");
+    EXPECT_EQ(shipped.toDos("/usr/bin"), "C:\\usr\\bin");
+}
+
+TEST_F(DosViewTest, TheProcessWorkingDirectoryFollowsTheCurrentDrive) {
+    auto& dos = tree.installView(table);
+    ASSERT_EQ(dos.setCurrentDrive('c'), 0);
+    EXPECT_EQ(dos.changeDir("C:\\MODS\\OLD"), 0);
+    EXPECT_EQ(fs::current_path(), tree.path("Mods/Old"));
+    EXPECT_EQ(dos.currentDir('C'), "C:\\Mods\\Old");
+    tree.mkdir("d/sub");
+    EXPECT_EQ(dos.changeDir("D:\\SUB"), 0);  // another drive: the process stays
+    EXPECT_EQ(fs::current_path(), tree.path("Mods/Old"));
+    EXPECT_EQ(dos.currentDir('d'), "D:\\sub");
+    EXPECT_EQ(dos.setCurrentDrive('D'), 0);
+    EXPECT_EQ(dos.currentDrive(), 'D');
+    EXPECT_EQ(fs::current_path(), tree.path("d/sub"));
+    EXPECT_EQ(dos.changeDir(".."), 0);
+    EXPECT_EQ(fs::current_path(), tree.path("d"));
+    EXPECT_EQ(dos.currentDir('C'), "C:\\Mods\\Old");
+    EXPECT_EQ(dos.changeDir("C:\\NOPE"), 3);
+    EXPECT_EQ(dos.changeDir("C:\\README.TXT"), 3);
+    EXPECT_EQ(dos.setCurrentDrive('Q'), 15);
+    EXPECT_EQ(dos.setCurrentDrive('N'), 21);
+    EXPECT_EQ(dos.currentDrive(), 'D');
+}
+
+TEST_F(DosViewTest, ANewViewStartsInTheProcessWorkingDirectory) {
+    fs::current_path(tree.path("Mods"));
+    msdos::DosView dos(table);
+    EXPECT_EQ(dos.currentDrive(), 'C');
+    EXPECT_EQ(dos.currentDir('C'), "C:\\Mods");
+    EXPECT_EQ(dos.currentDir('D'), "D:\\");
+    EXPECT_EQ(dos.fullPath("song.mod"), "C:\\Mods\\song.mod");
+}
+
+TEST_F(DosViewTest, DriveStatusTellsReadableInvalidAndNotReady) {
+    auto& dos = tree.installView(table);
+    EXPECT_EQ(dos.driveStatus('C'), 0);
+    EXPECT_EQ(dos.driveStatus('d'), 0);
+    EXPECT_EQ(dos.driveStatus('N'), 21);
+    EXPECT_EQ(dos.driveStatus('Q'), 15);
+    EXPECT_EQ(dos.driveStatus('['), 15);
+}
+
+std::map<std::string, int> attrsByName(const std::vector<msdos::DirEntry>& entries) {
+    std::map<std::string, int> out;
+    for (const auto& e : entries) out[e.name] = e.attrs;
+    return out;
+}
+
+TEST_F(DosViewTest, ListingGivesEveryEntryWithItsDosAttributes) {
+    tree.touch("Mods/.hidden");
+    chmod(tree.touch("Mods/locked.mod").c_str(), 0444);
+    ASSERT_EQ(symlink("song.mod", tree.path("Mods/link.mod").c_str()), 0);
+    ASSERT_EQ(symlink("Old", tree.path("Mods/linkdir").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", tree.path("Mods/dangling").c_str()), 0);
+    ASSERT_EQ(mkfifo(tree.path("Mods/fifo").c_str(), 0644), 0);
+    auto& dos = tree.installView(table);
+    int err = -1;
+    auto full = attrsByName(dos.list("C:\\MODS", &err));
+    EXPECT_EQ(err, 0);
+    using namespace msdos;
+    std::map<std::string, int> expected = {
+        {"Old", kAttrDirectory}, {"song.mod", kAttrArchive}, {".hidden", kAttrHidden | kAttrArchive},
+        {"locked.mod", kAttrArchive | kAttrReadOnly}, {"link.mod", kAttrArchive}, {"linkdir", kAttrDirectory},
+        {"dangling", kAttrSystem}, {"fifo", kAttrSystem}};
+    EXPECT_EQ(full, expected);
+    expected["locked.mod"] = kAttrArchive;
+    EXPECT_EQ(attrsByName(dos.list("C:\\MODS", &err, ListDetail::NoReadOnly)), expected);
+}
+
+TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
+    auto& dos = tree.installView(table);
+    struct Case {
+        const char* dir;
+        int err;
+    };
+    for (auto c : {Case{"C:\\NOPE", 3}, Case{"C:\\README.TXT", 3}, Case{"C:\\NOPE\\X", 3}, Case{"Q:\\", 15},
+                   Case{"N:\\", 21}}) {
+        int err = -1;
+        EXPECT_TRUE(dos.list(c.dir, &err).empty()) << c.dir;
+        EXPECT_EQ(err, c.err) << c.dir;
+    }
+    msdos::injectFault(msdos::FaultOp::List, EIO);
+    int err = -1;
+    EXPECT_TRUE(dos.list("C:\\MODS", &err).empty());
+    EXPECT_EQ(err, 31);
+    EXPECT_EQ(dos.list("C:\\MODS", &err).size(), 2u);
+    EXPECT_EQ(err, 0);
+}
+
+TEST_F(DosViewTest, SubdirectoriesAreSortedInUpperCaseOrder) {
+    for (auto d : {"Mods/beta", "Mods/Alpha", "Mods/.git", "Mods/gamma"}) tree.mkdir(d);
+    auto& dos = tree.installView(table);
+    EXPECT_EQ(dos.subdirectories("C:\\MODS"), (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
+    EXPECT_TRUE(dos.isDirectory("C:\\mods\\old"));
+    EXPECT_TRUE(dos.isDirectory("C:\\"));
+    EXPECT_FALSE(dos.isDirectory("C:\\mods\\song.mod"));
+    EXPECT_FALSE(dos.isDirectory("C:\\nope"));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "msdos/wildcard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct WildcardCase {
+    const char* pattern;
+    const char* name;
+    bool matches;
+};
+
+class Wildcard : public testing::TestWithParam<WildcardCase> {};
+
+TEST_P(Wildcard, Matches) {
+    const auto& c = GetParam();
+    EXPECT_EQ(msdos::wildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Wildcard,
+    testing::Values(WildcardCase{"*.MOD", "song.mod", true}, WildcardCase{"*.MOD", "song.mod.bak", false},
+                    WildcardCase{"*.mod", "SONG.MOD", true}, WildcardCase{"*.MOD", "song.s3m", false},
+                    WildcardCase{"*.*", "song.mod", true}, WildcardCase{"*.*", "README", true},
+                    WildcardCase{"*.*", ".hidden", true}, WildcardCase{"*", "a.b.c", true},
+                    WildcardCase{"*.", "README", true}, WildcardCase{"*.", "song.mod", false},
+                    WildcardCase{"SONG.*", "song", true}, WildcardCase{"SONG.*", "songs", false},
+                    WildcardCase{"S?NG.MOD", "song.mod", true}, WildcardCase{"S?NG.MOD", "sng.mod", false},
+                    WildcardCase{"S?NG.MOD", "soong.mod", false}, WildcardCase{"????", "abcd", true},
+                    WildcardCase{"????", "abc", false}, WildcardCase{"*A*B", "xxAyyAzzB", true},
+                    WildcardCase{"*A*B", "xxAyyBzz", false}, WildcardCase{"*.MOD;*.S3M", "x.s3m", true},
+                    WildcardCase{"*.MOD; *.S3M", "x.s3m", true}, WildcardCase{"*.MOD;*.S3M", "x.xm", false},
+                    WildcardCase{"*.XM;", "x.xm", true}, WildcardCase{"", "x", false},
+                    // CP850: e-acute against E-acute, y-diaeresis against Y.
+                    WildcardCase{"CAF\x90.MOD", "caf\x82.mod", true}, WildcardCase{"*Y", "\x98", true},
+                    WildcardCase{"A.MOD", "B.MOD", false}));
+
+}  // namespace
