@@ -61,8 +61,15 @@ public:
     int raiseKeyPress(Control& c, int keyCode);
     void controlStateChanged(Control& c);  // disabled or hidden: move the focus on if needed
     std::chrono::milliseconds doubleClickTime{500};
+    // Whether w is loaded (and not waiting for its deferred destruction).
+    bool isLive(const Window& w) const;
+    const std::vector<Window*>& windowsBottomToTop() const;  // the visible windows
+    void activate(Window& w);  // a visible window to the top
 
 private:
+    Window& load(std::string_view name);
+    void dispatch(const InputEvent& e);
+    void destroyUnloaded();  // the windows unloaded while handlers ran, once none runs
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Backend& backend_;

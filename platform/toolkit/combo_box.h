@@ -21,7 +21,16 @@ public:
     void drawDropDown(CellScreen& screen) const;
     bool dropDownContains(int row, int col) const;
 
+    void drawOverlay(CellScreen& screen) const override { drawDropDown(screen); }
+    bool overlayContains(int row, int col) const override { return dropDownContains(row, col); }
+    bool closeOverlay() override;
+
+protected:
+    int visibleRows() const override;
+
 private:
+    bool droppedKey(const KeyEvent& k);
+    int dropTop() const;  // the screen row of the open list's first item
     bool dropped_ = false;
     int highlight_ = -1;  // while open
 };

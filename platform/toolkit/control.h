@@ -89,6 +89,11 @@ public:
     virtual void handleMouse(const MouseEvent&, bool /*doubleClick*/) {}
     // Copies place, size, colours and container from another element of the same array.
     virtual void copyLayoutFrom(const Control& lowest);
+    // An open drop-down: drawn above every window, takes clicks inside it; Esc, Tab, a click
+    // elsewhere and the loss of the focus close it (closeOverlay: true when one was open).
+    virtual void drawOverlay(CellScreen&) const {}
+    virtual bool overlayContains(int /*row*/, int /*col*/) const { return false; }
+    virtual bool closeOverlay() { return false; }
 
 protected:
     // Raise this control's events through the window's registered handlers.

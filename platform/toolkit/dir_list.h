@@ -22,7 +22,7 @@ public:
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);    // the highlight, -depth..listCount()-1
     int listCount() const { return static_cast<int>(subdirs_.size()); }
-    std::string item(int i) const;  // a full DOS path
+    std::string item(int i) const;  // a full DOS path; "" outside the list
     void refresh();                 // re-reads the subdirectories of the open directory
 
     bool focusable() const override { return true; }
@@ -32,6 +32,11 @@ public:
 
 private:
     int depth() const { return static_cast<int>(ancestors_.size()); }
+    int rows() const { return depth() + listCount(); }
+    void open(const std::string& canonical);
+    void moveHighlight(int row);
+    int firstRow() const;  // by the row of the whole list, 0 = the root
+    void drawRow(CellScreen& s, int screenRow, int row, bool focused) const;
     std::string path_;
     std::vector<std::string> ancestors_;  // full paths, root first, the open directory last
     std::vector<std::string> subdirs_;    // names

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "control.h"
 
@@ -25,12 +26,21 @@ public:
     bool dropDownContains(int row, int col) const;
     bool dropped() const { return dropped_; }
 
+    void drawOverlay(CellScreen& screen) const override { drawDropDown(screen); }
+    bool overlayContains(int row, int col) const override { return dropDownContains(row, col); }
+    bool closeOverlay() override;
+
 private:
     void choose(int i);  // sets the drive of entry i
+    bool droppedKey(const KeyEvent& k);
+    void open(bool on);  // opens (highlight on the current drive) or closes the list
+    void keepHighlightInView();
     std::vector<char> letters_;
+    std::string text_;
     int current_ = 0;
     bool dropped_ = false;
     int highlight_ = 0;
+    int top_ = 0;  // the first entry shown in the open list
 };
 
 }  // namespace tk

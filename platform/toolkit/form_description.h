@@ -14,9 +14,10 @@
 //   border = "none"        # none single double           (labels, text boxes, pictures)
 //   autosize = false  wordwrap = true
 //   enabled = true  visible = true  value = 0
-//   tabindex = 1  tabstop = true  default = false  cancel = false
+//   tabindex = 1  tabstop = true  default = false  cancel = false  tag = ""
 //   pattern = "*.*"        # file lists
 //   attributes = ["normal", "archive", "readonly"]   # file lists: which files are listed
+//                          # (also "hidden", "system")
 //
 // Kinds: label, frame, button, textbox, checkbox, combo, listbox, drive, dir, file, picture.
 // Unknown keys, kinds, bad types, duplicate names and missing containers are errors.
@@ -55,6 +56,7 @@ struct ControlDescription {
     bool isDefault = false, isCancel = false;
     std::string pattern = "*.*";
     bool showHidden = false, showSystem = false;
+    std::string tag;
 };
 
 struct FormDescription {

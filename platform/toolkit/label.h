@@ -13,6 +13,8 @@ public:
     Border border = Border::None;
     bool autoSize = false;
     bool wordWrap = true;
+    // With auto-size the label takes the width of its text (and its border).
+    void setCaption(std::string text) override;
     void draw(CellScreen& screen) const override;
 };
 

@@ -15,7 +15,7 @@ public:
     int listCount() const { return static_cast<int>(items_.size()); }
     const std::string& item(int i) const;  // precondition: 0 <= i < listCount()
     int listIndex() const { return listIndex_; }
-    void setListIndex(int i);  // -1: none; raises click
+    void setListIndex(int i);  // -1: none; raises click. An index outside the list is ignored.
     void addItem(std::string text);
     void removeItem(int i);
     void clear();
@@ -25,17 +25,31 @@ public:
 
 protected:
     // Moves the selection by the user (arrows, Home, End, PgUp, PgDn, a letter, a click) and
-    // keeps it in view; raises click.
-    void select(int i);
+    // keeps it in view; raises click when the selection moved, or always when asked.
+    void select(int i, bool always = false);
     void replaceItems(std::vector<std::string> items);  // keeps nothing selected
-    void scrollIntoView(int rows);
+    void scrollIntoView(int rows) { showItem(listIndex_, rows); }
+    void showItem(int i, int rows);  // scrolls so that item i is in view
     void scrollBy(int delta, int rows);
     bool navigate(const KeyEvent& k, int rows);  // the keys every list understands
-    void drawItems(CellScreen& screen, int row, int col, int rows, int cols) const;
+    void drawItems(CellScreen& screen, int row, int col, int rows, int cols) const {
+        drawItems(screen, row, col, rows, cols, listIndex_);
+    }
+    void drawItems(CellScreen& screen, int row, int col, int rows, int cols, int marked) const;
+    // How many items the list shows at once.
+    virtual int visibleRows() const { return height(); }
+    // The item under a screen row of a list drawn from row top, or -1.
+    int itemAt(int top, int row) const;
+    // The list's own mouse behaviour: a click selects, the second of a pair double-clicks, the
+    // wheel scrolls.
+    void listMouse(const MouseEvent& m, bool doubleClick, int top);
 
     std::vector<std::string> items_;
     int listIndex_ = -1;
     int topIndex_ = 0;
+
+private:
+    int nextStartingWith(std::uint8_t letter) const;
 };
 
 }  // namespace tk

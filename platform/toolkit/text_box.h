@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "control.h"
 
 namespace tk {
@@ -12,10 +14,11 @@ public:
         : Control(w, Kind::TextBox, std::move(name), index) {}
     const std::string& text() const { return text_; }
     void setText(std::string t);  // caret to the end, no selection; raises change
-    int selStart() const { return selStart_; }
-    int selLength() const { return selLength_; }
+    int selStart() const { return std::min(anchor_, caret_); }
+    int selLength() const { return std::max(anchor_, caret_) - selStart(); }
     void setSelStart(int v);   // also the caret; clears the selection length
     void setSelLength(int v);  // clipped to the text
+    int caret() const { return caret_; }
     Border border = Border::None;
 
     bool focusable() const override { return true; }
@@ -24,9 +27,16 @@ public:
     void draw(CellScreen& screen) const override;
 
 private:
-    void edit(std::string t);  // changes the text and raises change
+    void edit(std::string t, int caret);  // changes the text and raises change
+    void replaceSelection(std::string_view with);
+    bool deleteKey(bool before);
+    void moveCaret(int to, bool extend);
+    int textRow() const;
+    int textCol() const;
+    int textWidth() const;
+    void keepCaretVisible();
     std::string text_;
-    int selStart_ = 0, selLength_ = 0, scroll_ = 0;
+    int anchor_ = 0, caret_ = 0, scroll_ = 0;
 };
 
 }  // namespace tk

@@ -66,7 +66,10 @@ public:
     std::uint64_t serial() const { return serial_; }
 
 private:
+    void drawChildren(CellScreen& screen, const Control* container) const;
+    Control& lowestElement(std::string_view name) const;
     Application& app_;
+    FormDescription description_;
     std::string name_;
     int top_, left_, height_, width_;
     std::uint8_t back_, fore_;

@@ -1,0 +1,56 @@
+#include "access_keys.h"
+
+#include "application.h"
+#include "check_box.h"
+#include "command_button.h"
+#include "focus_order.h"
+#include "letter_case.h"
+
+namespace tk {
+
+namespace {
+
+// Visible, with every containing frame visible and enabled.
+bool shown(const Control& c) {
+    if (!c.visible()) return false;
+    for (const Control* f = c.container(); f; f = f->container())
+        if (!f->visible() || !f->enabled()) return false;
+    return true;
+}
+
+bool act(Application& app, Window& w, Control& c) {
+    if (auto* b = dynamic_cast<CommandButton*>(&c)) {
+        if (!b->canFocus()) return false;
+        app.setFocus(*b);
+        if (app.isLive(w)) b->click();
+        return true;
+    }
+    if (auto* box = dynamic_cast<CheckBox*>(&c)) {
+        if (!box->canFocus()) return false;
+        app.setFocus(*box);
+        if (app.isLive(w)) box->setValue(1 - box->value());
+        return true;
+    }
+    if (c.focusable()) {
+        if (!c.canFocus()) return false;
+        app.setFocus(c);
+        return true;
+    }
+    if (!shown(c) || !c.enabled()) return false;
+    Control* next = nextFocusable(w, &c, true);
+    if (next) app.setFocus(*next);
+    return next != nullptr;
+}
+
+}  // namespace
+
+bool fireAccessKey(Application& app, Window& w, std::uint8_t letter) {
+    std::uint8_t want = upperLetter(letter);
+    for (Control* c : w.tabOrder()) {
+        char key = c->accessKey();
+        if (key && upperLetter(static_cast<std::uint8_t>(key)) == want && act(app, w, *c)) return true;
+    }
+    return false;
+}
+
+}  // namespace tk

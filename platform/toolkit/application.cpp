@@ -1,0 +1,233 @@
+#include "application.h"
+
+#include <algorithm>
+
+#include "combo_box.h"
+#include "focus_order.h"
+#include "key_router.h"
+#include "mouse_router.h"
+#include "names.h"
+
+namespace tk {
+
+struct Application::Impl {
+    explicit Impl(Application& app) : keys(app), mouse(app) {}
+    struct Source {
+        std::string name, toml;
+    };
+    std::map<std::string, Source> descriptions;
+    std::map<std::string, FormHandlers> handlers;
+    std::map<std::string, std::unique_ptr<Window>> windows;
+    std::vector<Window*> zorder;  // visible windows, bottom to top
+    std::vector<std::unique_ptr<Window>> unloaded;
+    std::vector<std::uint64_t> modal;  // serials of the windows shown modally, innermost last
+    int depth = 0;                     // handlers running
+    bool quit = false;
+    KeyRouter keys;
+    MouseRouter mouse;
+
+    Window* live(std::string_view name) const {
+        auto it = windows.find(lowerName(name));
+        return it == windows.end() ? nullptr : it->second.get();
+    }
+    void removeFromZorder(const Window* w) { std::erase(zorder, w); }
+};
+
+namespace {
+// Counts a running handler, also when it ends by an exception.
+struct HandlerScope {
+    explicit HandlerScope(int& d) : depth(d) { ++depth; }
+    ~HandlerScope() { --depth; }
+    int& depth;
+};
+}  // namespace
+
+Application::Application(Backend& backend)
+    : impl_(std::make_unique<Impl>(*this)), backend_(backend) {}
+
+Application::~Application() = default;
+
+void Application::addDescription(std::string formName, std::string sourceName, std::string toml) {
+    impl_->descriptions[lowerName(formName)] = {std::move(sourceName), std::move(toml)};
+}
+
+FormHandlers& Application::handlers(std::string_view form) {
+    return impl_->handlers[lowerName(form)];
+}
+
+bool Application::loaded(std::string_view name) const { return impl_->live(name) != nullptr; }
+
+bool Application::isLive(const Window& w) const { return impl_->live(w.name()) == &w; }
+
+Window& Application::form(std::string_view name) {
+    if (Window* w = impl_->live(name)) return *w;
+    return load(name);
+}
+
+Window& Application::load(std::string_view name) {
+    auto it = impl_->descriptions.find(lowerName(name));
+    if (it == impl_->descriptions.end())
+        throw std::out_of_range("no window named " + std::string(name));
+    FormDescription d = parseDescription(it->second.toml, it->second.name);
+    if (!sameName(d.name, name))
+        throw DescriptionError(it->second.name, "the form is named \"" + d.name + "\", not \"" +
+                                                    std::string(name) + "\"");
+    auto made = std::make_unique<Window>(*this, d);
+    Window& w = *made;
+    impl_->windows[lowerName(name)] = std::move(made);
+    HandlerScope scope(impl_->depth);
+    handlers(name).runLoad();
+    return w;
+}
+
+void Application::show(std::string_view name) {
+    Window& w = form(name);
+    if (!isLive(w)) return;
+    bool wasVisible = w.visible();
+    w.setVisible(true);
+    activate(w);
+    Control* f = w.focused();
+    if (!f || !f->canFocus()) {
+        if (Control* first = firstFocusable(w)) setFocus(*first);
+    } else if (!wasVisible) {
+        raise(*f, Event::GotFocus);
+    }
+}
+
+void Application::showModal(std::string_view name) {
+    show(name);
+    Window* w = impl_->live(name);
+    if (!w || !w->visible()) return;
+    std::uint64_t serial = w->serial();
+    impl_->modal.push_back(serial);
+    struct Pop {
+        std::vector<std::uint64_t>& modal;
+        ~Pop() { modal.pop_back(); }
+    } pop{impl_->modal};
+    auto stillShown = [&] {
+        Window* now = impl_->live(name);
+        return now && now->serial() == serial && now->visible();
+    };
+    while (stillShown() && !impl_->quit) dispatchOne(std::chrono::milliseconds(-1));
+}
+
+void Application::hide(std::string_view name) {
+    Window& w = form(name);
+    w.setVisible(false);
+    impl_->removeFromZorder(&w);
+}
+
+void Application::unload(std::string_view name) {
+    auto it = impl_->windows.find(lowerName(name));
+    if (it == impl_->windows.end()) return;
+    std::unique_ptr<Window> w = std::move(it->second);
+    impl_->windows.erase(it);
+    impl_->removeFromZorder(w.get());
+    w->setVisible(false);
+    // The running handler may still be inside the window's controls.
+    if (impl_->depth > 0) impl_->unloaded.push_back(std::move(w));
+}
+
+void Application::destroyUnloaded() {
+    if (impl_->depth == 0) impl_->unloaded.clear();
+}
+
+void Application::run() {
+    impl_->quit = false;
+    while (!impl_->windows.empty() && !impl_->quit) dispatchOne(std::chrono::milliseconds(-1));
+}
+
+void Application::quit() { impl_->quit = true; }
+
+bool Application::dispatchOne(std::chrono::milliseconds timeout) {
+    destroyUnloaded();
+    draw();
+    std::optional<InputEvent> e = backend_.nextEvent(timeout);
+    if (!e) return false;
+    dispatch(*e);
+    destroyUnloaded();
+    return true;
+}
+
+void Application::dispatch(const InputEvent& e) {
+    switch (e.type) {
+        case InputEvent::Type::Key:
+            if (Window* w = activeWindow()) impl_->keys.route(*w, e.key);
+            break;
+        case InputEvent::Type::Mouse: {
+            Window* modal = nullptr;
+            if (!impl_->modal.empty()) {
+                for (Window* w : impl_->zorder)
+                    if (w->serial() == impl_->modal.back()) modal = w;
+            }
+            impl_->mouse.route(e.mouse, modal);
+            break;
+        }
+        case InputEvent::Type::Resize: break;  // the backend redraws; the screen stays 80 x 25
+        case InputEvent::Type::Interrupt: quit(); break;
+    }
+}
+
+Window* Application::activeWindow() const {
+    return impl_->zorder.empty() ? nullptr : impl_->zorder.back();
+}
+
+const std::vector<Window*>& Application::windowsBottomToTop() const { return impl_->zorder; }
+
+void Application::activate(Window& w) {
+    if (!w.visible()) return;
+    impl_->removeFromZorder(&w);
+    impl_->zorder.push_back(&w);
+}
+
+Control* Application::focused() const {
+    Window* w = activeWindow();
+    return w ? w->focused() : nullptr;
+}
+
+void Application::setFocus(Control& c) {
+    if (!c.canFocus()) return;
+    Window& w = c.window();
+    Control* old = w.focused();
+    if (old == &c) return;
+    if (old) old->closeOverlay();
+    w.setFocused(&c);
+    if (old) raise(*old, Event::LostFocus);
+    if (isLive(w) && w.focused() == &c) raise(c, Event::GotFocus);
+}
+
+void Application::controlStateChanged(Control& c) {
+    Window& w = c.window();
+    Control* f = w.focused();
+    if (!isLive(w) || !f || f->canFocus()) return;
+    f->closeOverlay();
+    if (Control* next = nextFocusable(w, f, true); next && next != f) {
+        setFocus(*next);
+        return;
+    }
+    w.setFocused(nullptr);
+    raise(*f, Event::LostFocus);
+}
+
+bool Application::raise(Control& c, Event e) {
+    if (!isLive(c.window())) return false;
+    HandlerScope scope(impl_->depth);
+    return handlers(c.window().name()).raise(c.name(), e, c.index());
+}
+
+int Application::raiseKeyPress(Control& c, int keyCode) {
+    if (!isLive(c.window())) return keyCode;
+    HandlerScope scope(impl_->depth);
+    return handlers(c.window().name()).raiseKeyPress(c.name(), c.index(), keyCode);
+}
+
+void Application::draw() {
+    Cell desktop = settings_.desktopFill ? Cell{settings_.desktopFill, 7, 1} : Cell{};
+    screen_.fill(0, 0, kRows, kCols, desktop);
+    screen_.cursorVisible = false;
+    for (Window* w : impl_->zorder) w->draw(screen_);
+    if (Control* f = focused()) f->drawOverlay(screen_);
+    backend_.present(screen_);
+}
+
+}  // namespace tk

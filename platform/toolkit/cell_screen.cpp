@@ -1,0 +1,37 @@
+#include "cell_screen.h"
+
+#include <string_view>
+
+namespace tk {
+
+namespace {
+bool onScreen(int row, int col) { return row >= 0 && row < kRows && col >= 0 && col < kCols; }
+}  // namespace
+
+CellScreen::CellScreen() : cells_(kRows * kCols) {}
+
+Cell& CellScreen::at(int row, int col) { return cells_.at(row * kCols + col); }
+const Cell& CellScreen::at(int row, int col) const { return cells_.at(row * kCols + col); }
+
+void CellScreen::put(int row, int col, std::string_view cp850, std::uint8_t fore,
+                     std::uint8_t back) {
+    for (std::size_t i = 0; i < cp850.size(); ++i) {
+        int c = col + static_cast<int>(i);
+        if (onScreen(row, c)) at(row, c) = Cell{static_cast<std::uint8_t>(cp850[i]), fore, back};
+    }
+}
+
+void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
+    for (int r = row; r < row + rows; ++r)
+        for (int k = col; k < col + cols; ++k)
+            if (onScreen(r, k)) at(r, k) = c;
+}
+
+std::string CellScreen::rowText(int row) const {
+    std::string s;
+    s.reserve(kCols);
+    for (int c = 0; c < kCols; ++c) s.push_back(static_cast<char>(at(row, c).ch));
+    return s;
+}
+
+}  // namespace tk

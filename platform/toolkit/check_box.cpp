@@ -1,0 +1,41 @@
+#include "check_box.h"
+
+#include "application.h"
+#include "draw_helpers.h"
+#include "window.h"
+
+namespace tk {
+
+void CheckBox::setValue(int v) {
+    v = v ? 1 : 0;
+    if (v == value_) return;
+    value_ = v;
+    raiseClick();
+}
+
+bool CheckBox::handleKey(const KeyEvent& k) {
+    if (k.key != Key::Char || k.ch != ' ' || k.alt) return false;
+    setValue(1 - value_);
+    return true;
+}
+
+void CheckBox::handleMouse(const MouseEvent& m, bool) {
+    if (m.action == MouseEvent::Action::Press) setValue(1 - value_);
+}
+
+// "[X] caption"; with the focus the text cursor stands in the brackets.
+void CheckBox::draw(CellScreen& s) const {
+    Colours c{fore(), back()};
+    int row = screenRow(), col = screenCol();
+    s.fill(row, col, height(), width(), Cell{' ', c.fore, c.back});
+    s.put(row, col, value_ ? "[X]" : "[ ]", c.fore, c.back);
+    if (width() > 4)
+        drawCaption(s, row, col + 4, caption(), 0, width() - 4, c, app().settings().accessKeyColour);
+    if (hasFocus() && app().activeWindow() == &window()) {
+        s.cursorVisible = true;
+        s.cursorRow = row;
+        s.cursorCol = col + 1;
+    }
+}
+
+}  // namespace tk

@@ -1,0 +1,51 @@
+#include "command_button.h"
+
+#include "application.h"
+#include "draw_helpers.h"
+#include "window.h"
+
+namespace tk {
+
+void CommandButton::setDefault(bool on) {
+    if (on) {
+        for (const auto& c : window().controls())
+            if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b != this) b->default_ = false;
+    }
+    default_ = on;
+}
+
+bool CommandButton::handleKey(const KeyEvent& k) {
+    bool press = k.key == Key::Enter || (k.key == Key::Char && k.ch == ' ' && !k.alt);
+    if (press) raiseClick();
+    return press;
+}
+
+void CommandButton::handleMouse(const MouseEvent& m, bool) {
+    if (m.action == MouseEvent::Action::Press) raiseClick();
+}
+
+// A single box, a double one for the default button; the focused button has pointers on the
+// sides of its caption row.
+void CommandButton::draw(CellScreen& s) const {
+    const Settings& set = app().settings();
+    Colours c{fore(), back()};
+    int row = screenRow(), col = screenCol(), rows = height(), cols = width();
+    s.fill(row, col, rows, cols, Cell{' ', c.fore, c.back});
+    if (rows >= 3) drawBox(s, row, col, rows, cols, default_ ? Border::Double : Border::Single, c);
+    int mid = row + rows / 2;
+    int inner = rows >= 3 ? cols - 2 : cols;
+    int start = rows >= 3 ? col + 1 : col;
+    if (hasFocus()) {
+        s.put(mid, col, std::string(1, glyphs::kPointRight), c.fore, c.back);
+        s.put(mid, col + cols - 1, std::string(1, glyphs::kPointLeft), c.fore, c.back);
+    }
+    std::string text = plainCaption(caption());
+    int len = std::min(inner, static_cast<int>(text.size()));
+    Colours textColours{set.buttonTextColour >= 0 ? static_cast<std::uint8_t>(set.buttonTextColour)
+                                                  : c.fore,
+                        c.back};
+    drawCaption(s, mid, start + alignOffset(Align::Center, len, inner), caption(), 0, len,
+                textColours, set.accessKeyColour);
+}
+
+}  // namespace tk

@@ -1,0 +1,107 @@
+#include "control_factory.h"
+
+#include "check_box.h"
+#include "combo_box.h"
+#include "command_button.h"
+#include "dir_list.h"
+#include "drive_list.h"
+#include "file_list.h"
+#include "frame.h"
+#include "label.h"
+#include "list_box.h"
+#include "picture_box.h"
+#include "text_box.h"
+
+namespace tk {
+
+namespace {
+
+void applyCommon(Control& c, const ControlDescription& d) {
+    c.setTop(d.top);
+    c.setLeft(d.left);
+    c.setHeight(d.height);
+    c.setWidth(d.width);
+    c.setBack(d.back);
+    c.setFore(d.fore);
+    c.setCaption(d.caption);
+    c.setEnabled(d.enabled);
+    c.setVisible(d.visible);
+    c.setTabIndex(d.tabIndex);
+    c.setTabStop(d.tabStop);
+    c.setTag(d.tag);
+}
+
+std::unique_ptr<Control> makeLabel(Window& w, const ControlDescription& d, int index) {
+    auto l = std::make_unique<Label>(w, d.name, index);
+    l->align = d.align;
+    l->border = d.border;
+    l->autoSize = d.autoSize;
+    l->wordWrap = d.wordWrap;
+    return l;
+}
+
+std::unique_ptr<Control> makeButton(Window& w, const ControlDescription& d, int index) {
+    auto b = std::make_unique<CommandButton>(w, d.name, index);
+    b->setCancel(d.isCancel);
+    return b;
+}
+
+std::unique_ptr<Control> makeTextBox(Window& w, const ControlDescription& d, int index) {
+    auto t = std::make_unique<TextBox>(w, d.name, index);
+    t->border = d.border;
+    return t;
+}
+
+std::unique_ptr<Control> makePicture(Window& w, const ControlDescription& d, int index) {
+    auto p = std::make_unique<PictureBox>(w, d.name, index);
+    p->border = d.border;
+    return p;
+}
+
+std::unique_ptr<Control> makeFileList(Window& w, const ControlDescription& d, int index) {
+    auto f = std::make_unique<FileList>(w, d.name, index);
+    f->showHidden = d.showHidden;
+    f->showSystem = d.showSystem;
+    if (f->pattern() != d.pattern) f->setPattern(d.pattern);
+    else if (d.showHidden || d.showSystem) f->refresh();
+    return f;
+}
+
+std::unique_ptr<Control> makeKind(Window& w, const ControlDescription& d, int index) {
+    switch (d.kind) {
+        case Kind::Label: return makeLabel(w, d, index);
+        case Kind::Frame: return std::make_unique<Frame>(w, d.name, index);
+        case Kind::CommandButton: return makeButton(w, d, index);
+        case Kind::TextBox: return makeTextBox(w, d, index);
+        case Kind::CheckBox: return std::make_unique<CheckBox>(w, d.name, index);
+        case Kind::ComboBox: return std::make_unique<ComboBox>(w, d.name, index);
+        case Kind::ListBox: return std::make_unique<ListBox>(w, d.name, index);
+        case Kind::DriveList: return std::make_unique<DriveList>(w, d.name, index);
+        case Kind::DirList: return std::make_unique<DirList>(w, d.name, index);
+        case Kind::FileList: return makeFileList(w, d, index);
+        case Kind::PictureBox: return makePicture(w, d, index);
+    }
+    return nullptr;
+}
+
+// The properties that raise events when set, set after the common ones; the window is not yet
+// live, so nothing reaches a handler.
+void applyValue(Control& c, const ControlDescription& d) {
+    if (auto* t = dynamic_cast<TextBox*>(&c)) {
+        t->setCaption("");  // a text box has a text, not a caption (nor an access key)
+        t->setText(d.caption);
+    }
+    if (auto* b = dynamic_cast<CheckBox*>(&c)) b->setValue(d.value);
+    if (auto* b = dynamic_cast<CommandButton*>(&c); b && d.isDefault) b->setDefault(true);
+}
+
+}  // namespace
+
+std::unique_ptr<Control> makeControl(Window& window, const ControlDescription& d, int index) {
+    std::unique_ptr<Control> c = makeKind(window, d, index);
+    applyCommon(*c, d);
+    applyValue(*c, d);
+    return c;
+}
+
+}  // namespace tk

@@ -1,0 +1,38 @@
+#pragma once
+// Reads the keys of one table of a window description, checking their types and ranges, and
+// refuses keys it was never asked about. Problems are thrown as DescriptionError.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <toml++/toml.h>
+
+namespace tk {
+
+class DescriptionReader {
+public:
+    DescriptionReader(const toml::table& table, std::string source, std::string where);
+
+    void integer(std::string_view key, int& out, int lo, int hi);
+    void colour(std::string_view key, std::uint8_t& out);
+    void text(std::string_view key, std::string& out);
+    void flag(std::string_view key, bool& out);
+    void texts(std::string_view key, std::vector<std::string>& out);
+    // A text that must be one of the choices; out becomes its position among them.
+    int choice(std::string_view key, std::initializer_list<std::string_view> choices, int fallback);
+    bool has(std::string_view key) const { return table_.contains(key); }
+
+    // After every key was read: an unknown key is an error.
+    void finish() const;
+    [[noreturn]] void fail(std::string_view key, const std::string& problem) const;
+
+private:
+    const toml::node* node(std::string_view key);
+    const toml::table& table_;
+    std::string source_, where_;
+    std::set<std::string, std::less<>> known_;
+};
+
+}  // namespace tk

@@ -1,0 +1,86 @@
+#include "draw_helpers.h"
+
+namespace tk {
+
+namespace {
+struct BoxChars {
+    char tl, tr, bl, br, h, v;
+};
+constexpr BoxChars kSingle{'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'};
+constexpr BoxChars kDouble{'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
+
+Cell cell(char ch, Colours c) { return Cell{static_cast<std::uint8_t>(ch), c.fore, c.back}; }
+}  // namespace
+
+void drawBox(CellScreen& s, int row, int col, int rows, int cols, Border border, Colours c) {
+    if (border == Border::None || rows < 1 || cols < 1) return;
+    const BoxChars& b = border == Border::Double ? kDouble : kSingle;
+    if (rows == 1) {
+        s.fill(row, col, 1, cols, cell(b.h, c));
+        return;
+    }
+    s.fill(row, col, 1, cols, cell(b.h, c));
+    s.fill(row + rows - 1, col, 1, cols, cell(b.h, c));
+    s.fill(row, col, rows, 1, cell(b.v, c));
+    s.fill(row, col + cols - 1, rows, 1, cell(b.v, c));
+    s.fill(row, col, 1, 1, cell(b.tl, c));
+    s.fill(row, col + cols - 1, 1, 1, cell(b.tr, c));
+    s.fill(row + rows - 1, col, 1, 1, cell(b.bl, c));
+    s.fill(row + rows - 1, col + cols - 1, 1, 1, cell(b.br, c));
+}
+
+std::string plainCaption(std::string_view caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        out.push_back(caption[i]);
+    }
+    return out;
+}
+
+int accessPosition(std::string_view caption) {
+    int shown = 0;
+    for (std::size_t i = 0; i < caption.size(); ++i, ++shown) {
+        if (caption[i] != '&' || i + 1 >= caption.size()) continue;
+        ++i;
+        if (caption[i] != '&') return shown;
+    }
+    return -1;
+}
+
+void drawCaption(CellScreen& s, int row, int col, std::string_view caption, std::size_t from,
+                 std::size_t count, Colours c, std::uint8_t accessFore) {
+    std::string text = plainCaption(caption);
+    if (from >= text.size()) return;
+    std::string_view part = std::string_view(text).substr(from, count);
+    s.put(row, col, part, c.fore, c.back);
+    int at = accessPosition(caption) - static_cast<int>(from);
+    if (at >= 0 && at < static_cast<int>(part.size()))
+        s.put(row, col + at, part.substr(at, 1), accessFore, c.back);
+}
+
+void drawScrollBar(CellScreen& s, int row, int col, int rows, int first, int total, Colours c) {
+    if (rows < 2 || total <= rows) return;
+    s.fill(row, col, rows, 1, cell(glyphs::kShade, c));
+    s.fill(row, col, 1, 1, cell(glyphs::kArrowUp, c));
+    s.fill(row + rows - 1, col, 1, 1, cell(glyphs::kArrowDown, c));
+    int track = rows - 2;
+    if (track < 1) return;
+    int last = total - rows;
+    int thumb = last > 0 ? static_cast<int>(static_cast<long long>(first) * (track - 1) / last) : 0;
+    s.fill(row + 1 + thumb, col, 1, 1, cell(glyphs::kBlock, c));
+}
+
+Colours highlightColours(Colours c, bool focused) {
+    if (focused) return c.inverse();
+    return {c.fore, static_cast<std::uint8_t>(c.back == 7 ? 8 : 7)};
+}
+
+int alignOffset(Align a, int length, int width) {
+    if (length >= width) return 0;
+    if (a == Align::Center) return (width - length) / 2;
+    if (a == Align::Right) return width - length;
+    return 0;
+}
+
+}  // namespace tk

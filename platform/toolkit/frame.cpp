@@ -1,0 +1,22 @@
+#include "frame.h"
+
+#include "application.h"
+#include "draw_helpers.h"
+
+namespace tk {
+
+void Frame::draw(CellScreen& s) const {
+    Colours c{fore(), back()};
+    int row = screenRow(), col = screenCol();
+    s.fill(row, col, height(), width(), Cell{' ', c.fore, c.back});
+    drawBox(s, row, col, height(), width(), Border::Single, c);
+    std::string text = plainCaption(caption());
+    if (text.empty() || width() < 5) return;
+    int room = width() - 4;
+    s.put(row, col + 1, " ", c.fore, c.back);
+    drawCaption(s, row, col + 2, caption(), 0, room, c, app().settings().accessKeyColour);
+    int shown = std::min(room, static_cast<int>(text.size()));
+    s.put(row, col + 2 + shown, " ", c.fore, c.back);
+}
+
+}  // namespace tk

@@ -1,0 +1,127 @@
+#include "list_control.h"
+
+#include <algorithm>
+
+#include "application.h"
+#include "draw_helpers.h"
+#include "letter_case.h"
+#include "window.h"
+
+namespace tk {
+
+const std::string& ListControl::item(int i) const { return items_.at(i); }
+
+void ListControl::setListIndex(int i) {
+    if (i < -1 || i >= listCount()) return;
+    listIndex_ = i;
+    scrollIntoView(visibleRows());
+    raiseClick();
+}
+
+void ListControl::addItem(std::string text) { items_.push_back(std::move(text)); }
+
+void ListControl::removeItem(int i) {
+    if (i < 0 || i >= listCount()) return;
+    items_.erase(items_.begin() + i);
+    if (i == listIndex_) listIndex_ = -1;
+    else if (i < listIndex_) --listIndex_;
+    topIndex_ = std::clamp(topIndex_, 0, std::max(0, listCount() - visibleRows()));
+}
+
+void ListControl::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    topIndex_ = 0;
+}
+
+void ListControl::select(int i, bool always) {
+    if (items_.empty()) return;
+    i = std::clamp(i, 0, listCount() - 1);
+    if (i == listIndex_ && !always) return;
+    listIndex_ = i;
+    scrollIntoView(visibleRows());
+    raiseClick();
+}
+
+void ListControl::replaceItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    listIndex_ = -1;
+    topIndex_ = 0;
+}
+
+void ListControl::showItem(int i, int rows) {
+    if (i < 0 || rows < 1) return;
+    if (i < topIndex_) topIndex_ = i;
+    if (i >= topIndex_ + rows) topIndex_ = i - rows + 1;
+}
+
+void ListControl::scrollBy(int delta, int rows) {
+    topIndex_ = std::clamp(topIndex_ + delta, 0, std::max(0, listCount() - rows));
+}
+
+int ListControl::nextStartingWith(std::uint8_t letter) const {
+    std::uint8_t want = upperLetter(letter);
+    int n = listCount();
+    for (int step = 1; step <= n; ++step) {
+        int i = ((listIndex_ < 0 ? -1 : listIndex_) + step) % n;
+        if (!items_[i].empty() && upperLetter(static_cast<std::uint8_t>(items_[i][0])) == want)
+            return i;
+    }
+    return -1;
+}
+
+bool ListControl::navigate(const KeyEvent& k, int rows) {
+    int at = listIndex_;
+    switch (k.key) {
+        case Key::Up: select(at < 0 ? 0 : at - 1); return true;
+        case Key::Down: select(at + 1); return true;
+        case Key::Home: select(0); return true;
+        case Key::End: select(listCount() - 1); return true;
+        case Key::PageUp: select(std::max(at, 0) - std::max(rows - 1, 1)); return true;
+        case Key::PageDown: select(std::max(at, 0) + std::max(rows - 1, 1)); return true;
+        case Key::Char: {
+            if (k.alt || k.ch <= ' ') return false;
+            int i = nextStartingWith(k.ch);
+            if (i >= 0) select(i);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+int ListControl::itemAt(int top, int row) const {
+    int i = topIndex_ + row - top;
+    return (row >= top && row < top + visibleRows() && i < listCount()) ? i : -1;
+}
+
+void ListControl::listMouse(const MouseEvent& m, bool doubleClick, int top) {
+    using A = MouseEvent::Action;
+    if (m.action == A::WheelUp || m.action == A::WheelDown) {
+        scrollBy(m.action == A::WheelUp ? -3 : 3, visibleRows());
+        return;
+    }
+    if (m.action != A::Press) return;
+    int i = itemAt(top, m.row);
+    if (i < 0) return;
+    select(i, true);
+    if (doubleClick && listIndex_ == i) raiseDblClick();
+}
+
+// Only the rows in view are drawn, so long lists cost nothing extra.
+void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
+                            int marked) const {
+    Colours c{fore(), back()};
+    bool bar = listCount() > rows && rows >= 2;
+    int textCols = bar ? cols - 1 : cols;
+    bool focused = hasFocus() && app().activeWindow() == &window();
+    Colours markedColours = highlightColours(c, focused);
+    for (int r = 0; r < rows; ++r) {
+        int i = topIndex_ + r;
+        Colours rc = i == marked ? markedColours : c;
+        s.fill(row + r, col, 1, textCols, Cell{' ', rc.fore, rc.back});
+        if (i < listCount()) s.put(row + r, col, items_[i].substr(0, std::max(textCols, 0)), rc.fore, rc.back);
+    }
+    if (bar) drawScrollBar(s, row, col + cols - 1, rows, topIndex_, listCount(), c);
+}
+
+}  // namespace tk
