@@ -183,6 +183,8 @@ std::string DosView::fullPath(std::string_view dosPath) const {
 }
 
 std::optional<HostPath> DosView::resolve(std::string_view dosPath, int* err) const {
+    // The host cannot hold a NUL; cutting the name there would name another file.
+    if (dosPath.find('\0') != std::string_view::npos) return failWith<std::optional<HostPath>>(err, kPathNotFound);
     DosPathParts p = splitFullPath(fullPath(dosPath));
     if (!s_->drives.has(p.drive)) return failWith<std::optional<HostPath>>(err, kInvalidDrive);
     HostPath r;

@@ -32,6 +32,12 @@ std::string programPath() {
 
 void overrideProgramPath(std::string dosPath) { overridden() = std::move(dosPath); }
 
+std::string hostProgramDir() {
+    std::string path = hostProgramPath();
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash ? slash : 1);
+}
+
 int dosVersionMajor() { return 5; }
 
 }  // namespace msdos

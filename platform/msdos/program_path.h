@@ -8,6 +8,10 @@ namespace msdos {
 std::string programPath();
 void overrideProgramPath(std::string dosPath);
 
+// The host directory that holds the running program (never overridden): where a player that
+// ships with the program is found.
+std::string hostProgramDir();
+
 // The DOS version this view answers as (major number): 5.
 int dosVersionMajor();
 

@@ -8,6 +8,7 @@ namespace qv {
 
 // 0 success; 2 empty name or file not found; other DOS error numbers (3, 5, 15, 17);
 // 19 + n for device error n (19 write-protected, 21 not ready, 31 general failure).
+// Names are used whole, however long; a rename never replaces an existing file (5).
 int RenameFile(std::string_view oldName, std::string_view newName, int& code);
 int DeleteFile(std::string_view name, int& code);
 
@@ -16,10 +17,12 @@ int DeleteFile(std::string_view name, int& code);
 int TestDrive(std::string_view driveText);
 
 // Overwrites the first characters of dest (80 blanks from the caller) with the program's full
-// path, a to z upper-cased, and sets length. Never writes past dest's length.
+// path, a to z upper-cased, and sets length. Never writes past dest's length: a longer path is
+// refused (length 0, dest unchanged), since a cut path would name another directory.
 void GetProgramPath(std::string& dest, int& length);
 
-// Waits (count + 1) blocks of 25 display scan lines (about 0.9 ms a block); 0 returns at once.
+// Waits (count + 1) blocks of 25 display scan lines (about 0.9 ms a block), sleeping on
+// msdos::clock(); 0 (or less) returns at once.
 void RetraceDelay(int count);
 
 }  // namespace qv

@@ -1,0 +1,89 @@
+#include "program_lookup.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <vector>
+
+#include "cp850.h"
+#include "dos_path.h"
+#include "dos_view.h"
+#include "host_name.h"
+
+namespace msdos {
+
+namespace {
+
+bool executable(const std::string& host) {
+    struct stat st {};
+    return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
+}
+
+std::vector<std::string> splitPath(std::string_view list) {
+    std::vector<std::string> dirs;
+    while (true) {
+        std::size_t colon = list.find(':');
+        std::string_view dir = list.substr(0, colon);
+        dirs.emplace_back(dir.empty() ? "." : dir);
+        if (colon == std::string_view::npos) return dirs;
+        list.remove_prefix(colon + 1);
+    }
+}
+
+bool isDosPath(std::string_view word) {
+    char drive = pathDrive(word);
+    return (drive >= 'A' && drive <= 'Z') || word.find('\\') != std::string_view::npos;
+}
+
+// The names a word may stand for: itself, and without a DOS program extension.
+std::vector<std::string> candidates(std::string_view word) {
+    std::vector<std::string> names{std::string(word)};
+    if (word.size() > 4)
+        for (const char* ext : {".EXE", ".COM", ".BAT"})
+            if (equalIgnoringCase(word.substr(word.size() - 4), ext)) names.emplace_back(word.substr(0, word.size() - 4));
+    return names;
+}
+
+std::optional<std::string> findIgnoringCase(const std::string& dir, const std::vector<std::string>& names) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* e = readdir(d)) {
+        std::string dosName = dosNameOf(e->d_name);
+        for (const auto& name : names)
+            if (equalIgnoringCase(dosName, name) && executable(hostJoin(dir, e->d_name))) found = hostJoin(dir, e->d_name);
+        if (found) break;
+    }
+    closedir(d);
+    return found;
+}
+
+}  // namespace
+
+std::string shellQuote(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string programForShell(std::string_view word, std::string_view pathList, const std::string& ownDir) {
+    std::string typed = cp850ToHostText(word);
+    if (typed.find('/') != std::string::npos) return typed;
+    if (isDosPath(word)) {
+        auto host = dos().toHost(word);
+        return host && executable(*host) ? shellQuote(*host) : typed;
+    }
+    std::vector<std::string> dirs = splitPath(pathList);
+    for (const auto& dir : dirs)
+        if (executable(hostJoin(dir, typed))) return typed;
+    auto names = candidates(word);
+    for (const auto& dir : dirs)
+        if (auto found = findIgnoringCase(dir, names)) return shellQuote(*found);
+    if (ownDir.empty()) return typed;
+    if (executable(hostJoin(ownDir, typed))) return shellQuote(hostJoin(ownDir, typed));
+    auto own = findIgnoringCase(ownDir, names);
+    return own ? shellQuote(*own) : typed;
+}
+
+}  // namespace msdos

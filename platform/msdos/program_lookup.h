@@ -1,0 +1,19 @@
+#pragma once
+// Which host program the first word of a player's program field runs.
+#include <string>
+#include <string_view>
+
+namespace msdos {
+
+// Text for the shell that runs the program a word (CP850, as the user typed it) names:
+// - a host path (with "/") or a name the shell finds on PATH as typed: the word itself;
+// - a DOS path ("C:\TOOLS\XMP"): its host path, quoted;
+// - otherwise the first executable whose name matches ignoring case, also without a DOS
+//   program extension (".EXE", ".COM", ".BAT"), on PATH and then in ownDir: its path, quoted.
+// A word that names nothing is given back as typed, for the shell to report.
+std::string programForShell(std::string_view word, std::string_view pathList, const std::string& ownDir);
+
+// A text as one single-quoted shell word.
+std::string shellQuote(std::string_view text);
+
+}  // namespace msdos

@@ -1,0 +1,15 @@
+#include "interpreter.h"
+
+namespace msdos {
+
+RunOutcome RecordingInterpreter::run(const PlayerLine& line) {
+    lines.push_back(line.text());
+    return hook ? hook(&line) : RunOutcome{};
+}
+
+RunOutcome RecordingInterpreter::shell() {
+    lines.push_back("<shell>");
+    return hook ? hook(nullptr) : RunOutcome{};
+}
+
+}  // namespace msdos

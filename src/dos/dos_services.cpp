@@ -1,0 +1,63 @@
+#include "dos_services.h"
+
+#include <chrono>
+
+#include "msdos/clock.h"
+#include "msdos/file_ops.h"
+#include "msdos/program_path.h"
+
+namespace qv {
+
+namespace {
+
+// One block of the display-timed wait: 25 scan lines of a VGA text screen.
+constexpr std::chrono::microseconds kRetraceBlock{900};
+
+char driveLetterOf(std::string_view driveText) {
+    if (driveText.empty()) return 0;  // the current drive
+    int number = static_cast<unsigned char>(driveText[0]) & 0x1F;
+    return number == 0 ? 0 : static_cast<char>('A' + number - 1);  // 27 to 31: no drive letter
+}
+
+}  // namespace
+
+int RenameFile(std::string_view oldName, std::string_view newName, int& code) {
+    code = msdos::renameFile(oldName, newName);
+    return code;
+}
+
+int DeleteFile(std::string_view name, int& code) {
+    code = msdos::deleteFile(name);
+    return code;
+}
+
+int TestDrive(std::string_view driveText) {
+    switch (msdos::queryDriveDir(driveLetterOf(driveText)) & 0xFF) {
+    case 0:
+        return 0;
+    case 15:
+        return 3;
+    case 21:
+    case 92:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+void GetProgramPath(std::string& dest, int& length) {
+    length = 0;
+    if (msdos::dosVersionMajor() < 3) return;
+    std::string path = msdos::programPath();
+    if (path.size() > dest.size()) return;  // refused: a cut path would name another directory
+    for (std::size_t i = 0; i < path.size(); ++i)
+        dest[i] = path[i] >= 'a' && path[i] <= 'z' ? static_cast<char>(path[i] - 'a' + 'A') : path[i];
+    length = static_cast<int>(path.size());
+}
+
+void RetraceDelay(int count) {
+    if (count <= 0) return;
+    msdos::clock().sleep(kRetraceBlock * (count + 1));
+}
+
+}  // namespace qv
