@@ -1,0 +1,55 @@
+// The launcher's small routines: the path helper, the player line and the hand-over reader.
+#include <gtest/gtest.h>
+
+#include "GLOBAL/global.h"
+#include "program.h"
+
+namespace {
+
+TEST(WithBackslash, AppendsOnlyAfterPathsLongerThanARoot) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\", "C:\\"},   {"C:\\MODS", "C:\\MODS\\"}, {"A:", "A:"},
+        {"C:\\A", "C:\\A\\"}, {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(qv::WithBackslash(in), out) << in;
+}
+
+TEST(PlayerLineFor, KeepsProgramPathAndSwitchesApartAndJoinsThemInItsText) {
+    const msdos::PlayerLine sub = qv::PlayerLineFor("GUSMOD", "C:\\MODS", "SONG.MOD", "");
+    EXPECT_EQ(sub.program, "GUSMOD");
+    EXPECT_EQ(sub.path, "C:\\MODS\\SONG.MOD");
+    EXPECT_EQ(sub.text(), "GUSMOD C:\\MODS\\SONG.MOD ");
+    const msdos::PlayerLine root = qv::PlayerLineFor("xmp", "C:\\", "a b;$(x).mod", "-N");
+    EXPECT_EQ(root.path, "C:\\a b;$(x).mod");
+    EXPECT_EQ(root.switches, "-N");
+    EXPECT_EQ(root.text(), "xmp C:\\a b;$(x).mod -N");
+}
+
+class ReadHandOverTest : public ::testing::Test {
+protected:
+    void TearDown() override { qv::resetProgramState(); }
+};
+
+TEST_F(ReadHandOverTest, AtProgramStartAnswersFalseAndClearsOnlyTheSet) {
+    qv::resetProgramState();
+    int set = 7, file = 5;
+    EXPECT_EQ(qv::ReadHandOver(set, file), 0);
+    EXPECT_EQ(set, 0);
+    EXPECT_EQ(file, 5);
+}
+
+TEST_F(ReadHandOverTest, AfterARunGivesTheSetAndFileAndKeepsThem) {
+    qv::HandSet = 3;
+    qv::HandFileIdx = 0;
+    int set = 1, file = 9;
+    EXPECT_EQ(qv::ReadHandOver(set, file), -1);
+    EXPECT_EQ(set, 3);
+    EXPECT_EQ(file, 0);
+    qv::HandFileIdx = 4;
+    EXPECT_EQ(qv::ReadHandOver(set, file), -1);
+    EXPECT_EQ(file, 4);
+    EXPECT_EQ(qv::HandSet, 3);
+    EXPECT_EQ(qv::HandFileIdx, 4);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Browsing in the main window: the drive, directory and file lists follow each other, DOS's
+// current directory follows the directory list, and the file controls are enabled exactly while
+// files are listed.
+#include <gtest/gtest.h>
+
+#include "DULVO1/dulvo1.h"
+#include "msdos/dos_view.h"
+#include "support/program_world.h"
+
+namespace {
+
+using qvtest::ProgramWorld;
+using tk::Key;
+
+// The controls that act on the selected file, and the four that are always usable.
+void ExpectFileControls(ProgramWorld& w, bool enabled) {
+    EXPECT_EQ(w.file1().enabled(), enabled);
+    EXPECT_EQ(w.control("Dulvo1", "Label2", 0).enabled(), enabled);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.command1(i).enabled(), enabled) << "Command1(" << i << ")";
+    for (int i = 6; i <= 9; ++i) EXPECT_TRUE(w.command1(i).enabled()) << "Command1(" << i << ")";
+}
+
+std::vector<std::string> Items(tk::FileList& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.listCount(); ++i) items.push_back(list.item(i));
+    return items;
+}
+
+// C:\ holds EMPTY (no module, only a text file) and MODS (two modules and a subdirectory).
+void MakeTree(ProgramWorld& w) {
+    w.touch("EMPTY/README.TXT");
+    w.touch("MODS/B.MOD");
+    w.touch("MODS/A.MOD");
+    w.mkdir("MODS/SUB");
+}
+
+TEST(MainWindowBrowse, StartWithoutMatchingFilesLeavesOnlyTheGeneralCommands) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.cd("C:\\EMPTY");
+    w.start();
+    EXPECT_EQ(w.file1().listCount(), 0);
+    ExpectFileControls(w, false);
+    EXPECT_EQ(w.dir2().path(), "C:\\EMPTY");
+}
+
+TEST(MainWindowBrowse, OpeningADirectoryWithFilesSelectsTheFirstAndGoingBackDisablesAgain) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.cd("C:\\EMPTY");
+    w.start();
+    // The directory list under C:\EMPTY: -2 is C:\, -1 C:\EMPTY. Up to the root and open it,
+    // then down to MODS (the second subdirectory of C:\) and open that.
+    w.alt('d');
+    w.press(Key::Up);
+    w.press(Key::Enter);
+    w.runUntilIdle();
+    ASSERT_EQ(w.dir2().path(), "C:\\");
+    ExpectFileControls(w, false);
+
+    w.press(Key::Down);
+    w.press(Key::Down);
+    w.press(Key::Enter);
+    w.runUntilIdle();
+    ASSERT_EQ(w.dir2().path(), "C:\\MODS");
+    EXPECT_EQ(w.file1().path(), "C:\\MODS");
+    EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"A.MOD", "B.MOD"}));
+    EXPECT_EQ(w.file1().listIndex(), 0);
+    ExpectFileControls(w, true);
+    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS");
+    EXPECT_EQ(qv::LastDir, "C:\\MODS");
+
+    w.press(Key::Up);  // -2: the root again
+    w.press(Key::Up);
+    w.press(Key::Enter);
+    w.runUntilIdle();
+    EXPECT_EQ(w.dir2().path(), "C:\\");
+    EXPECT_EQ(w.file1().listCount(), 0);
+    ExpectFileControls(w, false);
+    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\");
+}
+
+TEST(MainWindowBrowse, EnterOnAHighlightedDirectoryOpensItAndPlaysNothing) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.cd("C:\\MODS");
+    w.start();
+    ASSERT_TRUE(w.command1(0).enabled());
+    w.alt('d');
+    w.press(Key::Down);  // SUB
+    w.press(Key::Enter);
+    w.runUntilIdle();
+    EXPECT_EQ(w.dir2().path(), "C:\\MODS\\SUB");
+    EXPECT_TRUE(w.commandLines().empty());
+    EXPECT_TRUE(w.loaded("Dulvo1"));
+    EXPECT_TRUE(w.focusIs("Dulvo1", "Dir2"));
+}
+
+TEST(MainWindowBrowse, ADriveThatCannotBeReadIsRefusedSilently) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.addNotReadyDrive('A');
+    w.cd("C:\\MODS");
+    w.start();
+    w.alt('f');
+    w.press(Key::Down);  // B.MOD
+    w.runUntilIdle();
+    ASSERT_EQ(w.file1().listIndex(), 1);
+
+    w.drive1().setDrive("a:");
+    w.runUntilIdle();
+    EXPECT_EQ(w.drive1().drive().substr(0, 2), "c:");
+    EXPECT_EQ(w.dir2().path(), "C:\\MODS");
+    EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"A.MOD", "B.MOD"}));
+    EXPECT_EQ(w.file1().listIndex(), 1);
+    EXPECT_EQ(msdos::dos().currentDrive(), 'C');
+    EXPECT_FALSE(w.loaded("Err_1"));
+    EXPECT_EQ(w.bells(), 0);
+}
+
+TEST(MainWindowBrowse, AReadableDriveBecomesCurrentWithItsDirectory) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.addDrive('D');
+    w.touch("D:\\TUNES\\X.MOD");
+    w.cd("C:\\EMPTY");
+    w.start();
+    msdos::dos().changeDir("D:\\TUNES");
+
+    w.drive1().setDrive("d:");
+    w.runUntilIdle();
+    EXPECT_EQ(w.dir2().path(), "D:\\TUNES");
+    EXPECT_EQ(msdos::dos().currentDrive(), 'D');
+    EXPECT_EQ(Items(w.file1()), std::vector<std::string>{"X.MOD"});
+    ExpectFileControls(w, true);
+    EXPECT_EQ(qv::LastDir, "D:\\TUNES");
+}
+
+}  // namespace
