@@ -61,6 +61,9 @@ ProgramWorld::ProgramWorld() : oldCwd_(fs::current_path()), tree_(makeTempTree()
 }
 
 ProgramWorld::~ProgramWorld() {
+    // A test's hooks may refer to its own locals, which are gone by now.
+    backend_.onIdle = nullptr;
+    interpreter_->hook = nullptr;
     qv::resetProgramState();
     app_.reset();
     msdos::installInterpreter(nullptr);
