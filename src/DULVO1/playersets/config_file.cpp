@@ -55,12 +55,17 @@ void clearOtherDefault(int saved) {
 
 }  // namespace
 
+// The program's path comes into a text of 80 blanks, as under DOS. A longer path is refused
+// rather than cut, so a longer text is offered until it fits.
 void LocateConfigFile() {
-    std::string path(80, ' ');
+    constexpr std::size_t kMostRoom = std::size_t{1} << 16;
+    std::string path;
     int length = 0;
-    GetProgramPath(path, length);
-    ConfigFileName = PathPart(path.substr(0, static_cast<std::size_t>(std::max(length, 0)))) +
-                     "DULVO.CFG";
+    for (std::size_t room = 80; length == 0 && room <= kMostRoom; room *= 2) {
+        path.assign(room, ' ');
+        GetProgramPath(path, length);
+    }
+    ConfigFileName = PathPart(path.substr(0, static_cast<std::size_t>(std::max(length, 0)))) + "DULVO.CFG";
 }
 
 void OpenAndCountRecords() {

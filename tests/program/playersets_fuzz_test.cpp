@@ -1,0 +1,138 @@
+// Random, truncated and hostile DULVO.CFG contents (control bytes, 0xFF, odd lengths, every kind
+// of default flag), loaded, listed, applied and saved into: nothing crashes, and no byte of the
+// file changes but those of the records the program saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DULVO1/playersets/number_text.h"
+#include "DULVO1/playersets/player_sets.h"
+#include "playersets_support.h"
+
+namespace {
+
+using qvtest::ProgramWorld;
+constexpr std::size_t kRecord = qv::PlayerSet::kSize;
+
+class Hostile {
+public:
+    explicit Hostile(unsigned seed) : rng_(seed) {}
+
+    int below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+
+    std::string bytes(std::size_t n) {
+        std::string s(n, ' ');
+        const int kind = below(5);
+        for (char& c : s) c = static_cast<char>(byteOfKind(kind));
+        return s;
+    }
+
+    std::string file() {
+        static const std::size_t lengths[] = {0, 1, 54, 55, 56, 109, 110, 111, 164, 165, 166, 219, 220, 275, 385};
+        const std::size_t n = below(3) ? lengths[below(std::size(lengths))] : static_cast<std::size_t>(below(1500));
+        std::string s = bytes(n);
+        for (std::size_t at = 108; at + 1 < n; at += kRecord) {
+            const auto flag = static_cast<std::uint16_t>(flagValue());
+            s[at] = static_cast<char>(flag & 0xFF);
+            s[at + 1] = static_cast<char>(flag >> 8);
+        }
+        return s;
+    }
+
+    // The texts the editor might leave in the slots, and worse.
+    qv::SetSlots slots() {
+        static const char* flags[] = {" 1", " 0", "1", "-1", "2.5", "1.5", "x", "", " 99999", "\xFF"};
+        static const char* dirs[] = {"", "C:\\", "C:\\QV", "C:", "\\", "..", "A:\\", "Z:\\X", "C:\\NO\\SUCH", "C:\\..\\.."};
+        qv::SetSlots s;
+        for (int i : {0, 1, 2, 3}) s[i] = bytes(static_cast<std::size_t>(below(30)));
+        s[4] = flags[below(std::size(flags))];
+        s[5] = below(2) ? dirs[below(std::size(dirs))] : bytes(static_cast<std::size_t>(below(50)));
+        return s;
+    }
+
+private:
+    std::uint8_t byteOfKind(int kind) {
+        switch (kind) {
+            case 0: return static_cast<std::uint8_t>(rng_());               // anything
+            case 1: return 0xFF;                                            // erased flash
+            case 2: return static_cast<std::uint8_t>(rng_() % 32);          // control codes
+            case 3: return below(4) ? ' ' : static_cast<std::uint8_t>(rng_());  // mostly padding
+            default: return static_cast<std::uint8_t>('A' + rng_() % 3);    // few names, many equal
+        }
+    }
+
+    int flagValue() {
+        static const int values[] = {0, 1, -1, 2, 256, 257, 0x7FFF, -0x8000, 0x0100};
+        return below(4) ? values[below(std::size(values))] : static_cast<int>(rng_() % 65536);
+    }
+
+    std::mt19937 rng_;
+};
+
+// Bytes of before that the save was not allowed to touch are still there: everything outside the
+// saved record, except that one other record may have lost its default flag (01 00 -> 00 00).
+void expectOnlySavedRecordChanged(const std::string& before, const std::string& after, std::uint64_t saved) {
+    ASSERT_GE(after.size(), before.size());
+    int cleared = 0;
+    for (std::size_t k = 1; (k - 1) * kRecord < before.size(); ++k) {
+        if (k == saved) continue;
+        const std::string was = before.substr((k - 1) * kRecord, kRecord);
+        const std::string now = after.substr((k - 1) * kRecord, was.size());
+        if (was == now) continue;
+        ++cleared;
+        EXPECT_EQ(was.substr(0, 108), now.substr(0, 108)) << "record " << k;
+        EXPECT_EQ(was.substr(108), std::string("\x01\x00", 2)) << "record " << k;
+        EXPECT_EQ(now.substr(108), std::string(2, '\0')) << "record " << k;
+    }
+    EXPECT_LE(cleared, 1);
+}
+
+std::vector<std::string> sortedNames() {
+    std::vector<qv::PlayerSet> sets = qv::PlayerSets;
+    std::sort(sets.begin(), sets.end(), [](auto& a, auto& b) { return a.nameBefore(b); });
+    std::vector<std::string> names;
+    for (const auto& s : sets) names.push_back(s.setName());
+    return names;
+}
+
+TEST(PlayerSetsFuzz, HostileFilesNeverCrashAndOnlySavedRecordsChange) {
+    Hostile h(0xD01F0);
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string file = h.file();
+        ProgramWorld w;
+        w.touch("QV/DULVO.CFG", file);
+        w.start();
+        const std::uint64_t count = qv::RoundedQuotient(file.size(), kRecord);
+        EXPECT_EQ(w.configBytes(), count == 0 ? qvtest::defaultRecord() : file);
+        ASSERT_EQ(qv::SetCount, std::max<int>(1, static_cast<int>(count)));
+        EXPECT_EQ(qvtest::cmb1Items(w), sortedNames());
+        EXPECT_EQ(qvtest::cmb1(w).listIndex(), qv::CurrentSet - 1);
+        for (int step = 0; step < 4; ++step) {
+            const std::string before = w.configBytes();
+            if (h.below(3) == 0) {  // the user picks a set: nothing is written
+                qvtest::cmb1(w).setListIndex(h.below(qv::SetCount));
+                EXPECT_EQ(w.configBytes(), before);
+                continue;
+            }
+            const qv::SetSlots slots = h.slots();
+            qv::WriteSlots(slots);
+            if (h.below(3) == 0) qv::CurrentSet = 0;  // as a new set
+            qv::SavePlayerSet();
+            const qv::PlayerSet saved = qv::PlayerSets[qv::CurrentSet - 1];
+            qv::FillSetList();
+            qv::ApplyPlayerSet();
+            EXPECT_EQ(qvtest::cmb1(w).item(qv::CurrentSet - 1), saved.setName());
+            const std::string after = w.configBytes();
+            ASSERT_GE(after.size(), saved.record * kRecord);
+            EXPECT_EQ(qvtest::recordOf(after, saved.record), qvtest::recordBytes(saved));
+            EXPECT_EQ(saved.isDefault(), qv::ToInteger16(qv::TextNumber(slots[4])));
+            expectOnlySavedRecordChanged(before, after, saved.record);
+        }
+    }
+}
+
+}  // namespace
