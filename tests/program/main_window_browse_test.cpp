@@ -118,6 +118,21 @@ TEST(MainWindowBrowse, ADriveThatCannotBeReadIsRefusedSilently) {
     EXPECT_EQ(w.bells(), 0);
 }
 
+// At the first load no directory has been shown yet: the drive list goes back to DOS's drive.
+TEST(MainWindowBrowse, AStartupDirectoryOnADriveThatCannotBeReadLeavesTheStartDirectory) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.addNotReadyDrive('A');
+    w.writeConfig({ProgramWorld::playerSet("Floppy", "GUSMOD", "*.MOD", "", "A:\\MODS", 1)});
+    w.cd("C:\\MODS");
+    w.start();
+    EXPECT_EQ(w.drive1().drive().substr(0, 2), "c:");
+    EXPECT_EQ(w.dir2().path(), "C:\\MODS");
+    EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"A.MOD", "B.MOD"}));
+    EXPECT_EQ(msdos::dos().currentDrive(), 'C');
+    EXPECT_EQ(w.bells(), 0);
+}
+
 TEST(MainWindowBrowse, AReadableDriveBecomesCurrentWithItsDirectory) {
     ProgramWorld w;
     MakeTree(w);
