@@ -1,0 +1,296 @@
+// The program's file services on real temporary directories: every code they give.
+#include "dos/dos_services.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "msdos/clock.h"
+#include "msdos/faults.h"
+#include "msdos/program_path.h"
+#include "temp_tree.h"
+
+namespace {
+
+using msdostest::TempTree;
+namespace fs = std::filesystem;
+
+// C: on a tree in /tmp holding MODS\SONG.MOD, MODS\OTHER.MOD, MODS\SUB, a read-only RO.MOD and
+// SHM, a link to a directory in /dev/shm (another file system); D: another readable drive; N: a
+// drive whose directory is missing.
+class FileServices : public testing::Test {
+protected:
+    FileServices() {
+        tree.touch("MODS/SONG.MOD", "song");
+        tree.touch("MODS/OTHER.MOD", "other");
+        tree.mkdir("MODS/SUB");
+        chmod(tree.touch("RO.MOD", "ro").c_str(), 0444);
+        if (shm.root().string().rfind("/dev/shm", 0) == 0)
+            fs::create_directory_symlink(shm.root(), tree.path("SHM"));
+        auto table = tree.table();
+        table.map('D', tree.mkdir("d").string());
+        table.map('N', tree.path("missing").string());
+        auto& dos = tree.installView(table);
+        dos.setCurrentDrive('C');
+        dos.changeDir("C:\\MODS");
+    }
+    static const char* shmBase() { return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp"; }
+
+    TempTree tree;
+    TempTree shm{shmBase()};
+};
+
+using namespace std::string_view_literals;
+
+struct RenameCase {
+    const char* what;
+    std::string_view oldName;
+    std::string_view newName;
+    int code;
+    const char* gone;   // tree-relative; "" = none
+    const char* there;  // tree-relative file that then holds "song"; "" = none
+};
+
+class RenameCodes : public FileServices, public testing::WithParamInterface<RenameCase> {};
+
+TEST_P(RenameCodes, GiveTheDosCodeAndChangeOnlyWhatItSays) {
+    const auto& c = GetParam();
+    int code = -1;
+    EXPECT_EQ(qv::RenameFile(c.oldName, c.newName, code), c.code) << c.what;
+    EXPECT_EQ(code, c.code) << c.what;
+    if (*c.gone) {
+        EXPECT_FALSE(tree.exists(c.gone)) << c.what;
+    }
+    if (*c.there) {
+        EXPECT_EQ(tree.read(c.there), "song") << c.what;
+    }
+    if (c.code != 0) {
+        EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song") << c.what;
+    }
+    EXPECT_EQ(tree.read("MODS/OTHER.MOD"), "other") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RenameCodes,
+    testing::Values(
+        RenameCase{"within a directory", "C:\\MODS\\SONG.MOD", "C:\\MODS\\NEW.MOD", 0, "MODS/SONG.MOD", "MODS/NEW.MOD"},
+        RenameCase{"relative names", "SONG.MOD", "NEW.MOD", 0, "MODS/SONG.MOD", "MODS/NEW.MOD"},
+        RenameCase{"names ignoring case", "c:\\mods\\song.mod", "c:\\mods\\sub\\x.mod", 0, "MODS/SONG.MOD", "MODS/SUB/x.mod"},
+        RenameCase{"a move into another directory", "SONG.MOD", "C:\\MODS\\SUB\\SONG.MOD", 0, "MODS/SONG.MOD",
+                   "MODS/SUB/SONG.MOD"},
+        RenameCase{"a move up", "SONG.MOD", "..\\SONG.MOD", 0, "MODS/SONG.MOD", "SONG.MOD"},
+        RenameCase{"only the letter case", "SONG.MOD", "Song.mod", 0, "MODS/SONG.MOD", "MODS/Song.mod"},
+        RenameCase{"onto an existing file", "SONG.MOD", "OTHER.MOD", 5, "", ""},
+        RenameCase{"onto an existing file ignoring case", "SONG.MOD", "other.mod", 5, "", ""},
+        RenameCase{"onto a directory", "SONG.MOD", "SUB", 5, "", ""},
+        RenameCase{"onto itself", "SONG.MOD", "SONG.MOD", 5, "", ""},
+        RenameCase{"empty old name", "", "NEW.MOD", 2, "MODS/NEW.MOD", ""},
+        RenameCase{"empty new name", "SONG.MOD", "", 2, "", ""},
+        RenameCase{"missing file", "NOPE.MOD", "NEW.MOD", 2, "MODS/NEW.MOD", ""},
+        RenameCase{"missing directory of the old name", "C:\\NOPE\\SONG.MOD", "NEW.MOD", 3, "MODS/NEW.MOD", ""},
+        RenameCase{"missing directory of the new name", "SONG.MOD", "C:\\NOPE\\SONG.MOD", 3, "", ""},
+        RenameCase{"a file as a directory", "SONG.MOD", "OTHER.MOD\\X", 3, "", ""},
+        RenameCase{"to another drive", "SONG.MOD", "D:\\SONG.MOD", 17, "d/SONG.MOD", ""},
+        RenameCase{"from an invalid drive", "Q:\\SONG.MOD", "NEW.MOD", 15, "", ""},
+        RenameCase{"to a drive not ready", "SONG.MOD", "N:\\SONG.MOD", 21, "", ""},
+        RenameCase{"a NUL in the name", "SONG.MOD\0X"sv, "NEW.MOD", 3, "MODS/NEW.MOD", ""}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+TEST_F(FileServices, ARenameAcrossFileSystemsGives17AndLeavesTheFile) {
+    int code = -1;
+    if (!tree.exists("SHM")) msdos::injectFault(msdos::FaultOp::Rename, EXDEV);
+    EXPECT_EQ(qv::RenameFile("SONG.MOD", tree.exists("SHM") ? "C:\\SHM\\SONG.MOD" : "SUB\\SONG.MOD", code), 17);
+    EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
+    EXPECT_FALSE(fs::exists(shm.path("SONG.MOD")));
+}
+
+TEST_F(FileServices, ARenameWhereNoReplaceIsUnknownFallsBackToALink) {
+    msdos::injectFault(msdos::FaultOp::Rename, EINVAL);
+    int code = -1;
+    EXPECT_EQ(qv::RenameFile("SONG.MOD", "SUB\\NEW.MOD", code), 0);
+    EXPECT_FALSE(tree.exists("MODS/SONG.MOD"));
+    EXPECT_EQ(tree.read("MODS/SUB/NEW.MOD"), "song");
+}
+
+TEST_F(FileServices, LongNamesAreUsedWholeNeverCut) {
+    std::string stem(90, 'a');
+    tree.touch("MODS/" + stem + "1.MOD", "one");
+    tree.touch("MODS/" + stem + "2.MOD", "two");
+    int code = -1;
+    EXPECT_EQ(qv::RenameFile("C:\\MODS\\" + stem + "1.MOD", "C:\\MODS\\" + stem + "3.MOD", code), 0);
+    EXPECT_EQ(tree.read("MODS/" + stem + "3.MOD"), "one");
+    EXPECT_EQ(qv::DeleteFile("C:\\MODS\\" + stem + "2.MOD", code), 0);
+    EXPECT_FALSE(tree.exists("MODS/" + stem + "2.MOD"));
+    EXPECT_TRUE(tree.exists("MODS/" + stem + "3.MOD"));
+    std::string tooLong(300, 'b');  // longer than the host takes for one name
+    EXPECT_EQ(qv::RenameFile("SONG.MOD", tooLong, code), 3);
+    EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
+}
+
+struct DeleteCase {
+    const char* what;
+    std::string_view name;
+    int code;
+    const char* gone;  // tree-relative; "" = nothing deleted
+};
+
+class DeleteCodes : public FileServices, public testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteCodes, GiveTheDosCodeAndDeleteOnlyWhatItSays) {
+    const auto& c = GetParam();
+    int code = -1;
+    EXPECT_EQ(qv::DeleteFile(c.name, code), c.code) << c.what;
+    EXPECT_EQ(code, c.code) << c.what;
+    for (const char* f : {"MODS/SONG.MOD", "MODS/OTHER.MOD", "RO.MOD", "MODS/SUB"})
+        EXPECT_EQ(tree.exists(f), std::string_view(f) != c.gone) << c.what << ": " << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeleteCodes,
+                         testing::Values(DeleteCase{"a file", "C:\\MODS\\SONG.MOD", 0, "MODS/SONG.MOD"},
+                                         DeleteCase{"relative, ignoring case", "other.mod", 0, "MODS/OTHER.MOD"},
+                                         DeleteCase{"a read-only file", "C:\\RO.MOD", 5, ""},
+                                         DeleteCase{"a directory", "SUB", 5, ""},
+                                         DeleteCase{"a root", "C:\\", 5, ""},
+                                         DeleteCase{"a missing file", "NOPE.MOD", 2, ""},
+                                         DeleteCase{"a missing directory", "C:\\NOPE\\SONG.MOD", 3, ""},
+                                         DeleteCase{"an empty name", "", 2, ""},
+                                         DeleteCase{"an invalid drive", "Q:\\SONG.MOD", 15, ""},
+                                         DeleteCase{"a drive not ready", "N:\\SONG.MOD", 21, ""},
+                                         DeleteCase{"a NUL in the name", "SONG.MOD\0X"sv, 3, ""}));
+
+struct DeviceCase {
+    int err;
+    int code;
+};
+
+class DeviceErrors : public FileServices, public testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(DeviceErrors, ComeBackAs19PlusNAndChangeNothing) {
+    int code = -1;
+    msdos::injectFault(msdos::FaultOp::Rename, GetParam().err);
+    EXPECT_EQ(qv::RenameFile("SONG.MOD", "NEW.MOD", code), GetParam().code);
+    EXPECT_EQ(code, GetParam().code);
+    msdos::injectFault(msdos::FaultOp::Delete, GetParam().err);
+    EXPECT_EQ(qv::DeleteFile("OTHER.MOD", code), GetParam().code);
+    EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
+    EXPECT_EQ(tree.read("MODS/OTHER.MOD"), "other");
+    EXPECT_FALSE(tree.exists("MODS/NEW.MOD"));
+    // One call only: the next one works.
+    EXPECT_EQ(qv::DeleteFile("OTHER.MOD", code), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeviceErrors,
+                         testing::Values(DeviceCase{EROFS, 19}, DeviceCase{ENOMEDIUM, 21}, DeviceCase{ENXIO, 21},
+                                         DeviceCase{EIO, 31}, DeviceCase{EACCES, 5}, DeviceCase{EXDEV, 17}));
+
+struct DriveCase {
+    const char* what;
+    const char* text;
+    std::function<void()> fault;
+    int result;
+};
+
+class TestDriveResults : public FileServices, public testing::WithParamInterface<DriveCase> {};
+
+TEST_P(TestDriveResults, TellReadableInvalidNotReadyAndOther) {
+    if (GetParam().fault) GetParam().fault();
+    EXPECT_EQ(qv::TestDrive(GetParam().text), GetParam().result) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TestDriveResults,
+    testing::Values(DriveCase{"a mapped drive", "C", nullptr, 0}, DriveCase{"lower case", "d", nullptr, 0},
+                    DriveCase{"a drive list text", "c: [/]", nullptr, 0},
+                    DriveCase{"a missing directory", "N:", nullptr, 2}, DriveCase{"unmapped", "Q", nullptr, 3},
+                    DriveCase{"number 27", "[", nullptr, 3},
+                    DriveCase{"a device not ready", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, ENOMEDIUM); }, 2},
+                    DriveCase{"a general failure", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, EIO); }, 1},
+                    DriveCase{"write protection", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, EROFS); }, 1}));
+
+TEST_F(FileServices, AnEmptyDriveTextTestsTheCurrentDrive) {
+    ASSERT_EQ(msdos::dos().setCurrentDrive('D'), 0);
+    fs::current_path(tree.root());
+    fs::remove(tree.path("d"));  // D: stays current, but is no longer there
+    EXPECT_EQ(qv::TestDrive(""), 2);
+    EXPECT_EQ(qv::TestDrive("@"), 2);  // drive number 0 too
+    EXPECT_EQ(qv::TestDrive("C"), 0);
+    ASSERT_EQ(msdos::dos().setCurrentDrive('C'), 0);
+    EXPECT_EQ(qv::TestDrive(""), 0);
+}
+
+struct PathCase {
+    const char* program;
+    const char* shown;
+};
+
+class ProgramPath : public testing::TestWithParam<PathCase> {};
+
+TEST_P(ProgramPath, IsUpperCasedAToZOnly) {
+    msdos::overrideProgramPath(GetParam().program);
+    std::string dest(80, ' ');
+    int length = -1;
+    qv::GetProgramPath(dest, length);
+    std::string shown = GetParam().shown;
+    EXPECT_EQ(length, static_cast<int>(shown.size()));
+    EXPECT_EQ(dest, shown + std::string(80 - shown.size(), ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramPath,
+                         testing::Values(PathCase{"c:\\qv\\quorvane.exe", "C:\\QV\\QUORVANE.EXE"},
+                                         PathCase{"C:\\Tools2\\v1.40\\q-v_3.exe", "C:\\TOOLS2\\V1.40\\Q-V_3.EXE"},
+                                         PathCase{"c:\\m\x82\x81sik\\\xa4\x98.exe", "C:\\M\x82\x81SIK\\\xa4\x98.EXE"},
+                                         PathCase{"c:\\{x}~[y]", "C:\\{X}~[Y]"}));
+
+TEST(ProgramPathLimit, APathLongerThanTheDestinationIsRefusedNotCut) {
+    std::string exact = "C:\\" + std::string(77, 'q');
+    msdos::overrideProgramPath(exact);
+    std::string dest(80, ' ');
+    int length = -1;
+    qv::GetProgramPath(dest, length);
+    EXPECT_EQ(length, 80);
+    EXPECT_EQ(dest, "C:\\" + std::string(77, 'Q'));
+    msdos::overrideProgramPath(exact + "x");
+    dest.assign(80, ' ');
+    qv::GetProgramPath(dest, length);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(dest, std::string(80, ' '));
+    std::string small(5, ' ');
+    msdos::overrideProgramPath("c:\\qv.exe");
+    qv::GetProgramPath(small, length);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(small, "     ");
+}
+
+class RetraceDelayTest : public testing::Test {
+protected:
+    RetraceDelayTest() {
+        auto c = std::make_unique<msdos::ManualClock>();
+        clock = c.get();
+        msdos::installClock(std::move(c));
+    }
+    ~RetraceDelayTest() override { msdos::installClock(nullptr); }
+    msdos::ManualClock* clock;
+};
+
+TEST_F(RetraceDelayTest, SleepsCountPlusOneBlocksOnTheReplaceableClock) {
+    using std::chrono::microseconds;
+    struct Case {
+        int count;
+        microseconds slept;
+    };
+    for (auto c : {Case{0, microseconds(0)}, Case{-5, microseconds(0)}, Case{1, microseconds(1800)},
+                   Case{500, microseconds(501 * 900)}, Case{1300, microseconds(1301 * 900)}}) {
+        auto before = clock->slept();
+        qv::RetraceDelay(c.count);
+        EXPECT_EQ(clock->slept() - before, c.slept) << c.count;
+    }
+}
+
+}  // namespace
