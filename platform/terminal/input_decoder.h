@@ -1,0 +1,65 @@
+#pragma once
+// Terminal input bytes to keys and mouse events: a pure function of the bytes and the time
+// between them, so that every terminal's way of sending a key can be tested from a table.
+//
+// A sequence that is not finished yet (a lone ESC, half a CSI sequence, part of a UTF-8
+// character) waits. Once the ESC delay has passed without more bytes it is taken as it stands:
+// ESC alone is Esc, ESC and '[' or 'O' is Alt+'[' or Alt+'O', anything longer is dropped.
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/cell_screen.h"
+#include "toolkit/input_event.h"
+
+namespace term {
+
+class InputDecoder {
+public:
+    using Ms = std::chrono::milliseconds;
+    static constexpr Ms kDefaultEscDelay{30};
+
+    explicit InputDecoder(Ms escDelay = kDefaultEscDelay) : escDelay_(escDelay) {}
+
+    // The terminal cell (0-based) where the screen's top-left cell is drawn; mouse reports are
+    // made relative to it and reports outside the 80 x 25 screen are dropped.
+    void setOrigin(int row, int col);
+
+    // Decodes the bytes that arrived at `now`. Bytes left waiting by an earlier call for longer
+    // than the ESC delay are taken as they stand first.
+    std::vector<tk::InputEvent> feed(std::string_view bytes, Ms now);
+
+    // Something is waiting for more bytes; flush() at deadline() takes it as it stands.
+    bool pending() const { return !buffer_.empty(); }
+    Ms deadline() const { return lastArrival_ + escDelay_; }
+    std::vector<tk::InputEvent> flush(Ms now);
+
+private:
+    struct Step {
+        std::size_t used = 0;
+        std::optional<tk::InputEvent> event;
+        bool wait = false;  // the bytes so far are an unfinished sequence
+    };
+    static Step waitMore() { return {0, std::nullopt, true}; }
+
+    void decode(bool asTheyStand, std::vector<tk::InputEvent>& out);
+    Step step(std::string_view s, bool asTheyStand) const;
+    Step escape(std::string_view s, bool asTheyStand) const;
+    Step utf8(std::string_view s, bool asTheyStand) const;
+    Step csi(std::string_view s) const;
+    Step ss3(std::string_view s) const;
+    Step x10Mouse(std::string_view s) const;
+    Step sgrMouse(std::string_view params, char final, std::size_t used) const;
+    std::optional<tk::InputEvent> mouse(int code, int x, int y, bool release) const;
+
+    Ms escDelay_;
+    Ms lastArrival_{0};
+    std::string buffer_;
+    int originRow_ = 0;
+    int originCol_ = 0;
+};
+
+}  // namespace term
