@@ -1,0 +1,16 @@
+#pragma once
+// Where the 80 x 25 screen goes on a terminal of a given size: centred in a larger one, the last
+// row clipped at 24 rows; a terminal smaller than 80 x 24 cannot show it.
+namespace term {
+
+struct ScreenLayout {
+    bool fits = false;
+    int top = 0;   // terminal row of the screen's first row
+    int left = 0;  // terminal column of the screen's first column
+    int rows = 0;  // screen rows shown (24 or 25)
+    bool operator==(const ScreenLayout&) const = default;
+};
+
+ScreenLayout layoutFor(int terminalRows, int terminalCols);
+
+}  // namespace term

@@ -1,0 +1,51 @@
+#include "terminal/color_map.h"
+
+#include <gtest/gtest.h>
+
+#include "terminal/color_pairs.h"
+#include "toolkit/cell_screen.h"
+
+namespace {
+
+using term::kDefaultColor;
+using term::mapColor;
+using term::TermColor;
+
+TEST(ColorMap, TextModeOrderOnAnsiOrder) {
+    // black blue green cyan red magenta brown white, then the bright ones
+    const short ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(term::ansiColor(std::uint8_t(c)), ansi[c]) << c;
+    EXPECT_EQ(term::ansiColor(tk::kTerminalDefault), kDefaultColor);
+    EXPECT_EQ(term::ansiColor(16), kDefaultColor);
+}
+
+TEST(ColorMap, SixteenColourTerminalShowsBrightColoursAsTheyAre) {
+    EXPECT_EQ(mapColor(15, 1, 16), (TermColor{15, 4, false}));
+    EXPECT_EQ(mapColor(14, 9, 256), (TermColor{11, 12, false}));
+    EXPECT_EQ(mapColor(tk::kTerminalDefault, tk::kTerminalDefault, 256),
+              (TermColor{kDefaultColor, kDefaultColor, false}));
+}
+
+TEST(ColorMap, EightColourTerminalShowsBrightForegroundBoldAndBackgroundDark) {
+    EXPECT_EQ(mapColor(15, 1, 8), (TermColor{7, 4, true}));
+    EXPECT_EQ(mapColor(14, 9, 8), (TermColor{3, 4, true}));
+    EXPECT_EQ(mapColor(7, 8, 8), (TermColor{7, 0, false}));
+    EXPECT_EQ(mapColor(tk::kTerminalDefault, 12, 8), (TermColor{kDefaultColor, 1, false}));
+}
+
+TEST(ColorPairs, HandsOutPairsOnFirstUseAndReusesThem) {
+    std::vector<std::tuple<short, short, short>> defined;
+    term::ColorPairs pairs(4, [&](short p, short f, short b) { defined.emplace_back(p, f, b); });
+    EXPECT_EQ(pairs.pairFor(-1, -1), 0);  // the terminal's own colours need no pair
+    EXPECT_EQ(pairs.pairFor(15, 4), 1);
+    EXPECT_EQ(pairs.pairFor(0, 7), 2);
+    EXPECT_EQ(pairs.pairFor(15, 4), 1);
+    EXPECT_EQ(pairs.pairFor(-1, 4), 3);
+    EXPECT_EQ(pairs.pairFor(1, 2), 0);  // all taken: default colours rather than a wrong pair
+    EXPECT_EQ(pairs.pairFor(0, 7), 2);
+    const std::vector<std::tuple<short, short, short>> expected = {
+        {1, 15, 4}, {2, 0, 7}, {3, -1, 4}};
+    EXPECT_EQ(defined, expected);
+}
+
+}  // namespace
