@@ -1,0 +1,144 @@
+// Host names that CP850 cannot hold: shown by a stable alias, and reached through it.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "msdos/cp850.h"
+#include "msdos/dos_view.h"
+#include "msdos/file_ops.h"
+#include "msdos/host_name.h"
+#include "temp_tree.h"
+
+namespace {
+
+using msdos::dosNameOf;
+using msdostest::TempTree;
+namespace fs = std::filesystem;
+
+struct NameCase {
+    const char* host;
+    const char* shown;  // a regex over the DOS name
+};
+
+class HostNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(HostNames, ShowAsTheirCp850FormOrAnAliasMadeFromThem) {
+    std::string shown = dosNameOf(GetParam().host);
+    EXPECT_TRUE(std::regex_match(shown, std::regex(GetParam().shown))) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostNames,
+    testing::Values(NameCase{"song.mod", "song\\.mod"}, NameCase{"caf\xc3\xa9.mod", "caf\x82\\.mod"},
+                    NameCase{"a\x1b[2J", "a\x1b\\[2J"},  // converts; the screen draws the glyph
+                    NameCase{"\xff\xfe.mod", "~[0-9A-F]{6}\\.mod"},
+                    NameCase{"caf\xe9.mod", "caf~[0-9A-F]{6}\\.mod"},  // Latin-1, not UTF-8
+                    NameCase{"\xe6\x97\xa5\xe6\x9c\xac.mod", "~[0-9A-F]{6}\\.mod"},
+                    NameCase{"cafe\xcc\x81", "cafe~[0-9A-F]{6}"},  // a combining accent
+                    NameCase{"euro\xe2\x82\xac.s3m", "euro~[0-9A-F]{6}\\.s3m"},
+                    NameCase{"song.\xe6\x97\xa5", "song~[0-9A-F]{6}"}, NameCase{"a\\b.mod", "ab~[0-9A-F]{6}\\.mod"},
+                    NameCase{".\xff", "\\.~[0-9A-F]{6}"}));
+
+TEST(HostNamesAlias, DependsOnTheNameAloneAndTellsNamesApart) {
+    EXPECT_EQ(dosNameOf("\xff.mod"), dosNameOf("\xff.mod"));
+    EXPECT_NE(dosNameOf("x\xff.mod"), dosNameOf("x\xfe.mod"));
+    EXPECT_NE(dosNameOf("x\xe2\x82\xac.mod"), dosNameOf("x\xe2\x84\xa2.mod"));
+}
+
+class AliasRoundTrip : public testing::Test {
+protected:
+    AliasRoundTrip() {
+        tree.touch("MODS/\xff\xfe.mod", "bytes");
+        tree.touch("MODS/\xe6\x97\xa5\xe6\x9c\xac.mod", "japanese");
+        tree.touch("MODS/plain.mod", "plain");
+        tree.installView(tree.table());
+    }
+    std::string shownName(const std::string& host) {
+        auto entries = msdos::dos().list("C:\\MODS");
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.hostName == host; });
+        return it == entries.end() ? "" : it->name;
+    }
+    TempTree tree;
+};
+
+TEST_F(AliasRoundTrip, EveryHostFileIsListedAndItsNameLeadsBackToIt) {
+    auto entries = msdos::dos().list("C:\\MODS");
+    ASSERT_EQ(entries.size(), 3u);
+    for (const auto& e : entries) {
+        ASSERT_TRUE(msdos::utf8ToCp850(msdos::cp850ToUtf8(e.name))) << e.name;  // showable
+        EXPECT_EQ(msdos::dos().toHost("C:\\MODS\\" + e.name), tree.path("MODS/" + e.hostName).string());
+        EXPECT_EQ(msdos::dos().toHost("C:\\MODS\\" + msdos::upcase(e.name)), tree.path("MODS/" + e.hostName).string());
+        EXPECT_EQ(msdos::dos().toDos(tree.path("MODS/" + e.hostName).string()), "C:\\MODS\\" + e.name);
+    }
+}
+
+TEST_F(AliasRoundTrip, TheAliasStaysWhenOtherFilesComeAndGo) {
+    std::string before = shownName("\xff\xfe.mod");
+    tree.touch("MODS/\xff\xfd.mod");
+    fs::remove(tree.path("MODS/plain.mod"));
+    EXPECT_EQ(shownName("\xff\xfe.mod"), before);
+}
+
+TEST_F(AliasRoundTrip, RenameAndDeleteThroughTheAliasActOnExactlyThatFile) {
+    std::string bytes = shownName("\xff\xfe.mod");
+    std::string japanese = shownName("\xe6\x97\xa5\xe6\x9c\xac.mod");
+    EXPECT_EQ(msdos::renameFile("C:\\MODS\\" + msdos::upcase(bytes), "C:\\MODS\\RENAMED.MOD"), 0);
+    EXPECT_EQ(tree.read("MODS/RENAMED.MOD"), "bytes");
+    EXPECT_FALSE(tree.exists("MODS/\xff\xfe.mod"));
+    EXPECT_EQ(tree.read("MODS/\xe6\x97\xa5\xe6\x9c\xac.mod"), "japanese");
+    EXPECT_EQ(msdos::deleteFile("C:\\MODS\\" + japanese), 0);
+    EXPECT_FALSE(tree.exists("MODS/\xe6\x97\xa5\xe6\x9c\xac.mod"));
+    EXPECT_EQ(tree.read("MODS/RENAMED.MOD"), "bytes");
+    EXPECT_EQ(tree.read("MODS/plain.mod"), "plain");
+}
+
+// The directory cache: a listing may be served again only while the directory is unchanged.
+class DirectoryCache : public testing::Test {
+protected:
+    DirectoryCache() {
+        tree.touch("MODS/a.mod");
+        tree.installView(tree.table());
+    }
+    void setDirTime(std::time_t seconds) {
+        timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, tree.path("MODS").c_str(), times, 0), 0);
+    }
+    std::size_t listed() { return msdos::dos().list("C:\\MODS").size(); }
+    TempTree tree;
+};
+
+TEST_F(DirectoryCache, AChangedDirectoryIsReadAgain) {
+    setDirTime(std::time(nullptr) - 60);
+    EXPECT_EQ(listed(), 1u);
+    tree.touch("MODS/b.mod");  // the directory's mtime moves
+    EXPECT_EQ(listed(), 2u);
+    fs::remove(tree.path("MODS/a.mod"));
+    EXPECT_EQ(listed(), 1u);
+}
+
+TEST_F(DirectoryCache, AYoungModificationTimeIsNotTrusted) {
+    std::time_t now = std::time(nullptr);
+    setDirTime(now);
+    EXPECT_EQ(listed(), 1u);
+    tree.touch("MODS/b.mod");
+    setDirTime(now);  // as if the change fell into the same timestamp tick
+    EXPECT_EQ(listed(), 2u);
+}
+
+TEST_F(DirectoryCache, AnOldUnchangedDirectoryIsServedFromTheCache) {
+    setDirTime(std::time(nullptr) - 60);
+    EXPECT_EQ(listed(), 1u);
+    tree.touch("MODS/b.mod");
+    setDirTime(std::time(nullptr) - 60);  // inode and mtime as before: the listing is kept
+    EXPECT_EQ(listed(), 1u);
+    // Attributes are never cached: a file made read-only shows so at once.
+    chmod(tree.path("MODS/a.mod").c_str(), 0444);
+    auto entries = msdos::dos().list("C:\\MODS");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].attrs & msdos::kAttrReadOnly);
+}
+
+}  // namespace
