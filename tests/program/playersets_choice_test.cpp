@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct ChoiceCase {
     int chosenPosition;  // in name order
     std::string chosenName;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
+
 
 class ChooseCurrentSet : public ::testing::TestWithParam<ChoiceCase> {
 protected:

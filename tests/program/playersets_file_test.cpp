@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct FirstRunCase {
     bool exists;
     std::string content;
 };
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.what; }
+
 
 class FirstRun : public ::testing::TestWithParam<FirstRunCase> {};
 

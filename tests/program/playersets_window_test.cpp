@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ struct UnreachableCase {
     const char* startupDir;
     const char* shownAfter;
 };
+void PrintTo(const UnreachableCase& c, std::ostream* os) { *os << c.what; }
+
 
 class UnreachableStartupDir : public ::testing::TestWithParam<UnreachableCase> {};
 

@@ -39,7 +39,9 @@ std::size_t scanNumber(std::string_view t, std::string& out) {
 }  // namespace
 
 std::string NumberText(long value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0) text.insert(text.begin(), ' ');
+    return text;
 }
 
 double TextNumber(std::string_view text) {
