@@ -1,0 +1,161 @@
+// The Move window as the Player Set editor's startup-directory picker.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "msdos/dos_view.h"
+#include "program/dialog_steps.h"
+#include "program/options_world.h"
+#include "toolkit/command_button.h"
+#include "toolkit/dir_list.h"
+#include "toolkit/drive_list.h"
+
+namespace {
+
+using qvtest::DialogSteps;
+using qvtest::ProgramWorld;
+
+tk::DirList& dirMove(ProgramWorld& w) { return w.form("Move1").get<tk::DirList>("dirMove"); }
+tk::DriveList& drvMove(ProgramWorld& w) { return w.form("Move1").get<tk::DriveList>("drvMove"); }
+tk::CommandButton& pickButton(ProgramWorld& w) {
+    return w.form("Move1").get<tk::CommandButton>("cmdMove", 0);
+}
+
+// Alpha's startup directory C:\MODS is shown; the editor is opened and Browse pressed.
+void startAndBrowse(ProgramWorld& w) {
+    qvtest::startWithThreeSets(w);
+    qvtest::openSetup(w);
+    w.alt('b');
+}
+
+TEST(MovePicker, OpensAtTheTopRightWithTheDriveListAndCancelLeavesThePath) {
+    ProgramWorld w;
+    w.mkdir("OTHER");
+    qvtest::startWithThreeSets(w);
+    DialogSteps steps(w, {
+        [&] {
+            qvtest::editorBox(w, "txtDir").setText("C:\\OTHER");  // typed, not browsed
+            w.alt('b');
+        },
+        [&] {
+            tk::Window& m = w.form("Move1");
+            ASSERT_TRUE(m.visible());
+            EXPECT_EQ(m.top(), 0);
+            EXPECT_EQ(m.left(), 37);
+            EXPECT_EQ(w.caption("Move1", "lblMoveHead"), "Select A Startup Directory");
+            EXPECT_EQ(w.caption("Move1", "cmdMove", 0), "OK");
+            EXPECT_TRUE(drvMove(w).visible());
+            EXPECT_EQ(drvMove(w).top(), 10);
+            for (int i : {0, 2, 3}) EXPECT_FALSE(w.control("Move1", "lblMoveBody", i).visible()) << i;
+            EXPECT_TRUE(w.control("Move1", "lblMoveBody", 1).visible());
+            EXPECT_EQ(w.control("Move1", "lblMoveBody", 1).top(), 0);
+            // It starts where the main window is, not in the typed path.
+            EXPECT_EQ(dirMove(w).path(), "C:\\MODS");
+            EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "C:\\MODS");
+            EXPECT_TRUE(pickButton(w).isDefault());
+            w.press(tk::Key::Esc);
+        },
+        [&] {
+            EXPECT_FALSE(w.loaded("Move1"));
+            EXPECT_TRUE(w.form("Options1").visible());
+            EXPECT_EQ(qvtest::editorBox(w, "txtDir").text(), "C:\\OTHER");
+            EXPECT_TRUE(w.focusIs("Options1", "txtDir"));
+            w.press(tk::Key::Esc);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { qvtest::openSetup(w); }));
+}
+
+TEST(MovePicker, OkAfterChangingTheDriveGivesTheNewDrivesPath) {
+    ProgramWorld w;
+    w.addDrive('D');
+    w.mkdir("D:\\TUNES");
+    DialogSteps steps(w, {
+        [&] {
+            drvMove(w).setDrive("d");
+            EXPECT_EQ(dirMove(w).path(), "D:\\");
+            EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "D:\\");
+            w.press(tk::Key::Down);
+            w.type(" ");
+        },
+        [&] {
+            EXPECT_EQ(dirMove(w).path(), "D:\\TUNES");
+            w.press(tk::Key::Enter);
+        },
+        [&] {
+            EXPECT_FALSE(w.loaded("Move1"));
+            EXPECT_EQ(qvtest::editorBox(w, "txtDir").text(), "D:\\TUNES");
+            w.press(tk::Key::Esc);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { startAndBrowse(w); }));
+    EXPECT_EQ(msdos::dos().currentDrive(), 'C');  // the picker changes no current drive
+}
+
+TEST(MovePicker, ADriveThatIsNotReadyBringsBothListsBackWithoutAMessage) {
+    ProgramWorld w;
+    w.addNotReadyDrive('E');
+    DialogSteps steps(w, {
+        [&] {
+            w.press(tk::Key::Down);
+            w.type(" ");
+        },
+        [&] {
+            ASSERT_EQ(dirMove(w).path(), "C:\\MODS\\SUB");
+            drvMove(w).setDrive("e");
+            EXPECT_EQ(drvMove(w).drive().substr(0, 2), "c:");
+            // The drive's current DOS directory, which is the main window's one.
+            EXPECT_EQ(dirMove(w).path(), "C:\\MODS");
+            EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "C:\\MODS");
+            EXPECT_FALSE(w.loaded("Err_1"));
+            EXPECT_EQ(w.bells(), 0);
+            EXPECT_TRUE(w.form("Move1").visible());
+            w.press(tk::Key::Esc);
+        },
+        [&] {
+            EXPECT_EQ(qvtest::editorBox(w, "txtDir").text(), "C:\\MODS");
+            w.press(tk::Key::Esc);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { startAndBrowse(w); }));
+}
+
+TEST(MovePicker, EnterPicksTheOpenDirectoryNotTheHighlightedOne) {
+    ProgramWorld w;
+    DialogSteps steps(w, {
+        [&] {
+            w.press(tk::Key::Down);  // SUB highlighted, C:\MODS still open
+            w.press(tk::Key::Enter);
+        },
+        [&] {
+            EXPECT_EQ(qvtest::editorBox(w, "txtDir").text(), "C:\\MODS");
+            w.press(tk::Key::Esc);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { startAndBrowse(w); }));
+}
+
+TEST(MovePicker, TheDriveListHasNoDefaultButtonAndTheDirectoryListHasOk) {
+    ProgramWorld w;
+    DialogSteps steps(w, {
+        [&] {
+            EXPECT_TRUE(pickButton(w).isDefault());
+            w.press(tk::Key::Tab);
+        },
+        [&] {
+            EXPECT_TRUE(w.focusIs("Move1", "drvMove"));
+            EXPECT_FALSE(pickButton(w).isDefault());
+            EXPECT_FALSE(w.form("Move1").get<tk::CommandButton>("cmdMove", 1).isDefault());
+            w.press(tk::Key::BackTab);
+        },
+        [&] {
+            EXPECT_TRUE(w.focusIs("Move1", "dirMove"));
+            EXPECT_TRUE(pickButton(w).isDefault());
+            w.press(tk::Key::Esc);
+            w.press(tk::Key::Esc);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { startAndBrowse(w); }));
+}
+
+}  // namespace

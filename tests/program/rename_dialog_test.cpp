@@ -1,0 +1,172 @@
+// The Rename dialog through the main window's Rename button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program/dialog_steps.h"
+#include "program/file_dialogs.h"
+#include "support/program_world.h"
+#include "toolkit/command_button.h"
+#include "toolkit/text_box.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qvtest::DialogSteps;
+using qvtest::ProgramWorld;
+using qvtest::contents;
+using qvtest::startInMods;
+
+std::vector<std::string> hostNames(ProgramWorld& w) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(w.hostPath("MODS")))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+tk::TextBox& nameBox(ProgramWorld& w) { return w.form("RName").get<tk::TextBox>("txtRename"); }
+
+void openRename(ProgramWorld& w) { qvtest::clickCommand(w, 4); }
+
+TEST(RenameDialog, OpensWithTheOldNameSelectedAndOkAsDefault) {
+    ProgramWorld w;
+    startInMods(w, {"SONG.MOD"}, 0);
+    DialogSteps steps(w, {[&] {
+        EXPECT_TRUE(w.form("RName").visible());
+        EXPECT_TRUE(w.focusIs("RName", "txtRename"));
+        EXPECT_EQ(nameBox(w).text(), "SONG.MOD");
+        EXPECT_EQ(nameBox(w).selStart(), 0);
+        EXPECT_EQ(nameBox(w).selLength(), 8);
+        EXPECT_TRUE(w.form("RName").get<tk::CommandButton>("cmdRename", 0).isDefault());
+        w.press(tk::Key::Esc);
+    }});
+    EXPECT_TRUE(steps.runAfter([&] { openRename(w); }));
+    EXPECT_FALSE(w.loaded("RName"));
+    EXPECT_EQ(hostNames(w), std::vector<std::string>{"SONG.MOD"});
+    EXPECT_EQ(w.bells(), 0);
+}
+
+TEST(RenameDialog, LowerCaseTypedIsStoredInUpperCaseAndListed) {
+    ProgramWorld w;
+    startInMods(w, {"A.MOD", "SONG.MOD", "Z.MOD"}, 1);
+    openRename(w);
+    w.type("tune.mod");  // replaces the selected old name
+    w.press(tk::Key::Enter);
+    w.runUntilIdle();
+    EXPECT_FALSE(w.exhaustedInModal());
+    EXPECT_EQ(hostNames(w), (std::vector<std::string>{"A.MOD", "TUNE.MOD", "Z.MOD"}));
+    EXPECT_EQ(contents(w.hostPath("MODS/TUNE.MOD")), "SONG.MOD");
+    ASSERT_EQ(w.file1().listCount(), 3);
+    EXPECT_EQ(w.file1().item(1), "TUNE.MOD");
+    EXPECT_EQ(w.file1().listIndex(), 1);  // the same position, now the new name
+    EXPECT_EQ(w.file1().fileName(), "TUNE.MOD");
+    EXPECT_EQ(w.bells(), 0);
+    EXPECT_FALSE(w.loaded("RName"));
+}
+
+// Each refusal: one beep, the dialog still open with the text as typed, no file changed.
+TEST(RenameDialog, RefusedNamesBeepOnceAndKeepTheDialogOpen) {
+    struct Case {
+        const char* label;
+        const char* typed;  // replaces the selected name; "" deletes it
+    } cases[] = {
+        {"only the letter case changed", "song.mod"},
+        {"the same name", "SONG.MOD"},
+        {"an empty name", ""},
+        {"a name that is taken", "tune.mod"},
+        {"taken, in another case", "Tune.Mod"},
+    };
+    for (const Case& c : cases) {
+        ProgramWorld w;
+        startInMods(w, {"SONG.MOD", "TUNE.MOD"}, 0);
+        const std::string typed = c.typed;
+        DialogSteps steps(w, {
+            [&] {
+                if (typed.empty()) w.press(tk::Key::Backspace);
+                else w.type(typed);
+                w.press(tk::Key::Enter);
+            },
+            [&] {
+                EXPECT_EQ(w.bells(), 1) << c.label;
+                EXPECT_TRUE(w.form("RName").visible()) << c.label;
+                EXPECT_EQ(w.form("RName").tag(), "") << c.label;
+                EXPECT_EQ(nameBox(w).text(), typed) << c.label;
+                w.press(tk::Key::Esc);
+            },
+        });
+        EXPECT_TRUE(steps.runAfter([&] { openRename(w); })) << c.label;
+        EXPECT_EQ(hostNames(w), (std::vector<std::string>{"SONG.MOD", "TUNE.MOD"})) << c.label;
+        EXPECT_EQ(contents(w.hostPath("MODS/SONG.MOD")), "SONG.MOD") << c.label;
+        EXPECT_EQ(contents(w.hostPath("MODS/TUNE.MOD")), "TUNE.MOD") << c.label;
+        EXPECT_EQ(w.file1().fileName(), "SONG.MOD") << c.label;
+    }
+}
+
+TEST(RenameDialog, ATwelveCharacterNameTakesNoLetterUntilBackspaceShortensIt) {
+    ProgramWorld w;
+    startInMods(w, {"ABCDEFGH.MOD"}, 0);
+    DialogSteps steps(w, {
+        [&] { w.type("X"); },
+        [&] {
+            EXPECT_EQ(nameBox(w).text(), "ABCDEFGH.MOD");  // swallowed, selection or not
+            w.press(tk::Key::End);
+            w.press(tk::Key::Backspace);
+            w.type("X");
+        },
+        [&] {
+            EXPECT_EQ(nameBox(w).text(), "ABCDEFGH.MOX");
+            w.type("Y");
+        },
+        [&] {
+            EXPECT_EQ(nameBox(w).text(), "ABCDEFGH.MOX");
+            w.press(tk::Key::Enter);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { openRename(w); }));
+    EXPECT_TRUE(fs::exists(w.hostPath("MODS/ABCDEFGH.MOX")));
+    EXPECT_FALSE(fs::exists(w.hostPath("MODS/ABCDEFGH.MOD")));
+}
+
+TEST(RenameDialog, ASecondDotIsSwallowedUntilTheFirstIsDeleted) {
+    ProgramWorld w;
+    startInMods(w, {"SONG.MOD"}, 0);
+    DialogSteps steps(w, {
+        [&] {
+            w.press(tk::Key::End);
+            w.type(".");
+        },
+        [&] {
+            EXPECT_EQ(nameBox(w).text(), "SONG.MOD");
+            for (int i = 0; i < 4; ++i) w.press(tk::Key::Backspace);
+            w.type(".x");
+        },
+        [&] {
+            EXPECT_EQ(nameBox(w).text(), "SONG.x");
+            w.press(tk::Key::Enter);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { openRename(w); }));
+    EXPECT_TRUE(fs::exists(w.hostPath("MODS/SONG.X")));
+}
+
+TEST(RenameDialog, CharactersOutsideFileNamesNeverReachTheText) {
+    ProgramWorld w;
+    startInMods(w, {"SONG.MOD"}, 0);
+    DialogSteps steps(w, {
+        [&] {
+            w.type("a b*c?d\\e:f\x82g");
+        },
+        [&] {
+            EXPECT_EQ(nameBox(w).text(), "abcdefg");
+            w.press(tk::Key::Esc);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { openRename(w); }));
+    EXPECT_EQ(hostNames(w), std::vector<std::string>{"SONG.MOD"});
+}
+
+}  // namespace
