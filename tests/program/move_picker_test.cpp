@@ -42,6 +42,11 @@ TEST(MovePicker, OpensAtTheTopRightWithTheDriveListAndCancelLeavesThePath) {
             ASSERT_TRUE(m.visible());
             EXPECT_EQ(m.top(), 0);
             EXPECT_EQ(m.left(), 37);
+            // Drawn there: the centred heading stands in the screen's right half.
+            const std::string heading = w.screen().rowText(1);
+            const std::size_t at = heading.find("Select A Startup Directory");
+            ASSERT_NE(at, std::string::npos) << w.screenRowUtf8(1);
+            EXPECT_GE(at, 37u);
             EXPECT_EQ(w.caption("Move1", "lblMoveHead"), "Select A Startup Directory");
             EXPECT_EQ(w.caption("Move1", "cmdMove", 0), "OK");
             EXPECT_TRUE(drvMove(w).visible());
