@@ -25,18 +25,12 @@ int ComboBox::visibleRows() const { return dropArea(*this, listCount()).rows; }
 int ComboBox::dropTop() const { return dropArea(*this, listCount()).top; }
 
 bool ComboBox::droppedKey(const KeyEvent& k) {
-    int last = listCount() - 1;
-    switch (k.key) {
-        case Key::Up: highlight_ = std::max(0, highlight_ - 1); break;
-        case Key::Down: highlight_ = std::min(last, highlight_ + 1); break;
-        case Key::Home: highlight_ = 0; break;
-        case Key::End: highlight_ = last; break;
-        case Key::Enter:
-            dropped_ = false;
-            if (highlight_ >= 0) select(highlight_, true);
-            return true;
-        default: return false;
+    if (k.key == Key::Enter) {
+        dropped_ = false;
+        if (highlight_ >= 0) select(highlight_, true);
+        return true;
     }
+    if (!moveDropHighlight(k, highlight_, listCount())) return false;
     showItem(highlight_, visibleRows());
     return true;
 }
@@ -62,14 +56,7 @@ void ComboBox::handleMouse(const MouseEvent& m, bool) {
 }
 
 void ComboBox::draw(CellScreen& s) const {
-    Colours c{fore(), back()};
-    int row = screenRow(), col = screenCol(), cols = width();
-    bool focused = hasFocus() && app().activeWindow() == &window();
-    Colours tc = focused ? c.inverse() : c;
-    s.fill(row, col, 1, cols, Cell{' ', c.fore, c.back});
-    if (cols > 1) s.fill(row, col, 1, cols - 1, Cell{' ', tc.fore, tc.back});
-    if (listIndex_ >= 0) s.put(row, col, items_[listIndex_].substr(0, std::max(cols - 1, 0)), tc.fore, tc.back);
-    s.put(row, col + cols - 1, std::string(1, glyphs::kArrowDown), c.fore, c.back);
+    drawClosedDropDown(s, *this, listIndex_ >= 0 ? std::string_view(items_[listIndex_]) : std::string_view());
 }
 
 void ComboBox::drawDropDown(CellScreen& s) const {
@@ -79,9 +66,7 @@ void ComboBox::drawDropDown(CellScreen& s) const {
 }
 
 bool ComboBox::dropDownContains(int row, int col) const {
-    if (!dropped_) return false;
-    DropArea a = dropArea(*this, listCount());
-    return row >= a.top && row < a.top + a.rows && col >= screenCol() && col < screenCol() + width();
+    return dropped_ && dropArea(*this, listCount()).contains(*this, row, col);
 }
 
 }  // namespace tk

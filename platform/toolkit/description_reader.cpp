@@ -4,6 +4,16 @@
 
 namespace tk {
 
+namespace {
+// The key in quotes, to begin a problem's text.
+std::string quoted(std::string_view key) {
+    std::string q(1, '"');
+    q.append(key);
+    q.push_back('"');
+    return q;
+}
+}  // namespace
+
 DescriptionReader::DescriptionReader(const toml::table& table, std::string source,
                                      std::string where)
     : table_(table), source_(std::move(source)), where_(std::move(where)) {}
@@ -26,10 +36,10 @@ void DescriptionReader::integer(std::string_view key, int& out, int lo, int hi) 
     const toml::node* n = node(key);
     if (!n) return;
     const auto* v = n->as_integer();
-    if (!v) fail(key, "\"" + std::string(key) + "\" must be a whole number");
+    if (!v) fail(key, quoted(key) + " must be a whole number");
     std::int64_t x = v->get();
     if (x < lo || x > hi)
-        fail(key, "\"" + std::string(key) + "\" = " + std::to_string(x) + " is outside " +
+        fail(key, quoted(key) + " = " + std::to_string(x) + " is outside " +
                       std::to_string(lo) + " to " + std::to_string(hi));
     out = static_cast<int>(x);
 }
@@ -44,7 +54,7 @@ void DescriptionReader::text(std::string_view key, std::string& out) {
     const toml::node* n = node(key);
     if (!n) return;
     const auto* v = n->as_string();
-    if (!v) fail(key, "\"" + std::string(key) + "\" must be a text");
+    if (!v) fail(key, quoted(key) + " must be a text");
     out = v->get();
 }
 
@@ -52,7 +62,7 @@ void DescriptionReader::flag(std::string_view key, bool& out) {
     const toml::node* n = node(key);
     if (!n) return;
     const auto* v = n->as_boolean();
-    if (!v) fail(key, "\"" + std::string(key) + "\" must be true or false");
+    if (!v) fail(key, quoted(key) + " must be true or false");
     out = v->get();
 }
 
@@ -60,11 +70,11 @@ void DescriptionReader::texts(std::string_view key, std::vector<std::string>& ou
     const toml::node* n = node(key);
     if (!n) return;
     const auto* a = n->as_array();
-    if (!a) fail(key, "\"" + std::string(key) + "\" must be a list of texts");
+    if (!a) fail(key, quoted(key) + " must be a list of texts");
     out.clear();
     for (const toml::node& e : *a) {
         const auto* s = e.as_string();
-        if (!s) fail(key, "\"" + std::string(key) + "\" must be a list of texts");
+        if (!s) fail(key, quoted(key) + " must be a list of texts");
         out.push_back(s->get());
     }
 }
@@ -83,8 +93,11 @@ int DescriptionReader::choice(std::string_view key, std::initializer_list<std::s
         ++i;
     }
     std::string list;
-    for (std::string_view c : choices) list += (list.empty() ? "" : ", ") + std::string(c);
-    fail(key, "\"" + std::string(key) + "\" = \"" + value + "\" is not one of " + list);
+    for (std::string_view c : choices) {
+        if (!list.empty()) list += ", ";
+        list += c;
+    }
+    fail(key, quoted(key) + " = \"" + value + "\" is not one of " + list);
 }
 
 void DescriptionReader::finish() const {

@@ -51,18 +51,12 @@ bool DriveList::closeOverlay() {
 }
 
 bool DriveList::droppedKey(const KeyEvent& k) {
-    int last = static_cast<int>(letters_.size()) - 1;
-    switch (k.key) {
-        case Key::Up: highlight_ = std::max(0, highlight_ - 1); break;
-        case Key::Down: highlight_ = std::min(last, highlight_ + 1); break;
-        case Key::Home: highlight_ = 0; break;
-        case Key::End: highlight_ = last; break;
-        case Key::Enter:
-            dropped_ = false;
-            choose(highlight_);
-            return true;
-        default: return false;
+    if (k.key == Key::Enter) {
+        dropped_ = false;
+        choose(highlight_);
+        return true;
     }
+    if (!moveDropHighlight(k, highlight_, static_cast<int>(letters_.size()))) return false;
     keepHighlightInView();
     return true;
 }
@@ -108,18 +102,7 @@ void DriveList::handleMouse(const MouseEvent& m, bool) {
     open(!dropped_);
 }
 
-void DriveList::draw(CellScreen& s) const {
-    Colours c{fore(), back()};
-    int row = screenRow(), col = screenCol(), cols = width();
-    bool focused = hasFocus() && app().activeWindow() == &window();
-    Colours tc = focused ? c.inverse() : c;
-    s.fill(row, col, 1, cols, Cell{' ', c.fore, c.back});
-    if (cols > 1) {
-        s.fill(row, col, 1, cols - 1, Cell{' ', tc.fore, tc.back});
-        s.put(row, col, text_.substr(0, cols - 1), tc.fore, tc.back);
-    }
-    s.put(row, col + cols - 1, std::string(1, glyphs::kArrowDown), c.fore, c.back);
-}
+void DriveList::draw(CellScreen& s) const { drawClosedDropDown(s, *this, text_); }
 
 void DriveList::drawDropDown(CellScreen& s) const {
     if (!dropped_) return;
@@ -135,9 +118,7 @@ void DriveList::drawDropDown(CellScreen& s) const {
 }
 
 bool DriveList::dropDownContains(int row, int col) const {
-    if (!dropped_) return false;
-    DropArea a = dropArea(*this, static_cast<int>(letters_.size()));
-    return row >= a.top && row < a.top + a.rows && col >= screenCol() && col < screenCol() + width();
+    return dropped_ && dropArea(*this, static_cast<int>(letters_.size())).contains(*this, row, col);
 }
 
 }  // namespace tk

@@ -1,6 +1,11 @@
 #include "drop_down.h"
 
 #include <algorithm>
+#include <string>
+
+#include "application.h"
+#include "draw_helpers.h"
+#include "window.h"
 
 namespace tk {
 
@@ -10,6 +15,30 @@ DropArea dropArea(const Control& c, int itemCount) {
     int below = c.screenRow() + 1;
     if (below + rows <= kRows) return {below, rows};
     return {std::max(0, c.screenRow() - rows), rows};
+}
+
+void drawClosedDropDown(CellScreen& s, const Control& c, std::string_view text) {
+    Colours colours{c.fore(), c.back()};
+    int row = c.screenRow(), col = c.screenCol(), cols = c.width();
+    bool focused = c.hasFocus() && c.app().activeWindow() == &c.window();
+    Colours tc = focused ? colours.inverse() : colours;
+    s.fill(row, col, 1, cols, Cell{' ', colours.fore, colours.back});
+    if (cols > 1) {
+        s.fill(row, col, 1, cols - 1, Cell{' ', tc.fore, tc.back});
+        s.put(row, col, text.substr(0, cols - 1), tc.fore, tc.back);
+    }
+    s.put(row, col + cols - 1, std::string(1, glyphs::kArrowDown), colours.fore, colours.back);
+}
+
+bool moveDropHighlight(const KeyEvent& k, int& highlight, int count) {
+    int last = count - 1;
+    switch (k.key) {
+        case Key::Up: highlight = std::max(0, highlight - 1); return true;
+        case Key::Down: highlight = std::min(last, highlight + 1); return true;
+        case Key::Home: highlight = 0; return true;
+        case Key::End: highlight = last; return true;
+        default: return false;
+    }
 }
 
 }  // namespace tk

@@ -15,7 +15,10 @@ std::atomic<std::uint64_t> nextSerial{1};
 
 std::string elementName(std::string_view name, int index) {
     std::string s(name);
-    if (index >= 0) s += "(" + std::to_string(index) + ")";
+    if (index < 0) return s;
+    s += '(';
+    s += std::to_string(index);
+    s += ')';
     return s;
 }
 }  // namespace
