@@ -26,9 +26,19 @@ int pressCode(const KeyEvent& k) {
     return -1;
 }
 
+// Ctrl+H and DEL typed as characters are the Backspace key.
+KeyEvent normalised(KeyEvent k) {
+    if (k.key == Key::Char && !k.alt && (k.ch == kBackspace || k.ch == 127)) {
+        k.key = Key::Backspace;
+        k.ch = 0;
+    }
+    return k;
+}
+
 }  // namespace
 
-void KeyRouter::route(Window& w, const KeyEvent& k) {
+void KeyRouter::route(Window& w, const KeyEvent& key) {
+    KeyEvent k = normalised(key);
     Control* focused = w.focused();
     if (routeTab(w, focused, k) || routeAccess(w, focused, k) || routeEnter(w, focused, k) ||
         routeEsc(w, focused, k) || !focused)

@@ -124,8 +124,9 @@ TEST_F(Keys, BackspaceIsCode8AndEditingKeysRaiseNoKeyPress) {
         press(k);
     EXPECT_TRUE(log.empty());
     press(tk::Key::Backspace);
-    EXPECT_EQ(log, std::vector<std::string>({"txtName key 8"}));
-    EXPECT_EQ(name().text(), "ab");
+    typeKeys("\x7f\x08");  // DEL and Ctrl+H as characters are Backspace too
+    EXPECT_EQ(log, std::vector<std::string>({"txtName key 8", "txtName key 8", "txtName key 8"}));
+    EXPECT_EQ(name().text(), "");
 }
 
 TEST_F(Keys, KeyPressComesBeforeTheKeyActsAndZeroSwallowsIt) {

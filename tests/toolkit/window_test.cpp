@@ -149,6 +149,17 @@ TEST_F(Windows, RunEndsOnQuit) {
     EXPECT_TRUE(app.loaded("Main"));
 }
 
+TEST_F(Windows, InterruptEndsTheEventLoop) {
+    addDialog("Main", 0);
+    app.show("Main");
+    tk::InputEvent e;
+    e.type = tk::InputEvent::Type::Interrupt;
+    backend.push(e);
+    app.run();
+    EXPECT_TRUE(backend.events.empty());
+    EXPECT_TRUE(app.loaded("Main"));
+}
+
 TEST_F(Windows, ClickOutsideTheModalWindowIsIgnored) {
     addDialog("Main", 0);
     addDialog("Dlg", 10);
