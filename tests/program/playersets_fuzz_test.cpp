@@ -10,6 +10,7 @@
 
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "playersets_invariants.h"
 #include "playersets_support.h"
 
 namespace {
@@ -72,24 +73,6 @@ private:
     std::mt19937 rng_;
 };
 
-// Bytes of before that the save was not allowed to touch are still there: everything outside the
-// saved record, except that one other record may have lost its default flag (01 00 -> 00 00).
-void expectOnlySavedRecordChanged(const std::string& before, const std::string& after, std::uint64_t saved) {
-    ASSERT_GE(after.size(), before.size());
-    int cleared = 0;
-    for (std::size_t k = 1; (k - 1) * kRecord < before.size(); ++k) {
-        if (k == saved) continue;
-        const std::string was = before.substr((k - 1) * kRecord, kRecord);
-        const std::string now = after.substr((k - 1) * kRecord, was.size());
-        if (was == now) continue;
-        ++cleared;
-        EXPECT_EQ(was.substr(0, 108), now.substr(0, 108)) << "record " << k;
-        EXPECT_EQ(was.substr(108), std::string("\x01\x00", 2)) << "record " << k;
-        EXPECT_EQ(now.substr(108), std::string(2, '\0')) << "record " << k;
-    }
-    EXPECT_LE(cleared, 1);
-}
-
 std::vector<std::string> sortedNames() {
     std::vector<qv::PlayerSet> sets = qv::PlayerSets;
     std::sort(sets.begin(), sets.end(), [](auto& a, auto& b) { return a.nameBefore(b); });
@@ -130,9 +113,36 @@ TEST(PlayerSetsFuzz, HostileFilesNeverCrashAndOnlySavedRecordsChange) {
             ASSERT_GE(after.size(), saved.record * kRecord);
             EXPECT_EQ(qvtest::recordOf(after, saved.record), qvtest::recordBytes(saved));
             EXPECT_EQ(saved.isDefault(), qv::ToInteger16(qv::TextNumber(slots[4])));
-            expectOnlySavedRecordChanged(before, after, saved.record);
+            EXPECT_EQ(qvtest::unsavedRecordsChanged(before, after, saved.record), "");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerSetsFuzz, TheCheckOfUnsavedRecordsCatchesEveryOtherChange) {
+    const std::string one(108, 'a'), two(108, 'b'), flagged("\x01\x00", 2), cleared(2, '\0');
+    const std::string before = one + flagged + two + flagged + "partial";
+    const struct {
+        const char* what;
+        std::string after;
+        std::uint64_t saved;
+        bool allowed;
+    } cases[] = {
+        {"nothing changed", before, 1, true},
+        {"the saved record changed", std::string(110, 'z') + two + flagged + "partial", 1, true},
+        {"one other flag cleared", one + cleared + two + flagged + "partial", 2, true},
+        {"a record appended", before + std::string(110 - 7, '\0') + std::string(110, 'n'), 4, true},
+        {"a text byte of another record", one + flagged + "X" + two.substr(1) + flagged + "partial", 1, false},
+        {"two other flags cleared", one + cleared + two + cleared + "partial", 3, false},
+        {"another flag changed otherwise", one + std::string("\x02\x00", 2) + two + flagged + "partial", 2, false},
+        {"a partial record changed", one + flagged + two + flagged + "Partial", 1, false},
+        {"the file shortened", before.substr(0, 220), 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qvtest::unsavedRecordsChanged(before, c.after, c.saved).empty(), c.allowed) << c.what;
 }
 
 }  // namespace

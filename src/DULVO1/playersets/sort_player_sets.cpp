@@ -13,7 +13,8 @@ namespace qv {
 
 namespace {
 
-// Working storage, fixed and static: the sort is not re-entrant.
+// Working storage, fixed and static: the sort is not re-entrant. Positions are ints rather
+// than 16-bit values because i may step one past the last position, 32,767.
 struct SortStorage {
     static constexpr int kDepth = 30;
     int lowBound[kDepth + 1];
@@ -22,7 +23,7 @@ struct SortStorage {
     int low, high, i, j;
     std::uint8_t pivot[PlayerSet::kNameWidth];
 };
-SortStorage s;
+SortStorage work;
 
 // (low + high) / 2 as a fraction, rounded to the nearest integer, a half to the even neighbour.
 int middle(int low, int high) {
@@ -32,30 +33,30 @@ int middle(int low, int high) {
 }
 
 int compareToPivot(const PlayerSet& set) {
-    return std::memcmp(set.bytes.data() + PlayerSet::kNameOffset, s.pivot, PlayerSet::kNameWidth);
+    return std::memcmp(set.bytes.data() + PlayerSet::kNameOffset, work.pivot, PlayerSet::kNameWidth);
 }
 
 void push(int low, int high) {
-    ++s.stackCount;
-    s.lowBound[s.stackCount] = low;
-    s.highBound[s.stackCount] = high;
+    ++work.stackCount;
+    work.lowBound[work.stackCount] = low;
+    work.highBound[work.stackCount] = high;
 }
 
 // One partition step of the range low..high around a copy of its middle name. The pivot stops
 // both scans, so they need no bound test.
 void partition(std::vector<PlayerSet>& list) {
     auto at = [&list](int position) -> PlayerSet& { return list[position - 1]; };
-    s.i = s.low;
-    s.j = s.high;
-    std::memcpy(s.pivot, at(middle(s.low, s.high)).bytes.data() + PlayerSet::kNameOffset,
+    work.i = work.low;
+    work.j = work.high;
+    std::memcpy(work.pivot, at(middle(work.low, work.high)).bytes.data() + PlayerSet::kNameOffset,
                 PlayerSet::kNameWidth);
-    while (s.i <= s.j) {
-        while (compareToPivot(at(s.i)) < 0) ++s.i;
-        while (compareToPivot(at(s.j)) > 0) --s.j;
-        if (s.i <= s.j) {
-            std::swap(at(s.i), at(s.j));
-            ++s.i;
-            --s.j;
+    while (work.i <= work.j) {
+        while (compareToPivot(at(work.i)) < 0) ++work.i;
+        while (compareToPivot(at(work.j)) > 0) --work.j;
+        if (work.i <= work.j) {
+            std::swap(at(work.i), at(work.j));
+            ++work.i;
+            --work.j;
         }
     }
 }
@@ -63,20 +64,20 @@ void partition(std::vector<PlayerSet>& list) {
 }  // namespace
 
 void SortPlayerSets(std::vector<PlayerSet>& list, int count) {
-    s.stackCount = 0;
+    work.stackCount = 0;
     push(1, count);
-    while (s.stackCount != 0) {
-        s.low = s.lowBound[s.stackCount];
-        s.high = s.highBound[s.stackCount];
-        --s.stackCount;
-        while (s.high > s.low) {
+    while (work.stackCount != 0) {
+        work.low = work.lowBound[work.stackCount];
+        work.high = work.highBound[work.stackCount];
+        --work.stackCount;
+        while (work.high > work.low) {
             partition(list);
-            if (s.j - s.low < s.high - s.i) {  // the left part is the smaller: go on with it
-                if (s.high > s.i) push(s.i, s.high);
-                s.high = s.j;
+            if (work.j - work.low < work.high - work.i) {  // the left part is the smaller: go on with it
+                if (work.high > work.i) push(work.i, work.high);
+                work.high = work.j;
             } else {
-                if (s.j > s.low) push(s.low, s.j);
-                s.low = s.i;
+                if (work.j > work.low) push(work.low, work.j);
+                work.low = work.i;
             }
         }
     }
