@@ -1,0 +1,125 @@
+// The JukeBox queue across a player run, a JukeBox run and a DOS shell, and the hand-over's
+// four codes.
+#include <vector>
+
+#include "GLOBAL/global.h"
+#include "jukebox_world.h"
+
+namespace jbtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+int Query() {
+    int code = -3;
+    qv::JBoxListHandOver(code);
+    return code;
+}
+
+// How a run is started from a main window whose queue holds A.MOD (C:\MODS), and what it runs.
+struct RunCase {
+    const char* name;
+    std::function<void(qvtest::ProgramWorld&)> start;
+    Strings commands;
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class JukeBoxAcrossARun : public JukeBoxTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(JukeBoxAcrossARun, AQueueOfOneEntryComesBackIntoTheHiddenWindow) {
+    startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD"});
+    queue();
+    GetParam().start(w);
+    w.runUntilIdle();
+    ASSERT_EQ(w.commandLines(), GetParam().commands);
+    ASSERT_TRUE(w.loaded("JBox"));
+    EXPECT_FALSE(w.form("JBox").visible());
+    EXPECT_EQ(items(0), (Strings{"A.MOD"}));
+    EXPECT_EQ(items(1), (Strings{"C:\\MODS"}));
+    EXPECT_EQ(list(0).listIndex(), 0);
+    EXPECT_EQ(enabledStates(), nonEmptyState());
+    EXPECT_EQ(qv::SavedCount, 0);
+    EXPECT_EQ(Query(), 0);  // the restore let the saved copy go
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, JukeBoxAcrossARun,
+    ::testing::Values(
+        RunCase{"Play", [](qvtest::ProgramWorld& w) { w.alt('P'); }, {"GUSMOD C:\\MODS\\B.MOD "}},
+        RunCase{"JukeBoxPlay",
+                [](qvtest::ProgramWorld& w) {
+                    w.alt('J');
+                    w.alt('P');
+                },
+                {"GUSMOD C:\\MODS\\A.MOD "}},
+        RunCase{"DosShell", [](qvtest::ProgramWorld& w) { w.alt('O'); }, {"<shell>"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using JukeBoxHandOver = JukeBoxTest;
+
+TEST_F(JukeBoxHandOver, ALongerQueueComesBackWholeAndInOrderAfterADosShell) {
+    startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD", "MORE/X.MOD"});
+    queueFrom("C:\\MODS", 1);
+    queueFrom("C:\\MORE", 0);
+    queueFrom("C:\\MODS", 0);
+    w.alt('O');
+    w.runUntilIdle();
+    ASSERT_EQ(w.commandLines(), (Strings{"<shell>"}));
+    EXPECT_EQ(items(0), (Strings{"B.MOD", "X.MOD", "A.MOD"}));
+    EXPECT_EQ(items(1), (Strings{"C:\\MODS", "C:\\MORE", "C:\\MODS"}));
+}
+
+TEST_F(JukeBoxHandOver, ARunWithAnEmptyQueueHandsNothingOverAndLeavesTheWindowUnloaded) {
+    startIn("C:\\MODS", {"MODS/A.MOD"});
+    for (char command : {'P', 'O'}) {
+        w.alt(command);
+        w.runUntilIdle();
+        EXPECT_EQ(qv::SavedCount, 0);
+        EXPECT_FALSE(w.loaded("JBox")) << command;
+    }
+    EXPECT_EQ(w.commandLines(), (Strings{"GUSMOD C:\\MODS\\A.MOD ", "<shell>"}));
+}
+
+TEST_F(JukeBoxHandOver, SaveCopiesTheQueueAndReplacesAnEarlierCopy) {
+    startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD", "MORE/X.MOD"});
+    queueFrom("C:\\MODS", 0);
+    int one = 1;
+    qv::JBoxListHandOver(one);
+    queueFrom("C:\\MORE", 0);
+    int two = 2;
+    qv::JBoxListHandOver(two);
+    EXPECT_EQ(two, 2);
+    ASSERT_EQ(qv::SavedCount, 2);
+    ASSERT_EQ(qv::JBoxSaved.size(), 2u);
+    EXPECT_EQ(qv::JBoxSaved[0].fileName, "A.MOD");
+    EXPECT_EQ(qv::JBoxSaved[0].directory, "C:\\MODS");
+    EXPECT_EQ(qv::JBoxSaved[1].fileName, "X.MOD");
+    EXPECT_EQ(qv::JBoxSaved[1].directory, "C:\\MORE");
+    EXPECT_EQ(items(0).size(), 2u);  // saving leaves the queue in its window
+    EXPECT_EQ(Query(), -1);
+    int discard = -1;
+    qv::JBoxListHandOver(discard);
+    EXPECT_EQ(qv::SavedCount, 0);
+    EXPECT_TRUE(qv::JBoxSaved.empty());
+    EXPECT_EQ(Query(), 0);
+}
+
+TEST_F(JukeBoxHandOver, QueryAndDiscardLeaveTheWindowUnloadedAndRestoreAppendsInOrder) {
+    startIn("C:\\MODS", {"MODS/A.MOD"});
+    int discard = -1;
+    qv::JBoxListHandOver(discard);
+    EXPECT_EQ(Query(), 0);
+    qv::JBoxSaved = {{"ROOT.MOD", "C:\\"}, {"A.MOD", "C:\\MODS"}};
+    qv::SavedCount = 2;
+    EXPECT_EQ(Query(), -1);
+    EXPECT_FALSE(w.loaded("JBox"));
+    int restore = -2;
+    qv::JBoxListHandOver(restore);
+    EXPECT_EQ(items(0), (Strings{"ROOT.MOD", "A.MOD"}));
+    EXPECT_EQ(items(1), (Strings{"C:\\", "C:\\MODS"}));
+    EXPECT_EQ(qv::SavedCount, 0);
+    EXPECT_EQ(Query(), 0);
+}
+
+}  // namespace
+}  // namespace jbtest
