@@ -54,12 +54,17 @@ void DirList::open(const std::string& canonical) {
     subdirs_ = msdos::dos().subdirectories(path_);
     listIndex_ = -1;
     topRow_ = 0;
+    followHighlight_ = true;
 }
 
-// The first row in view: where the list was scrolled to, moved so that the highlight shows.
+// The first row in view: where the list was scrolled to, moved so that the highlight shows
+// unless the wheel has scrolled it away since.
 int DirList::firstRow() const {
-    int row = listIndex_ + depth(), visible = std::max(height(), 1);
-    return std::clamp(topRow_, std::max(0, row - visible + 1), std::max(row, 0));
+    int visible = std::max(height(), 1);
+    int top = std::clamp(topRow_, 0, std::max(0, rows() - visible));
+    if (!followHighlight_) return top;
+    int row = listIndex_ + depth();
+    return std::clamp(top, std::max(0, row - visible + 1), std::max(row, 0));
 }
 
 bool DirList::setPath(std::string_view dosPath) {
@@ -91,6 +96,7 @@ std::string DirList::item(int i) const {
 void DirList::moveHighlight(int row) {
     row = std::clamp(row, 0, rows() - 1);
     listIndex_ = row - depth();
+    followHighlight_ = true;
     topRow_ = firstRow();
 }
 
@@ -122,7 +128,9 @@ bool DirList::handleKey(const KeyEvent& k) {
 void DirList::handleMouse(const MouseEvent& m, bool doubleClick) {
     using A = MouseEvent::Action;
     if (m.action == A::WheelUp || m.action == A::WheelDown) {
-        topRow_ = std::clamp(firstRow() + (m.action == A::WheelUp ? -3 : 3), 0,
+        topRow_ = firstRow();
+        followHighlight_ = false;
+        topRow_ = std::clamp(topRow_ + (m.action == A::WheelUp ? -3 : 3), 0,
                              std::max(0, rows() - height()));
         return;
     }

@@ -34,14 +34,16 @@ private:
     int depth() const { return static_cast<int>(ancestors_.size()); }
     int rows() const { return depth() + listCount(); }
     void open(const std::string& canonical);
+    // Rows count through the whole list: 0 is the root.
     void moveHighlight(int row);
-    int firstRow() const;  // by the row of the whole list, 0 = the root
+    int firstRow() const;  // the row at the top of the control
     void drawRow(CellScreen& s, int screenRow, int row, bool focused) const;
     std::string path_;
     std::vector<std::string> ancestors_;  // full paths, root first, the open directory last
     std::vector<std::string> subdirs_;    // names
     int listIndex_ = -1;
     int topRow_ = 0;
+    bool followHighlight_ = true;
 };
 
 }  // namespace tk

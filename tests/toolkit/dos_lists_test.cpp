@@ -134,6 +134,21 @@ TEST_F(DosLists, KeysMoveTheHighlightOnlyAndADoubleClickOpens) {
     EXPECT_EQ(log, std::vector<std::string>({"Dir1 change"}));
 }
 
+TEST_F(DosLists, WheelScrollsTheDirectoryListAndAMoveBringsTheHighlightBack) {
+    for (int i = 0; i < 12; ++i) tree.mkdir("MODS/sub" + std::to_string(10 + i));
+    app.show("B");
+    tk::DirList& d = dir();
+    d.refresh();
+    ASSERT_EQ(d.listCount(), 14);
+    backend.wheel(d.screenRow() + 1, d.screenCol() + 1, false);
+    run();
+    EXPECT_EQ(textAt(0, 40, 8), "  beta  ");  // three rows down
+    d.setFocus();
+    press(tk::Key::Home);
+    EXPECT_EQ(d.listIndex(), -2);
+    EXPECT_EQ(textAt(0, 40, 4), "C:\\ ");
+}
+
 TEST_F(DosLists, FileListShowsMatchingFilesInUpperCaseOrder) {
     EXPECT_EQ(fileItems(), std::vector<std::string>({"ab.mod", "alpha.s3m", "song.mod", "Zed.MOD"}));
     files().setPattern("*.MOD");
