@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 #include "msdos/utf8.h"
@@ -92,6 +93,7 @@ struct PtyTerminal::Emulator {
     ~Emulator() { vterm_free(vt); }
 
     static int setTermProp(VTermProp prop, VTermValue* value, void* user);
+    static int bell(void* user);
     static void output(const char* s, size_t len, void* user);
     VTermScreenCell cell(int r, int c) const;
 
@@ -102,6 +104,8 @@ struct PtyTerminal::Emulator {
     bool altScreen = false;
     bool cursorVisible = true;
     int mouse = 0;
+    int bells = 0;
+    std::size_t bytes = 0;
 };
 
 PtyTerminal::Emulator::Emulator(int rows, int cols, int masterFd)
@@ -111,7 +115,7 @@ PtyTerminal::Emulator::Emulator(int rows, int cols, int masterFd)
         .moverect = nullptr,
         .movecursor = nullptr,
         .settermprop = &Emulator::setTermProp,
-        .bell = nullptr,
+        .bell = &Emulator::bell,
         .resize = nullptr,
         .sb_pushline = nullptr,
         .sb_popline = nullptr,
@@ -131,6 +135,11 @@ int PtyTerminal::Emulator::setTermProp(VTermProp prop, VTermValue* value, void* 
         case VTERM_PROP_MOUSE: e->mouse = value->number; break;
         default: break;
     }
+    return 1;
+}
+
+int PtyTerminal::Emulator::bell(void* user) {
+    ++static_cast<Emulator*>(user)->bells;
     return 1;
 }
 
@@ -242,6 +251,7 @@ void PtyTerminal::readOutput(Ms wait) {
         const ssize_t n = read(master_, buf, sizeof buf);
         if (n <= 0) return;
         vterm_input_write(vt_->vt, buf, static_cast<size_t>(n));
+        vt_->bytes += static_cast<std::size_t>(n);
         wait = Ms(0);
     }
 }
@@ -250,6 +260,16 @@ void PtyTerminal::pump(Ms duration) {
     const auto until = Clock::now() + duration;
     for (auto now = Clock::now(); now < until; now = Clock::now()) {
         readOutput(std::chrono::duration_cast<Ms>(until - now));
+    }
+}
+
+bool PtyTerminal::settle(Ms quiet, Ms timeout) {
+    const auto until = Clock::now() + timeout;
+    for (;;) {
+        const std::size_t before = vt_->bytes;
+        readOutput(quiet);
+        if (vt_->bytes == before) return true;
+        if (Clock::now() >= until) return false;
     }
 }
 
@@ -335,6 +355,8 @@ int PtyTerminal::cursorCol() const {
 bool PtyTerminal::cursorVisible() const { return vt_->cursorVisible; }
 bool PtyTerminal::altScreen() const { return vt_->altScreen; }
 bool PtyTerminal::mouseReporting() const { return vt_->mouse != 0; }
+int PtyTerminal::bells() const { return vt_->bells; }
+std::size_t PtyTerminal::outputBytes() const { return vt_->bytes; }
 
 void PtyTerminal::signal(int sig) { kill(pid_, sig); }
 
@@ -351,6 +373,16 @@ std::optional<int> PtyTerminal::waitExit(Ms timeout) {
     }
     readOutput(Ms(50));  // the last of its output
     return status_;
+}
+
+std::string PtyTerminal::ttyMode() const {
+    termios now{};
+    tcgetattr(slave_, &now);
+    std::ostringstream s;
+    s << std::hex << "iflag " << now.c_iflag << " oflag " << now.c_oflag << " cflag " << now.c_cflag
+      << " lflag " << now.c_lflag << " cc";
+    for (cc_t c : now.c_cc) s << ' ' << int(c);
+    return s.str();
 }
 
 bool PtyTerminal::ttyModeAsAtStart() const {

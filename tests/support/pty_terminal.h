@@ -22,6 +22,7 @@
 // sanitizers' options from the test's own) with options.env on top: "NAME=VALUE" sets, "NAME"
 // alone removes.
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,6 +61,9 @@ public:
 
     // Output.
     void pump(std::chrono::milliseconds duration);
+    // Reads output until the program has written nothing for `quiet` (at most timeout): the
+    // screen is complete, not half drawn.
+    bool settle(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
     bool waitFor(std::string_view text, std::chrono::milliseconds timeout);  // anywhere
     bool contains(std::string_view text) const;
@@ -77,6 +81,8 @@ public:
     bool cursorVisible() const;
     bool altScreen() const;
     bool mouseReporting() const;
+    int bells() const;                 // BEL characters received
+    std::size_t outputBytes() const;   // bytes the program has written so far
 
     // The program.
     int pid() const { return pid_; }
@@ -84,6 +90,8 @@ public:
     // The exit status, or 128 + the signal that ended it; nullopt when it still runs.
     std::optional<int> waitExit(std::chrono::milliseconds timeout);
 
+    // The tty mode (flags and control characters) as text, to compare two moments.
+    std::string ttyMode() const;
     // The tty mode now equals the mode the terminal had before the program started.
     bool ttyModeAsAtStart() const;
     // What the program left changed, empty when the terminal is as it was: the tty mode, the

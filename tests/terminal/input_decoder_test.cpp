@@ -5,38 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "support/event_text.h"
+
 namespace {
 
 using std::chrono::milliseconds;
 using tk::InputEvent;
-using tk::Key;
-
-const char* keyName(Key k) {
-    static const char* const names[] = {
-        "none", "char", "enter", "esc", "tab", "backtab", "backspace", "delete", "insert",
-        "up", "down", "left", "right", "home", "end", "pgup", "pgdn",
-        "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12"};
-    return names[static_cast<int>(k)];
-}
-
-// "alt+down", "ctrl+#3", "'a'", "#130", "press 0 @4,9", "wheelup @2,2".
-std::string describe(const InputEvent& e) {
-    if (e.type == InputEvent::Type::Mouse) {
-        static const char* const actions[] = {"press", "release", "wheelup", "wheeldown"};
-        std::string s = actions[static_cast<int>(e.mouse.action)];
-        if (e.mouse.action <= tk::MouseEvent::Action::Release) {
-            s += " " + std::to_string(e.mouse.button);
-        }
-        return s + " @" + std::to_string(e.mouse.row) + "," + std::to_string(e.mouse.col);
-    }
-    std::string s;
-    if (e.key.ctrl) s += "ctrl+";
-    if (e.key.shift) s += "shift+";
-    if (e.key.alt) s += "alt+";
-    if (e.key.key != Key::Char) return s + keyName(e.key.key);
-    if (e.key.ch > 32 && e.key.ch < 127) return s + "'" + std::string(1, char(e.key.ch)) + "'";
-    return s + "#" + std::to_string(e.key.ch);
-}
 
 struct Chunk {
     std::string bytes;
@@ -58,7 +32,7 @@ std::string x10(int code, int x, int y) {
 
 std::vector<std::string> describeAll(const std::vector<InputEvent>& events) {
     std::vector<std::string> out;
-    for (const InputEvent& e : events) out.push_back(describe(e));
+    for (const InputEvent& e : events) out.push_back(qvtest::eventText(e));
     return out;
 }
 

@@ -1,0 +1,116 @@
+#include "terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace term {
+
+namespace {
+
+constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH};
+
+// What the handlers need, set up before they are installed.
+int gTty = -1;
+termios gShellMode{};
+char gRestore[256];
+std::size_t gRestoreLength = 0;
+int gWake[2] = {-1, -1};
+volatile sig_atomic_t gSuspended = 0;
+volatile sig_atomic_t gResized = 0;
+bool gInstalled = false;
+
+void writeAll(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+void onEnd(int sig) {
+    if (!gSuspended) {
+        writeAll(gTty, gRestore, gRestoreLength);
+        tcsetattr(gTty, TCSANOW, &gShellMode);
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);  // delivered when this handler returns
+}
+
+void onResize(int) {
+    const int saved = errno;
+    gResized = 1;
+    writeAll(gWake[1], "w", 1);
+    errno = saved;
+}
+
+// Blocks the handled signals for the lifetime of the object.
+class SignalsBlocked {
+public:
+    SignalsBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int s : kSignals) sigaddset(&set, s);
+        sigprocmask(SIG_BLOCK, &set, &old_);
+    }
+    ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+
+private:
+    sigset_t old_;
+};
+
+}  // namespace
+
+TerminalSignals::TerminalSignals(int ttyFd, const termios& shellMode) {
+    static_assert(sizeof old_ / sizeof old_[0] == std::size(kSignals));
+    if (gInstalled) throw std::logic_error("only one terminal can be in use at a time");
+    if (pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
+    gTty = ttyFd;
+    gShellMode = shellMode;
+    gRestoreLength = 0;
+    gSuspended = 0;
+    gResized = 0;
+    gInstalled = true;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        struct sigaction sa {};
+        sa.sa_handler = kSignals[i] == SIGWINCH ? onResize : onEnd;
+        sa.sa_flags = kSignals[i] == SIGWINCH ? SA_RESTART : 0;
+        sigemptyset(&sa.sa_mask);
+        sigaction(kSignals[i], &sa, &old_[i]);
+    }
+}
+
+TerminalSignals::~TerminalSignals() {
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &old_[i], nullptr);
+    close(gWake[0]);
+    close(gWake[1]);
+    gWake[0] = gWake[1] = -1;
+    gInstalled = false;
+}
+
+void TerminalSignals::setRestoreSequence(std::string_view bytes) {
+    SignalsBlocked blocked;
+    gRestoreLength = std::min(bytes.size(), sizeof gRestore);
+    std::memcpy(gRestore, bytes.data(), gRestoreLength);
+}
+
+void TerminalSignals::setSuspended(bool suspended) { gSuspended = suspended ? 1 : 0; }
+
+int TerminalSignals::wakeFd() const { return gWake[0]; }
+
+bool TerminalSignals::takeResize() {
+    char buf[64];
+    while (read(gWake[0], buf, sizeof buf) > 0) {
+    }
+    const bool resized = gResized != 0;
+    gResized = 0;
+    return resized;
+}
+
+}  // namespace term

@@ -1,0 +1,108 @@
+#include "backend_child.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <thread>
+
+#include "support/event_text.h"
+#include "terminal/terminal_backend.h"
+
+namespace backendchild {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+void show(term::NcursesBackend& b, tk::CellScreen& screen, const std::string& status) {
+    screen.fill(0, 0, 1, tk::kCols, tk::Cell{' ', 7, 0});
+    screen.put(0, 0, status, 7, 0);
+    b.present(screen);
+}
+
+tk::KeyEvent waitForKey(term::NcursesBackend& b) {
+    for (;;) {
+        if (std::optional<tk::KeyEvent> k = b.pollKey()) return *k;
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+}
+
+void consoleRound(term::NcursesBackend& b) {
+    b.suspend();
+    b.clearConsole();
+    b.printLine("suspended \x82");
+    for (;;) {
+        const tk::KeyEvent k = waitForKey(b);
+        b.printLine("got " + qvtest::keyText(k));
+        if (k.key == tk::Key::Char && k.ch == 'r') break;
+    }
+    b.resume();
+}
+
+void carelessChild(term::NcursesBackend& b) {
+    b.suspend();
+    if (std::system("stty raw -echo") != 0) std::fputs("stty failed\n", stderr);
+    b.resume();
+}
+
+// Acts on a key; false for F10.
+bool act(term::NcursesBackend& b, tk::CellScreen& screen, const tk::InputEvent& e) {
+    if (e.type != tk::InputEvent::Type::Key) return true;
+    switch (e.key.key) {
+        case tk::Key::F2: consoleRound(b); break;
+        case tk::Key::F3: b.bell(); break;
+        case tk::Key::F4:
+            screen.cursorVisible = true;
+            screen.cursorRow = 5;
+            screen.cursorCol = 10;
+            break;
+        case tk::Key::F5: carelessChild(b); break;
+        case tk::Key::F10: return false;
+        default: break;
+    }
+    return true;
+}
+
+int run() {
+    try {
+        term::NcursesBackend b(kNotice);
+        tk::CellScreen screen = sampleScreen();
+        show(b, screen, "ready");
+        for (;;) {
+            const std::optional<tk::InputEvent> e = b.nextEvent(milliseconds(-1));
+            if (!e) continue;
+            if (!act(b, screen, *e)) break;
+            show(b, screen, "event: " + qvtest::eventText(*e));
+        }
+    } catch (const std::exception& ex) {
+        std::printf("%s\n", ex.what());
+        return 1;
+    }
+    return 0;
+}
+
+// Runs before main when this binary was started as the child; never returns then.
+const bool kRanAsChild = [] {
+    if (std::getenv(kBackendChildVariable) == nullptr) return false;
+    const int status = run();
+    std::fflush(stdout);
+    _exit(status);
+}();
+
+}  // namespace
+
+tk::CellScreen sampleScreen() {
+    tk::CellScreen s;
+    s.put(1, 0, "\xda\xc4\xc4\xbf", 15, 1);
+    s.put(2, 0, "\x01\x18\x7f\x82", 14, 4);
+    s.put(3, 0, "x", 0, 9);
+    const std::string dense(tk::kCols, 'm');
+    for (int r = 5; r <= 22; ++r) s.put(r, 0, dense, 0, 3);
+    s.put(24, 0, "bottom", tk::kTerminalDefault, tk::kTerminalDefault);
+    return s;
+}
+
+}  // namespace backendchild
