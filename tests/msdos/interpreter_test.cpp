@@ -1,0 +1,273 @@
+// The real command interpreter: players through /bin/sh with a recording player on a temporary
+// PATH, and the interactive shell fed from a pipe.
+#include "msdos/interpreter.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <termios.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "env_guard.h"
+#include "fd_redirect.h"
+#include "msdos/program_lookup.h"
+#include "msdos/shell_interpreter.h"
+#include "temp_tree.h"
+
+namespace {
+
+using msdostest::EnvGuard;
+using msdostest::FdRedirect;
+using msdostest::TempTree;
+namespace fs = std::filesystem;
+
+// Writes the number of its arguments, then each in brackets, to $QV_ARGS_OUT.
+constexpr const char* kRecorder =
+    "#!/bin/sh\nprintf '%s\\n' \"$#\" > \"$QV_ARGS_OUT\"\n"
+    "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$QV_ARGS_OUT\"; done\n";
+
+class ShellRun : public testing::Test {
+protected:
+    ShellRun() {
+        tree.mkdir("MODS");
+        tree.mkdir("tmp");
+        script("bin/rec", kRecorder);
+        env.set("PATH", tree.path("bin").string() + ":/usr/bin:/bin");
+        env.set("QV_ARGS_OUT", tree.path("args").string());
+        env.set("TMPDIR", tree.path("tmp").string());
+        auto& dos = tree.installView(tree.table());
+        dos.setCurrentDrive('C');
+        dos.changeDir("C:\\MODS");
+    }
+    void script(const std::string& rel, const std::string& body) { chmod(tree.touch(rel, body).c_str(), 0755); }
+    std::string args() const { return tree.read("args"); }
+    msdos::RunOutcome run(const std::string& program, const std::string& path, const std::string& switches = "") {
+        return shell.run(msdos::PlayerLine{program, path, switches});
+    }
+    bool anyFileNamed(const std::string& name) const {
+        for (auto& p : fs::recursive_directory_iterator(tree.root()))
+            if (p.path().filename() == name) return true;
+        return false;
+    }
+
+    TempTree tree;
+    EnvGuard env;
+    msdos::ShellInterpreter shell;
+};
+
+class FileNames : public ShellRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FileNames, ReachThePlayerAsOneArgumentAndRunNothing) {
+    std::string name = GetParam();
+    tree.touch("MODS/" + name);
+    auto out = run("rec", "C:\\MODS\\" + name, "-N");
+    EXPECT_TRUE(out.started);
+    EXPECT_FALSE(out.interrupted);
+    EXPECT_EQ(args(), "2\n[" + tree.path("MODS/" + name).string() + "]\n[-N]\n");
+    EXPECT_FALSE(anyFileNamed("x"));
+    EXPECT_FALSE(anyFileNamed("y"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileNames,
+                         testing::Values("a b;$(touch x).mod", "it's \"q\" `touch y` $HOME *.mod", "-n.mod",
+                                         "a|touch x&.mod"));
+
+TEST_F(ShellRun, TheFileIsFoundIgnoringCaseAndSwitchesGoToTheShellAsTyped) {
+    tree.touch("MODS/Song.mod");
+    run("rec", "c:\\mods\\SONG.MOD", "-a \"b c\" -v");
+    EXPECT_EQ(args(), "4\n[" + tree.path("MODS/Song.mod").string() + "]\n[-a]\n[b c]\n[-v]\n");
+}
+
+struct ProgramCase {
+    const char* program;
+    const char* firstArgs;  // what rec received before the file
+};
+
+class ProgramNames : public ShellRun, public testing::WithParamInterface<ProgramCase> {};
+
+TEST_P(ProgramNames, AreFoundAsTypedIgnoringCaseOrAsDosPaths) {
+    tree.touch("MODS/SONG.MOD");
+    script("tools/Player", kRecorder);
+    auto out = run(GetParam().program, "C:\\MODS\\SONG.MOD");
+    EXPECT_TRUE(out.started);
+    EXPECT_EQ(args().substr(args().find('\n') + 1, std::string(GetParam().firstArgs).size()), GetParam().firstArgs)
+        << GetParam().program;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramNames,
+                         testing::Values(ProgramCase{"rec", ""}, ProgramCase{"REC", ""}, ProgramCase{"Rec.EXE", ""},
+                                         ProgramCase{"  REC -q", "[-q]"}, ProgramCase{"C:\\TOOLS\\PLAYER", ""},
+                                         ProgramCase{"c:\\tools\\player -z", "[-z]"}));
+
+TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectory) {
+    TempTree tree;
+    auto exec = [&](const std::string& rel) { chmod(tree.touch(rel, "#!/bin/sh\n").c_str(), 0755); };
+    exec("a/xmp");
+    exec("b/Helper");
+    exec("own/gusmod");
+    exec("own/xmp");
+    tree.touch("a/plain");  // not executable
+    std::string path = tree.path("a").string() + ":" + tree.path("b").string();
+    std::string own = tree.path("own").string();
+    struct Case {
+        const char* word;
+        std::string shell;
+    };
+    for (const auto& c : {Case{"xmp", "xmp"}, Case{"XMP", msdos::shellQuote(tree.path("a/xmp").string())},
+                          Case{"HELPER", msdos::shellQuote(tree.path("b/Helper").string())},
+                          Case{"gusmod", msdos::shellQuote(tree.path("own/gusmod").string())},
+                          Case{"GUSMOD.EXE", msdos::shellQuote(tree.path("own/gusmod").string())},
+                          Case{"PLAIN", "PLAIN"}, Case{"nothing", "nothing"}, Case{"./rel/x", "./rel/x"}})
+        EXPECT_EQ(msdos::programForShell(c.word, path, own), c.shell) << c.word;
+    EXPECT_EQ(msdos::shellQuote("it's"), "'it'\\''s'");
+}
+
+TEST_F(ShellRun, CtrlCEndingThePlayerIsReportedAsAnInterruption) {
+    script("bin/quit", "#!/bin/sh\nkill -INT $$\nsleep 5\n");
+    script("bin/fine", "#!/bin/sh\nexit 3\n");
+    auto out = run("quit", "C:\\MODS\\X.MOD");
+    EXPECT_TRUE(out.started);
+    EXPECT_TRUE(out.interrupted);
+    EXPECT_FALSE(run("fine", "C:\\MODS\\X.MOD").interrupted);
+}
+
+TEST_F(ShellRun, AStoppedPlayerIsContinued) {
+    // The program field goes to the shell as typed, so the shell itself stops here.
+    auto out = run("kill -TSTP $$; echo resumed > \"$QV_ARGS_OUT\"; true", "C:\\MODS\\X.MOD");
+    EXPECT_TRUE(out.started);
+    EXPECT_EQ(args(), "resumed\n");
+}
+
+// Bits of /proc's SigIgn mask for SIGINT, SIGQUIT and SIGTSTP.
+constexpr unsigned long kTerminalSignalBits = 1ul << (SIGINT - 1) | 1ul << (SIGQUIT - 1) | 1ul << (SIGTSTP - 1);
+
+TEST_F(ShellRun, ThePlayerGetsTheTerminalSignalsAtTheirDefaultsAndWeGetOursBack) {
+    script("bin/sigs", "#!/bin/sh\nsed -n 's/^SigIgn:\\t//p' /proc/$$/status > \"$QV_ARGS_OUT\"\n");
+    struct sigaction mine {}, before {}, after {};
+    mine.sa_handler = [](int) {};
+    sigaction(SIGINT, &mine, &before);
+    run("sigs", "C:\\MODS\\X.MOD");
+    sigaction(SIGINT, &before, &after);
+    EXPECT_EQ(after.sa_handler, mine.sa_handler);
+    unsigned long ignored = std::stoul(args(), nullptr, 16);
+    EXPECT_EQ(ignored & kTerminalSignalBits, 0u) << args();
+}
+
+TEST_F(ShellRun, TheTerminalModeIsPutBackWhateverThePlayerLeft) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    {
+        FdRedirect in(STDIN_FILENO, slave);
+        termios mode{};
+        tcgetattr(STDIN_FILENO, &mode);
+        mode.c_lflag |= ICANON | ECHO;
+        tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        script("bin/raw", "#!/bin/sh\nstty raw -echo\nstty -a > \"$QV_ARGS_OUT\"\n");
+        run("raw", "C:\\MODS\\X.MOD");
+        ASSERT_NE(args().find("-icanon"), std::string::npos);  // the player did go raw
+        termios now{};
+        tcgetattr(STDIN_FILENO, &now);
+        EXPECT_TRUE(now.c_lflag & ICANON);
+        EXPECT_TRUE(now.c_lflag & ECHO);
+    }
+    close(slave);
+    close(master);
+}
+
+// The interactive shell, reading its commands from a pipe.
+class InteractiveShell : public ShellRun {
+protected:
+    InteractiveShell() {
+        tree.touch("home/.bashrc", "touch \"$QV_MARK\".bashrc\n");
+        tree.touch("envfile", "touch \"$QV_MARK\".env\n");
+        env.set("HOME", tree.path("home").string());
+        env.set("ENV", tree.path("envfile").string());
+        env.set("QV_MARK", tree.path("read").string());
+    }
+    msdos::RunOutcome shellWithInput(const std::string& shellPath, const std::string& input) {
+        env.set("SHELL", shellPath);
+        int fds[2];
+        if (pipe(fds) != 0) return {};
+        if (write(fds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) return {};
+        close(fds[1]);
+        int devNull = open("/dev/null", O_WRONLY);
+        msdos::RunOutcome out;
+        {
+            FdRedirect in(STDIN_FILENO, fds[0]);
+            FdRedirect err(STDERR_FILENO, devNull);
+            out = shell.shell();
+        }
+        close(fds[0]);
+        close(devNull);
+        return out;
+    }
+};
+
+struct ShellCase {
+    const char* shell;
+    const char* startupRead;  // which of the user's files the shell read
+};
+
+class ExitInCapitals : public InteractiveShell, public testing::WithParamInterface<ShellCase> {};
+
+TEST_P(ExitInCapitals, LeavesTheShellAndTheUsersFilesAreReadNotChanged) {
+    if (access(GetParam().shell, X_OK) != 0) GTEST_SKIP() << GetParam().shell << " is not installed";
+    auto out = shellWithInput(GetParam().shell, "EXIT 3\ntouch after\n");
+    EXPECT_TRUE(out.started);
+    EXPECT_FALSE(tree.exists("MODS/after"));
+    EXPECT_TRUE(tree.exists(std::string("read.") + GetParam().startupRead));
+    EXPECT_EQ(tree.read("home/.bashrc"), "touch \"$QV_MARK\".bashrc\n");
+    EXPECT_EQ(tree.read("envfile"), "touch \"$QV_MARK\".env\n");
+    EXPECT_TRUE(fs::is_empty(tree.path("tmp")));  // the temporary start-up file is gone
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExitInCapitals,
+                         testing::Values(ShellCase{"/bin/sh", "env"}, ShellCase{"/bin/dash", "env"},
+                                         ShellCase{"/bin/bash", "bashrc"}));
+
+TEST_F(InteractiveShell, WithoutShellSetItIsBinShAndRunsInTheCurrentDirectory) {
+    shellWithInput("", "echo \"$0\" > which\nEXIT\n");
+    EXPECT_EQ(tree.read("MODS/which"), "/bin/sh\n");
+}
+
+TEST_F(InteractiveShell, AShellThatCannotBeStartedSaysWhy) {
+    auto out = shellWithInput("/nonexistent/qv-shell", "");
+    EXPECT_FALSE(out.started);
+    EXPECT_NE(out.reason.find("/nonexistent/qv-shell"), std::string::npos);
+    EXPECT_NE(out.reason.find("No such file"), std::string::npos);
+}
+
+TEST(PlayerLine, TextIsTheClassicCommandLine) {
+    EXPECT_EQ((msdos::PlayerLine{"GUSMOD", "C:\\MODS\\SONG.MOD", ""}.text()), "GUSMOD C:\\MODS\\SONG.MOD ");
+    EXPECT_EQ((msdos::PlayerLine{"XMP", "C:\\SONG.MOD", "-N"}.text()), "XMP C:\\SONG.MOD -N");
+}
+
+TEST(RecordingInterpreter, RecordsLinesAndShellsAndAnswersThroughItsHook) {
+    msdos::RecordingInterpreter rec;
+    EXPECT_TRUE(rec.run({"XMP", "C:\\A.MOD", "-N"}).started);
+    std::vector<bool> sawLine;
+    rec.hook = [&](const msdos::PlayerLine* line) {
+        sawLine.push_back(line != nullptr);
+        return msdos::RunOutcome{false, false, "no"};
+    };
+    EXPECT_EQ(rec.shell().reason, "no");
+    EXPECT_FALSE(rec.run({"GUSMOD", "C:\\B.MOD", ""}).started);
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"XMP C:\\A.MOD -N", "<shell>", "GUSMOD C:\\B.MOD "}));
+    EXPECT_EQ(sawLine, (std::vector<bool>{false, true}));
+}
+
+TEST(InterpreterChoice, TheRealOneServesUnlessAnotherIsInstalled) {
+    EXPECT_NE(dynamic_cast<msdos::ShellInterpreter*>(&msdos::interpreter()), nullptr);
+    auto rec = std::make_unique<msdos::RecordingInterpreter>();
+    auto* r = rec.get();
+    msdos::installInterpreter(std::move(rec));
+    EXPECT_EQ(&msdos::interpreter(), r);
+    msdos::installInterpreter(nullptr);
+    EXPECT_NE(dynamic_cast<msdos::ShellInterpreter*>(&msdos::interpreter()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "msdos/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "msdos/faults.h"
+#include "temp_tree.h"
+
+namespace {
+
+using msdostest::TempTree;
+
+constexpr std::size_t kLen = 110;
+
+class RecordFileTest : public testing::Test {
+protected:
+    RecordFileTest() { tree.installView(tree.table()); }
+    std::unique_ptr<msdos::RecordFile> open(const char* dosPath = "C:\\DULVO.CFG") {
+        msdos::HostError err;
+        auto f = msdos::RecordFile::open(dosPath, kLen, &err);
+        EXPECT_FALSE(err) << err.reason;
+        return f;
+    }
+    static std::vector<std::uint8_t> record(char fill) { return std::vector<std::uint8_t>(kLen, fill); }
+    TempTree tree;
+};
+
+TEST_F(RecordFileTest, OpeningAMissingFileCreatesItEmpty) {
+    auto f = open("c:\\dulvo.cfg");
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(tree.exists("dulvo.cfg"));
+    EXPECT_EQ(f->lengthBytes(), 0u);
+    EXPECT_EQ(f->recordLength(), kLen);
+}
+
+TEST_F(RecordFileTest, OpeningAnExistingFileKeepsItsBytesAndFindsItIgnoringCase) {
+    tree.touch("DULVO.CFG", std::string(2 * kLen, 'x'));
+    auto f = open("c:\\dulvo.cfg");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->lengthBytes(), 2 * kLen);
+    EXPECT_FALSE(tree.exists("dulvo.cfg"));
+}
+
+TEST_F(RecordFileTest, RecordsAreWrittenWhereTheirNumberSaysAndAreOnDiskAtOnce) {
+    auto f = open();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->write(2, record('b').data()));
+    EXPECT_EQ(f->lengthBytes(), 2 * kLen);
+    EXPECT_EQ(tree.read("DULVO.CFG"), std::string(kLen, '\0') + std::string(kLen, 'b'));
+    EXPECT_FALSE(f->write(1, record('a').data()));
+    EXPECT_EQ(tree.read("DULVO.CFG"), std::string(kLen, 'a') + std::string(kLen, 'b'));
+    auto buf = record('?');
+    std::size_t got = 0;
+    EXPECT_FALSE(f->read(2, buf.data(), &got));
+    EXPECT_EQ(got, kLen);
+    EXPECT_EQ(buf, record('b'));
+}
+
+TEST_F(RecordFileTest, APartialRecordGivesTheBytesPresentAndLeavesTheRest) {
+    tree.touch("DULVO.CFG", std::string(kLen, 'a') + std::string(40, 'p'));
+    auto f = open();
+    ASSERT_TRUE(f);
+    auto buf = record('?');
+    std::size_t got = 0;
+    EXPECT_FALSE(f->read(2, buf.data(), &got));
+    EXPECT_EQ(got, 40u);
+    EXPECT_EQ(std::string(buf.begin(), buf.end()), std::string(40, 'p') + std::string(kLen - 40, '?'));
+    EXPECT_FALSE(f->read(3, buf.data(), &got));
+    EXPECT_EQ(got, 0u);
+    EXPECT_TRUE(f->read(0, buf.data(), &got));  // records count from 1
+}
+
+struct FaultCase {
+    msdos::FaultOp op;
+    int err;
+    const char* reason;
+};
+
+class RecordFileFaults : public RecordFileTest, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(RecordFileFaults, ComeBackWithErrnoAndReasonAndChangeNothing) {
+    tree.touch("DULVO.CFG", std::string(kLen, 'a'));
+    auto f = GetParam().op == msdos::FaultOp::RecordOpen ? nullptr : open();
+    msdos::injectFault(GetParam().op, GetParam().err);
+    msdos::HostError err;
+    auto buf = record('z');
+    switch (GetParam().op) {
+    case msdos::FaultOp::RecordOpen:
+        EXPECT_FALSE(msdos::RecordFile::open("C:\\DULVO.CFG", kLen, &err));
+        break;
+    case msdos::FaultOp::RecordWrite:
+        err = f->write(1, buf.data());
+        break;
+    default:
+        err = f->read(1, buf.data());
+        EXPECT_EQ(buf, record('z'));
+        break;
+    }
+    EXPECT_EQ(err.err, GetParam().err);
+    EXPECT_EQ(err.reason, GetParam().reason);
+    EXPECT_EQ(tree.read("DULVO.CFG"), std::string(kLen, 'a'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RecordFileFaults,
+                         testing::Values(FaultCase{msdos::FaultOp::RecordWrite, ENOSPC, "No space left on device"},
+                                         FaultCase{msdos::FaultOp::RecordWrite, EROFS, "Read-only file system"},
+                                         FaultCase{msdos::FaultOp::RecordRead, EIO, "Input/output error"},
+                                         FaultCase{msdos::FaultOp::RecordOpen, EACCES, "Permission denied"}));
+
+TEST_F(RecordFileTest, APlaceThatCannotBeReachedIsAHostError) {
+    struct Case {
+        const char* path;
+        int err;
+    };
+    for (auto c : {Case{"C:\\NOPE\\DULVO.CFG", ENOENT}, Case{"Q:\\DULVO.CFG", ENODEV}}) {
+        msdos::HostError err;
+        EXPECT_FALSE(msdos::RecordFile::open(c.path, kLen, &err)) << c.path;
+        EXPECT_EQ(err.err, c.err) << c.path;
+        EXPECT_FALSE(err.reason.empty());
+    }
+    tree.mkdir("DIR.CFG");
+    msdos::HostError err;
+    EXPECT_FALSE(msdos::RecordFile::open("C:\\DIR.CFG", kLen, &err));
+    EXPECT_EQ(err.err, EISDIR);
+}
+
+}  // namespace
