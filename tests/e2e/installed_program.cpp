@@ -1,0 +1,109 @@
+#include "installed_program.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace qvtest {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path makeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "qv-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+// A hard link where the build tree and /tmp share a file system (the program is large), a copy
+// elsewhere. Either way /proc/self/exe names the new place, so DULVO.CFG is made there.
+void place(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_hard_link(from, to, ec);
+    if (ec) fs::copy_file(from, to);
+}
+
+void writeFile(const fs::path& path, std::string_view content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+InstalledProgram::InstalledProgram() : dir_(makeTempDir()) {
+    place(builtProgram("quorvane"), program());
+    place(builtProgram("gusmod"), dir_ / "gusmod");
+    fs::create_directories(music());
+    fs::create_directories(bin());
+}
+
+InstalledProgram::~InstalledProgram() {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+}
+
+fs::path InstalledProgram::touch(std::string_view relative, std::string_view content) {
+    const fs::path path = music() / relative;
+    fs::create_directories(path.parent_path());
+    writeFile(path, content);
+    return path;
+}
+
+void InstalledProgram::addPlayer(std::string_view name, std::string_view body) {
+    const fs::path path = bin() / name;
+    writeFile(path, "#!/bin/sh\n" + std::string(body) + "\n");
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+}
+
+void InstalledProgram::addRecordingPlayer(std::string_view name, std::string_view afterRecording) {
+    const std::string log = (dir_ / "runs.log").string();
+    addPlayer(name, "{ printf '%s' '" + std::string(name) + "'; for a; do printf ' [%s]' \"$a\"; "
+                    "done; echo; } >> '" + log + "'\n" + std::string(afterRecording));
+}
+
+std::vector<std::string> InstalledProgram::runs() const {
+    std::ifstream in(dir_ / "runs.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool InstalledProgram::waitForRuns(std::size_t count, std::chrono::milliseconds timeout) const {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (runs().size() < count) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void InstalledProgram::writeConfig(const std::vector<qv::PlayerSet>& sets) const {
+    std::string bytes;
+    for (const auto& s : sets) bytes.append(s.bytes.begin(), s.bytes.end());
+    writeFile(config(), bytes);
+}
+
+std::string InstalledProgram::dosPath(const fs::path& host) {
+    std::string dos = "C:";
+    for (char c : host.lexically_normal().string())
+        dos += c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return dos;
+}
+
+PtyOptions InstalledProgram::options(int rows, int cols) const {
+    PtyOptions o;
+    o.argv = {program().string()};
+    o.cwd = music();
+    o.rows = rows;
+    o.cols = cols;
+    const char* path = std::getenv("PATH");
+    o.env = {"PATH=" + bin().string() + ":" + (path ? path : "/usr/bin:/bin")};
+    return o;
+}
+
+}  // namespace qvtest
