@@ -1,6 +1,6 @@
 #pragma once
 // What a save may do to DULVO.CFG, as a check that names the first byte range it finds changed
-// without leave. Shared by the seeded fuzz test and the libFuzzer target; no test framework.
+// without leave. Shared by the random-input test and the libFuzzer target; no test framework.
 #include <cstdint>
 #include <string>
 
