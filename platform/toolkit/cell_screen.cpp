@@ -1,12 +1,15 @@
 #include "cell_screen.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tk {
 
-namespace {
-bool onScreen(int row, int col) { return row >= 0 && row < kRows && col >= 0 && col < kCols; }
-}  // namespace
+CellRect CellRect::intersect(const CellRect& o) const {
+    const int top = std::max(row, o.row), left = std::max(col, o.col);
+    const int bottom = std::min(row + rows, o.row + o.rows), right = std::min(col + cols, o.col + o.cols);
+    return CellRect{top, left, std::max(0, bottom - top), std::max(0, right - left)};
+}
 
 CellScreen::CellScreen() : cells_(kRows * kCols) {}
 
@@ -17,14 +20,14 @@ void CellScreen::put(int row, int col, std::string_view cp850, std::uint8_t fore
                      std::uint8_t back) {
     for (std::size_t i = 0; i < cp850.size(); ++i) {
         int c = col + static_cast<int>(i);
-        if (onScreen(row, c)) at(row, c) = Cell{static_cast<std::uint8_t>(cp850[i]), fore, back};
+        if (clip_.contains(row, c)) at(row, c) = Cell{static_cast<std::uint8_t>(cp850[i]), fore, back};
     }
 }
 
 void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
     for (int r = row; r < row + rows; ++r)
         for (int k = col; k < col + cols; ++k)
-            if (onScreen(r, k)) at(r, k) = c;
+            if (clip_.contains(r, k)) at(r, k) = c;
 }
 
 std::string CellScreen::rowText(int row) const {

@@ -18,16 +18,29 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// A rectangle of cells; put and fill write only inside the screen's clip rectangle.
+struct CellRect {
+    int row = 0, col = 0, rows = kRows, cols = kCols;
+    bool contains(int r, int c) const { return r >= row && r < row + rows && c >= col && c < col + cols; }
+    CellRect intersect(const CellRect& o) const;
+    bool operator==(const CellRect&) const = default;
+};
+
 class CellScreen {
 public:
     CellScreen();
     Cell& at(int row, int col);
     const Cell& at(int row, int col) const;
-    // Writes a CP850 string from (row, col), clipped at the right edge and outside the screen.
+    // Writes a CP850 string from (row, col), clipped to the clip rectangle and the screen.
     void put(int row, int col, std::string_view cp850, std::uint8_t fore, std::uint8_t back);
     void fill(int row, int col, int rows, int cols, Cell c);
     // Row as CP850 text (tests compare it; msdos::cp850ToUtf8 makes it readable).
     std::string rowText(int row) const;
+
+    // Containers set the clip to their inside while their children draw, so that a child too
+    // large for its frame never overwrites the frame's border.
+    const CellRect& clip() const { return clip_; }
+    void setClip(const CellRect& r) { clip_ = r.intersect(CellRect{}); }
 
     // Text cursor: shown at (cursorRow, cursorCol) when cursorVisible.
     bool cursorVisible = false;
@@ -38,6 +51,7 @@ public:
 
 private:
     std::vector<Cell> cells_;
+    CellRect clip_;
 };
 
 }  // namespace tk

@@ -100,8 +100,16 @@ void Window::drawChildren(CellScreen& screen, const Control* container) const {
     for (const auto& c : controls_) {
         if (c->container() != container || !c->visible()) continue;
         c->draw(screen);
-        if (c->kind() == Kind::Frame) drawChildren(screen, c.get());
+        if (c->kind() == Kind::Frame) drawInside(screen, *c);
     }
+}
+
+void Window::drawInside(CellScreen& screen, const Control& frame) const {
+    const CellRect outer = screen.clip();
+    screen.setClip(outer.intersect(CellRect{frame.screenRow() + 1, frame.screenCol() + 1,
+                                            frame.height() - 2, frame.width() - 2}));
+    drawChildren(screen, &frame);
+    screen.setClip(outer);
 }
 
 void Window::draw(CellScreen& screen) const {

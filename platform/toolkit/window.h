@@ -67,6 +67,7 @@ public:
 
 private:
     void drawChildren(CellScreen& screen, const Control* container) const;
+    void drawInside(CellScreen& screen, const Control& frame) const;
     Control& lowestElement(std::string_view name) const;
     Application& app_;
     FormDescription description_;

@@ -124,5 +124,17 @@ TEST_F(Drawing, FrameDrawsItsBorderAndCaption) {
     EXPECT_EQ(screen().at(2, 1).ch, 0xB3);
 }
 
+// A child as wide as its frame (the frame's inside is two columns narrower) keeps to the inside.
+TEST_F(Drawing, FrameChildrenAreClippedToItsInside) {
+    addForm("W", formHeader("W") + control("frmA", "frame", 1, 1, 3, 12, 0) +
+                     control("chkA", "checkbox", 0, 0, 1, 12, 1,
+                             "container = \"frmA\"\ncaption = \"Loop forever\""));
+    app.show("W");
+    EXPECT_EQ(screen().at(2, 1).ch, 0xB3);
+    EXPECT_EQ(screen().at(2, 12).ch, 0xB3);
+    EXPECT_EQ(textAt(3, 1, 12), "\xC0" + std::string(10, '\xC4') + "\xD9");
+    EXPECT_NE(textAt(2, 2, 10).find("Loop"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tktest
