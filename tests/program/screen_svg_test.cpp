@@ -17,19 +17,18 @@ const char* const kParts[] = {
     // Row 1: the blank run before, the two yellow-on-red cells, the blank run after.
     "<rect x=\"0\" y=\"16\" width=\"18\" height=\"16\" fill=\"#000000\"/>",
     "<rect x=\"18\" y=\"16\" width=\"18\" height=\"16\" fill=\"#AA0000\"/>",
-    "<text x=\"18\" y=\"28\" textLength=\"18\" lengthAdjust=\"spacingAndGlyphs\" "
-    "fill=\"#FFFF55\">Hi</text>",
+    "<text x=\"18 27\" y=\"28\" fill=\"#FFFF55\">Hi</text>",
     "<rect x=\"36\" y=\"16\" width=\"684\" height=\"16\" fill=\"#000000\"/>",
     // Row 3: markup characters escaped, bright white on blue.
     "<rect x=\"0\" y=\"48\" width=\"45\" height=\"16\" fill=\"#0000AA\"/>",
     "fill=\"#FFFFFF\">a&lt;b&amp;c</text>",
     // Row 0: the terminal's own colours as light grey on black; code 1 as its smiley glyph.
     "<rect x=\"0\" y=\"0\" width=\"720\" height=\"16\" fill=\"#000000\"/>",
-    "fill=\"#AAAAAA\">\u263A ",
+    "<text x=\"0 9 18 27",
+    "fill=\"#AAAAAA\">\u263A\u00A0",
     // The last cell: black on white.
     "<rect x=\"711\" y=\"384\" width=\"9\" height=\"16\" fill=\"#AAAAAA\"/>",
-    "<text x=\"711\" y=\"396\" textLength=\"9\" lengthAdjust=\"spacingAndGlyphs\" "
-    "fill=\"#000000\">Z</text>",
+    "<text x=\"711\" y=\"396\" fill=\"#000000\">Z</text>",
     "</svg>",
 };
 

@@ -41,9 +41,17 @@ std::pair<char, std::string> splitDrive(std::string_view path) {
     return {letter, rest};
 }
 
+fs::path emptied(const fs::path& tree) {
+    fs::remove_all(tree);
+    fs::create_directories(tree);
+    return tree;
+}
+
 }  // namespace
 
-ProgramWorld::ProgramWorld() : oldCwd_(fs::current_path()), tree_(makeTempTree()) {
+ProgramWorld::ProgramWorld() : ProgramWorld(makeTempTree()) {}
+
+ProgramWorld::ProgramWorld(const fs::path& tree) : oldCwd_(fs::current_path()), tree_(emptied(tree)) {
     qv::resetProgramState();
     msdos::clearFaults();
     table_.map('C', driveRoot('C').string());

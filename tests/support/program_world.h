@@ -52,6 +52,9 @@ namespace qvtest {
 class ProgramWorld {
 public:
     ProgramWorld();
+    // The tree at a fixed place instead of a fresh temporary name (emptied first): for pictures,
+    // whose drive list shows it.
+    explicit ProgramWorld(const std::filesystem::path& tree);
     ~ProgramWorld();
     ProgramWorld(const ProgramWorld&) = delete;
     ProgramWorld& operator=(const ProgramWorld&) = delete;

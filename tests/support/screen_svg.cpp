@@ -42,6 +42,23 @@ std::string attr(const char* name, int value) {
     return std::string(" ") + name + "=\"" + std::to_string(value) + "\"";
 }
 
+// Each character has its own x, so the columns line up whatever the font's advance; spaces are
+// no-break spaces, which no renderer collapses.
+std::string positions(int from, int to) {
+    std::string xs;
+    for (int col = from; col < to; ++col) xs += (col > from ? " " : "") + std::to_string(col * kCellWidth);
+    return xs;
+}
+
+std::string glyphs(const tk::CellScreen& screen, int row, int from, int to) {
+    std::string utf8;
+    for (int col = from; col < to; ++col) {
+        const char ch = static_cast<char>(screen.at(row, col).ch);
+        utf8 += ch == ' ' || ch == '\0' ? "\u00A0" : escaped(msdos::cp850ToUtf8(std::string(1, ch)));
+    }
+    return utf8;
+}
+
 // One run: columns [from, to) of row, all of the same colours.
 std::string run(const tk::CellScreen& screen, int row, int from, int to) {
     const tk::Cell& first = screen.at(row, from);
@@ -51,9 +68,8 @@ std::string run(const tk::CellScreen& screen, int row, int from, int to) {
     std::string text;
     for (int col = from; col < to; ++col) text += static_cast<char>(screen.at(row, col).ch);
     if (text.find_first_not_of(" \0", 0, 2) == std::string::npos) return out;
-    return out + "<text" + attr("x", x) + attr("y", y + kBaseline) + attr("textLength", w) +
-           " lengthAdjust=\"spacingAndGlyphs\" fill=\"" + colour(first.fore, 7) + "\">" +
-           escaped(msdos::cp850ToUtf8(text)) + "</text>\n";
+    return out + "<text x=\"" + positions(from, to) + "\"" + attr("y", y + kBaseline) + " fill=\"" +
+           colour(first.fore, 7) + "\">" + glyphs(screen, row, from, to) + "</text>\n";
 }
 
 bool sameColours(const tk::Cell& a, const tk::Cell& b) {
@@ -77,7 +93,7 @@ std::string toSvg(const tk::CellScreen& screen) {
     const int w = tk::kCols * kCellWidth, h = tk::kRows * kCellHeight;
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\"" + attr("width", w) +
                       attr("height", h) + " viewBox=\"0 0 " + std::to_string(w) + " " +
-                      std::to_string(h) + "\" xml:space=\"preserve\"" + kFont + ">\n";
+                      std::to_string(h) + "\"" + kFont + ">\n";
     for (int r = 0; r < tk::kRows; ++r) out += row(screen, r);
     return out + "</svg>\n";
 }

@@ -8,8 +8,8 @@
 namespace qvtest {
 
 // Cells are 9 x 16 pixels, as on the VGA text screen. Each run of cells of one row that share
-// their colours is one rectangle and, unless it is all blanks, one text element stretched to the
-// run's width so that the columns line up whatever the font. The terminal's own colours show as
+// their colours is one rectangle and, unless it is all blanks, one text element that places every
+// character at its cell, so that the columns line up whatever the font. The terminal's own colours show as
 // light grey on black.
 std::string toSvg(const tk::CellScreen& screen);
 
