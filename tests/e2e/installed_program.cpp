@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include <unistd.h>
 
 namespace qvtest {
 namespace fs = std::filesystem;
@@ -66,12 +69,7 @@ void InstalledProgram::addRecordingPlayer(std::string_view name, std::string_vie
                     "done; echo; } >> '" + log + "'\n" + std::string(afterRecording));
 }
 
-std::vector<std::string> InstalledProgram::runs() const {
-    std::ifstream in(dir_ / "runs.log");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+std::vector<std::string> InstalledProgram::runs() const { return fileLines(dir_ / "runs.log"); }
 
 bool InstalledProgram::waitForRuns(std::size_t count, std::chrono::milliseconds timeout) const {
     const auto end = std::chrono::steady_clock::now() + timeout;
@@ -104,6 +102,27 @@ PtyOptions InstalledProgram::options(int rows, int cols) const {
     const char* path = std::getenv("PATH");
     o.env = {"PATH=" + bin().string() + ":" + (path ? path : "/usr/bin:/bin")};
     return o;
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> fileLines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+fs::path onPath(std::string_view name) {
+    std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string dir; std::getline(path, dir, ':');) {
+        const fs::path candidate = fs::path(dir) / name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
 }
 
 }  // namespace qvtest

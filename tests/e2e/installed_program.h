@@ -57,4 +57,11 @@ private:
     std::filesystem::path dir_;
 };
 
+// A file's bytes, and its lines; empty when it cannot be read.
+std::string fileText(const std::filesystem::path& path);
+std::vector<std::string> fileLines(const std::filesystem::path& path);
+
+// The program of that name on the test's own PATH; empty when there is none.
+std::filesystem::path onPath(std::string_view name);
+
 }  // namespace qvtest

@@ -6,14 +6,10 @@
 // a ProTracker module that both players load.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,24 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using qvtest::fileText;
 using qvtest::InstalledProgram;
 using qvtest::ProgramWorld;
 using qvtest::PtyTerminal;
 
 // The real player on the test's PATH (scripts/deps test installs xmp and openmpt123).
 fs::path realPlayer(const std::string& name) {
-    std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(path, dir, ':');) {
-        const fs::path candidate = fs::path(dir) / name;
-        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    fs::path player = qvtest::onPath(name);
+    if (player.empty()) {
+        ADD_FAILURE() << name << " is not on PATH: install the test packages with scripts/deps test";
+        player = "/nonexistent/" + name;
     }
-    ADD_FAILURE() << name << " is not on PATH: install the test packages with scripts/deps test";
-    return "/nonexistent/" + name;
-}
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return player;
 }
 
 // The "status N" lines that the wrapper appended after each run.
