@@ -409,8 +409,7 @@ std::filesystem::path builtProgram(std::string_view relative) {
 
 std::filesystem::path sourceDir() {
     const char* dir = std::getenv("QV_SOURCE_DIR");
-    if (dir == nullptr) throw std::runtime_error("QV_SOURCE_DIR is not set; run the tests with ctest");
-    return dir;
+    return dir != nullptr ? dir : QV_SOURCE_TREE;
 }
 
 }  // namespace qvtest

@@ -112,7 +112,7 @@ private:
 
 // A file of the build tree: $QV_BUILD_DIR (set by CTest), else the tree the test runs from.
 std::filesystem::path builtProgram(std::string_view relative = "quorvane");
-// The source tree: $QV_SOURCE_DIR (set by CTest).
+// The source tree: $QV_SOURCE_DIR, else the tree the tests were built from.
 std::filesystem::path sourceDir();
 
 }  // namespace qvtest
