@@ -1,7 +1,10 @@
 // Playing from the real program in a pseudo-terminal, with a recording player on PATH.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "installed_program.h"
+#include "screen_cells.h"
 #include "support/program_world.h"
 
 namespace {
@@ -10,6 +13,7 @@ using namespace std::chrono_literals;
 using qvtest::InstalledProgram;
 using qvtest::ProgramWorld;
 using qvtest::PtyTerminal;
+namespace dulvo1 = qvtest::dulvo1;
 
 TEST(PlayE2E, EnterPlaysTheFileAsOneArgumentAndTheWindowComesBack) {
     InstalledProgram p;
@@ -23,6 +27,79 @@ TEST(PlayE2E, EnterPlaysTheFileAsOneArgumentAndTheWindowComesBack) {
     EXPECT_EQ(p.runs(), std::vector<std::string>{"rec [" + song.string() + "]"});
     EXPECT_FALSE(std::filesystem::exists(p.music() / "x"));
     ASSERT_TRUE(t.waitFor("Player Config:", 20s)) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+    EXPECT_EQ(t.unrestored(), "");
+}
+
+// The file list's row r holds the selected file, shown in inverse while the list has the focus.
+bool selectedRow(const PtyTerminal& t, int r) {
+    return PtyTerminal::textModeColor(t.background(dulvo1::kListTop + r, dulvo1::kFileCol)) == 0;
+}
+
+TEST(PlayE2E, TheWindowComesBackWithThePlayedFileStillSelected) {
+    InstalledProgram p;
+    const std::vector<std::string> names = {"1 first.mod", "2 second.mod", "3 third one.mod", "4 fourth.mod"};
+    for (const auto& n : names) p.touch(n);
+    p.addRecordingPlayer("rec");
+    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::fileListRows(t)[3] == names[3] && selectedRow(t, 0); }, 20s))
+        << t.screenText();
+    t.press(tk::Key::Down);
+    t.press(tk::Key::Down);
+    ASSERT_TRUE(t.waitUntil([&] { return selectedRow(t, 2); }, 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(p.waitForRuns(1, 20s));
+    const std::string third = "rec [" + (p.music() / names[2]).string() + "]";
+    EXPECT_EQ(p.runs(), std::vector<std::string>{third});
+
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains("Player Config:") && selectedRow(t, 2); }, 20s))
+        << t.screenText();
+    EXPECT_FALSE(selectedRow(t, 0));
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(p.waitForRuns(2, 20s));
+    EXPECT_EQ(p.runs(), (std::vector<std::string>{third, third}));
+    ASSERT_TRUE(t.waitFor("Player Config:", 20s)) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+}
+
+// Gone, or ended and waiting for its parent to collect it.
+bool processGone(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const std::size_t end = line.rfind(')');
+    return end != std::string::npos && line.compare(end, 3, ") Z") == 0;
+}
+
+int readPid(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    int pid = 0;
+    in >> pid;
+    return pid;
+}
+
+TEST(PlayE2E, CtrlCEndsThePlayerAndQuorvaneCarriesOn) {
+    InstalledProgram p;
+    p.touch("SONG.MOD");
+    // The player writes its process id (the shell that becomes sleep), in one step.
+    const auto pidFile = p.dir() / "player.pid";
+    p.addRecordingPlayer("rec", "echo $$ > '" + pidFile.string() + ".new' && mv '" + pidFile.string() +
+                                    ".new' '" + pidFile.string() + "'\nexec sleep 30");
+    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitUntil([&] { return readPid(pidFile) > 0; }, 20s)) << t.screenText();
+    const int player = readPid(pidFile);
+
+    t.ctrl('c');
+    ASSERT_TRUE(t.waitUntil([&] { return processGone(player); }, 20s)) << "the player still runs";
+    ASSERT_TRUE(t.waitFor("Player Config:", 20s)) << t.screenText();
+    EXPECT_EQ(t.waitExit(std::chrono::milliseconds(0)), std::nullopt);
+    EXPECT_EQ(p.runs().size(), 1u);
     t.alt('x');
     ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
     EXPECT_EQ(t.unrestored(), "");
