@@ -104,7 +104,8 @@ struct DosView::State {
     }
 
     // The entry a DOS name stands for in a host directory: the name as typed, else the entry
-    // whose DOS name (converted or alias) matches it ignoring case. *hostErr = ENOENT when none.
+    // whose DOS name (converted or alias) is that name, else one that matches it ignoring case:
+    // an alias may differ from another file's name only in case. *hostErr = ENOENT when none.
     std::optional<HostEntry> find(const std::string& hostDir, std::string_view dosName, int* hostErr) const {
         std::string literal = cp850ToHostText(dosName);
         struct stat st {};
@@ -115,8 +116,12 @@ struct DosView::State {
         if (!fd) return failWith<std::optional<HostEntry>>(hostErr, errno);
         auto list = entries(fd.get(), hostErr);
         if (!list) return std::nullopt;
-        for (const auto& e : *list)
-            if (equalIgnoringCase(e.dosName, dosName)) return e;
+        const HostEntry* caseless = nullptr;
+        for (const auto& e : *list) {
+            if (e.dosName == dosName) return e;
+            if (!caseless && equalIgnoringCase(e.dosName, dosName)) caseless = &e;
+        }
+        if (caseless) return *caseless;
         return failWith<std::optional<HostEntry>>(hostErr, ENOENT);
     }
 };

@@ -58,8 +58,8 @@ public:
     // relative paths taken from the current drive and directory. Case is kept as given.
     std::string fullPath(std::string_view dosPath) const;
 
-    // DOS path to host path. Each component is looked up as typed first, then ignoring case,
-    // then as an alias. The last component need not exist (for a rename target); a missing
+    // DOS path to host path. Each component is looked up as typed first, then as the DOS name
+    // (converted or alias) of an entry, then ignoring case. The last component need not exist (for a rename target); a missing
     // parent gives nullopt with *err = 3, an unmapped drive 15, a drive not ready 21.
     std::optional<std::string> toHost(std::string_view dosPath, int* err = nullptr) const;
 

@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "cp850.h"
 #include "dos_error.h"
 #include "dos_path.h"
 #include "dos_view.h"
 #include "faults.h"
+#include "host_name.h"
 
 namespace msdos {
 
@@ -50,7 +52,10 @@ int renameFile(std::string_view oldName, std::string_view newName) {
     // DOS names ignore case: the new name may already stand for another file, or for this one
     // when only the letter case changes.
     if (to->exists && to->host() != from->host()) return kAccessDenied;
-    return dosErrorFromErrno(renameNoReplace(from->host(), hostJoin(to->dir, to->typedName)));
+    // The file's own DOS name as the new name (a Move keeps the name) keeps its host name, which
+    // that DOS name may only stand for (an alias).
+    const bool ownName = to->typedName == cp850ToHostText(dosNameOf(from->name));
+    return dosErrorFromErrno(renameNoReplace(from->host(), hostJoin(to->dir, ownName ? from->name : to->typedName)));
 }
 
 int deleteFile(std::string_view name) {

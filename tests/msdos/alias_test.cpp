@@ -95,6 +95,35 @@ TEST_F(AliasRoundTrip, RenameAndDeleteThroughTheAliasActOnExactlyThatFile) {
     EXPECT_EQ(tree.read("MODS/plain.mod"), "plain");
 }
 
+TEST_F(AliasRoundTrip, AMoveByTheAliasKeepsTheHostNameAndOntoItselfIsRefused) {
+    const std::string alias = shownName("\xff\xfe.mod");
+    tree.mkdir("MODS/SUB");
+    EXPECT_EQ(msdos::renameFile("C:\\MODS\\" + alias, "C:\\MODS\\SUB\\" + alias), 0);
+    EXPECT_EQ(tree.read("MODS/SUB/\xff\xfe.mod"), "bytes");
+    // A Move into the directory the file is in: the same name, as for any other file.
+    EXPECT_EQ(msdos::renameFile("C:\\MODS\\SUB\\" + alias, "C:\\MODS\\SUB\\" + alias), 5);
+    EXPECT_EQ(tree.read("MODS/SUB/\xff\xfe.mod"), "bytes");
+    EXPECT_FALSE(tree.exists("MODS/SUB/" + alias));
+}
+
+// An alias may equal another file's name but for the letter case; each name leads to its own
+// file, whichever of the two the directory lists first.
+TEST(HostNamesAlias, LeadsToItsOwnFileBesideANameThatDiffersOnlyInCase) {
+    TempTree tree;
+    const std::string host = "\xff\xfe.mod", alias = dosNameOf(host), other = msdos::upcase(alias);
+    ASSERT_NE(alias, other);
+    tree.touch("ONE/" + other, "other");
+    tree.touch("ONE/" + host, "alias");
+    tree.touch("TWO/" + host, "alias");
+    tree.touch("TWO/" + other, "other");
+    tree.installView(tree.table());
+    for (const char* dir : {"ONE", "TWO"}) {
+        const std::string dos = std::string("C:\\") + dir + "\\";
+        EXPECT_EQ(msdos::dos().toHost(dos + alias), tree.path(std::string(dir) + "/" + host).string()) << dir;
+        EXPECT_EQ(msdos::dos().toHost(dos + other), tree.path(std::string(dir) + "/" + other).string()) << dir;
+    }
+}
+
 // The directory cache: a listing may be served again only while the directory is unchanged.
 class DirectoryCache : public testing::Test {
 protected:
