@@ -18,6 +18,7 @@
 #include "terminal/input_decoder.h"
 #include "terminal/noncanonical_mode.h"
 #include "terminal/terminal_signals.h"
+#include "terminal/terminal_type.h"
 #include "terminal/tty_input.h"
 
 namespace term {
@@ -87,7 +88,7 @@ struct ScreenCloser {
 };
 
 SCREEN* openScreen() {
-    SCREEN* s = newterm(nullptr, stdout, stdin);
+    SCREEN* s = terminfo::typeKnown(std::getenv("TERM")) ? newterm(nullptr, stdout, stdin) : nullptr;
     if (s == nullptr) {
         throw std::runtime_error(std::string("unknown terminal type \"") + std::getenv("TERM") + "\"");
     }

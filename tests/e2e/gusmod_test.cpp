@@ -130,7 +130,7 @@ TEST(FirstRunE2E, CreatesTheGusModSetBesideTheProgramAndPlaysTheModuleThroughGus
     ASSERT_FALSE(fs::exists(p.config()));
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("DEMO.MOD", 20s)) << t.screenText();
-    EXPECT_TRUE(t.contains("GusMod 2.04")) << t.screenText();
+    ASSERT_TRUE(t.waitFor("GusMod 2.04", 20s)) << t.screenText();
     ASSERT_TRUE(fs::exists(p.config()));
     EXPECT_EQ(fs::file_size(p.config()), 110u);
     const std::string record = fileText(p.config());
