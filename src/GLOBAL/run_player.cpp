@@ -16,10 +16,12 @@ msdos::RunOutcome RunLine(const msdos::PlayerLine& line) {
 }
 
 // Whatever drive and directory the user went to in the shell, the window comes back to its own.
+// The notice is printed once the terminal is the shell's: a terminal with an alternate screen
+// leaves it on suspend, and what was printed before would go with it.
 msdos::RunOutcome RunShell(const std::string& here) {
     tk::Backend& console = app().backend();
-    console.printLine("Type EXIT to return to Quorvane v1.40");
     console.suspend();
+    console.printLine("Type EXIT to return to Quorvane v1.40");
     msdos::RunOutcome outcome = msdos::interpreter().shell();
     console.resume();
     MakeCurrent(here);

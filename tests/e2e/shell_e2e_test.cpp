@@ -1,0 +1,105 @@
+// DOS (Alt+O): the user's own shell, interactive, with the notice to type EXIT; EXIT, exit or
+// Ctrl+D brings the window back to the directory it showed, whatever the shell did, and the
+// user's files and start-up files are as they were.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "installed_program.h"
+#include "screen_cells.h"
+#include "support/program_world.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using qvtest::InstalledProgram;
+using qvtest::ProgramWorld;
+using qvtest::PtyTerminal;
+
+// Every file and directory under root with its contents.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        std::string& content = tree[fs::relative(e.path(), root).string()];
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        content = bytes.str();
+    }
+    return tree;
+}
+
+void write(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct ShellCase {
+    const char* name;
+    const char* shell;
+    const char* userRc;  // what the user's start-up file set, as the shell read it
+    const char* leave;   // what the user types to come back
+};
+
+void PrintTo(const ShellCase& c, std::ostream* out) { *out << c.name; }
+
+class ShellE2E : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(ShellE2E, RunsTheUsersShellAndComesBackToTheDirectoryItShowed) {
+    const ShellCase& c = GetParam();
+    InstalledProgram p;
+    p.touch("SONG.MOD", "song");
+    p.addRecordingPlayer("rec");
+    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    const fs::path home = p.dir() / "home", tmp = p.dir() / "tmp";
+    fs::create_directories(home);
+    fs::create_directories(tmp);
+    write(home / ".bashrc", "QV_USER_RC=bashrc\n");
+    write(home / ".shrc", "QV_USER_RC=shrc\n");
+    write(home / "notes.txt", "mine\n");
+    const auto homeBefore = snapshot(home), musicBefore = snapshot(p.music());
+
+    qvtest::PtyOptions o = p.options();
+    o.env.push_back(std::string("SHELL=") + c.shell);
+    o.env.push_back("HOME=" + home.string());
+    o.env.push_back("ENV=" + (home / ".shrc").string());
+    o.env.push_back("TMPDIR=" + tmp.string());
+    // bash's own history of the session goes beside the program, so that HOME shows only what
+    // Quorvane did to it.
+    o.env.push_back("HISTFILE=" + (p.dir() / "history").string());
+    PtyTerminal t(o);
+    const auto dirRows = qvtest::dirListFor(fs::canonical(p.music()));
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::dirListRows(t) == dirRows; }, 20s)) << t.screenText();
+
+    t.alt('o');
+    // The notice, then the shell's prompt after it.
+    ASSERT_TRUE(t.waitUntil([&] {
+        return t.contains("Type EXIT to return to Quorvane v1.40") && !t.altScreen() && t.cursorCol() > 0;
+    }, 20s)) << t.screenText();
+    t.type("cd / && echo \"rc-$QV_USER_RC-in-$PWD\"\r");
+    ASSERT_TRUE(t.waitFor(std::string("rc-") + c.userRc + "-in-/", 20s)) << t.screenText();
+    t.type(c.leave);
+
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && qvtest::dirListRows(t) == dirRows; }, 20s))
+        << t.screenText();
+    EXPECT_EQ(qvtest::fileListRows(t)[0], "SONG.MOD");
+    EXPECT_EQ(snapshot(home), homeBefore);
+    EXPECT_EQ(snapshot(p.music()), musicBefore);
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the shell's start-up file is left in TMPDIR";
+    EXPECT_TRUE(p.runs().empty());
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+    EXPECT_EQ(t.unrestored(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, ShellE2E,
+                         ::testing::Values(ShellCase{"BashEXIT", "/bin/bash", "bashrc", "EXIT\r"},
+                                           ShellCase{"ShEXIT", "/bin/sh", "shrc", "EXIT\r"},
+                                           ShellCase{"BashExitInLowerCase", "/bin/bash", "bashrc", "exit\r"},
+                                           ShellCase{"BashCtrlD", "/bin/bash", "bashrc", "\x04"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
