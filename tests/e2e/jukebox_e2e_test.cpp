@@ -1,0 +1,58 @@
+// The JukeBox in the real program: files queued with Queue (Alt+Q), played in order from the
+// JukeBox window, and the queue still there when the window comes back.
+#include <gtest/gtest.h>
+
+#include "installed_program.h"
+#include "screen_cells.h"
+#include "support/program_world.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using qvtest::InstalledProgram;
+using qvtest::ProgramWorld;
+using qvtest::PtyTerminal;
+
+constexpr const char* kJukeBoxHeading = "Quorvane 1.40 Jukebox";
+
+// The queue as the JukeBox shows it: its list (src/forms/JBox.toml, lstJBox(0) in frmJBox)
+// starts at row 5, column 2 of the screen, 19 columns wide.
+std::vector<std::string> jukeBoxRows(const PtyTerminal& t, int rows) {
+    return qvtest::listRows(t, {}, 5, 2, 19, rows);
+}
+
+TEST(JukeBoxE2E, PlaysTheQueueInOrderAndKeepsItForTheNextOpening) {
+    InstalledProgram p;
+    const std::vector<std::string> names = {"1 one.mod", "2 two.mod", "3 three.mod", "4 four.mod"};
+    for (const auto& n : names) p.touch(n);
+    p.addRecordingPlayer("rec");
+    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::fileListRows(t)[3] == names[3]; }, 20s)) << t.screenText();
+
+    // Each Queue moves the selection on to the next file.
+    for (int i = 0; i < 3; ++i) t.alt('q');
+    t.alt('j');
+    const std::vector<std::string> queued = {names[0], names[1], names[2], ""};
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains(kJukeBoxHeading) && jukeBoxRows(t, 4) == queued; }, 20s))
+        << t.screenText();
+
+    t.alt('p');
+    ASSERT_TRUE(p.waitForRuns(3, 20s)) << t.screenText();
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains("Player Config:") && !t.contains(kJukeBoxHeading); }, 20s))
+        << t.screenText();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3; ++i) expected.push_back("rec [" + (p.music() / names[i]).string() + "]");
+    EXPECT_EQ(p.runs(), expected);
+
+    t.alt('j');
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains(kJukeBoxHeading) && jukeBoxRows(t, 4) == queued; }, 20s))
+        << t.screenText();
+    t.alt('x');  // the JukeBox's Exit
+    ASSERT_TRUE(t.waitUntil([&] { return !t.contains(kJukeBoxHeading); }, 20s)) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+    EXPECT_EQ(p.runs(), expected);
+}
+
+}  // namespace
