@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "support/program_world.h"
+
 namespace qvtest {
 namespace fs = std::filesystem;
 
@@ -84,6 +86,11 @@ void InstalledProgram::writeConfig(const std::vector<qv::PlayerSet>& sets) const
     std::string bytes;
     for (const auto& s : sets) bytes.append(s.bytes.begin(), s.bytes.end());
     writeFile(config(), bytes);
+}
+
+void InstalledProgram::useRecordingSet(std::string_view afterRecording) {
+    addRecordingPlayer("rec", afterRecording);
+    writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
 }
 
 std::string InstalledProgram::dosPath(const fs::path& host) {

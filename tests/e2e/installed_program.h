@@ -47,6 +47,8 @@ public:
     bool waitForRuns(std::size_t count, std::chrono::milliseconds timeout) const;
 
     void writeConfig(const std::vector<qv::PlayerSet>& sets) const;
+    // The recording player "rec" as the program of the one Player Set, "Rec" for *.MOD.
+    void useRecordingSet(std::string_view afterRecording = "");
     // A host path as the program names it: "C:" (drive C: is "/"), upper case, backslashes.
     static std::string dosPath(const std::filesystem::path& host);
 

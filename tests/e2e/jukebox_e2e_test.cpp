@@ -4,13 +4,11 @@
 
 #include "installed_program.h"
 #include "screen_cells.h"
-#include "support/program_world.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using qvtest::InstalledProgram;
-using qvtest::ProgramWorld;
 using qvtest::PtyTerminal;
 
 constexpr const char* kJukeBoxHeading = "Quorvane 1.40 Jukebox";
@@ -25,8 +23,7 @@ TEST(JukeBoxE2E, PlaysTheQueueInOrderAndKeepsItForTheNextOpening) {
     InstalledProgram p;
     const std::vector<std::string> names = {"1 one.mod", "2 two.mod", "3 three.mod", "4 four.mod"};
     for (const auto& n : names) p.touch(n);
-    p.addRecordingPlayer("rec");
-    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    p.useRecordingSet();
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitUntil([&] { return qvtest::fileListRows(t)[3] == names[3]; }, 20s)) << t.screenText();
 

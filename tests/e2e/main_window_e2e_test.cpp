@@ -3,19 +3,14 @@
 // walking the tab order; Alt+X leaving the terminal as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "installed_program.h"
 #include "screen_cells.h"
-#include "support/program_world.h"
 #include "toolkit/form_description.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using qvtest::InstalledProgram;
-using qvtest::ProgramWorld;
 using qvtest::PtyTerminal;
 using qvtest::ScreenOrigin;
 
@@ -31,10 +26,7 @@ const std::string kFileHelp =
 
 tk::FormDescription mainWindowDescription() {
     const auto path = qvtest::sourceDir() / "src/forms/Dulvo1.toml";
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return tk::parseDescription(text.str(), path.string());
+    return tk::parseDescription(qvtest::fileText(path), path.string());
 }
 
 const tk::ControlDescription& described(const tk::FormDescription& form, std::string_view name,
@@ -49,8 +41,7 @@ struct MainWindowProgram {
     InstalledProgram p;
     MainWindowProgram() {
         p.touch("ONE.MOD");
-        p.addRecordingPlayer("rec");
-        p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+        p.useRecordingSet();
     }
 };
 

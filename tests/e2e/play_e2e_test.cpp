@@ -5,21 +5,18 @@
 
 #include "installed_program.h"
 #include "screen_cells.h"
-#include "support/program_world.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using qvtest::InstalledProgram;
-using qvtest::ProgramWorld;
 using qvtest::PtyTerminal;
 namespace dulvo1 = qvtest::dulvo1;
 
 TEST(PlayE2E, EnterPlaysTheFileAsOneArgumentAndTheWindowComesBack) {
     InstalledProgram p;
     const auto song = p.touch("a b;$(touch x).mod");
-    p.addRecordingPlayer("rec");
-    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    p.useRecordingSet();
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("a b;$(touch x).mod", 20s)) << t.screenText();
     t.press(tk::Key::Enter);
@@ -41,8 +38,7 @@ TEST(PlayE2E, TheWindowComesBackWithThePlayedFileStillSelected) {
     InstalledProgram p;
     const std::vector<std::string> names = {"1 first.mod", "2 second.mod", "3 third one.mod", "4 fourth.mod"};
     for (const auto& n : names) p.touch(n);
-    p.addRecordingPlayer("rec");
-    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    p.useRecordingSet();
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitUntil([&] { return qvtest::fileListRows(t)[3] == names[3] && selectedRow(t, 0); }, 20s))
         << t.screenText();
@@ -75,10 +71,8 @@ bool processGone(int pid) {
 }
 
 int readPid(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    int pid = 0;
-    in >> pid;
-    return pid;
+    const std::string text = qvtest::fileText(file);
+    return text.empty() ? 0 : std::stoi(text);
 }
 
 TEST(PlayE2E, CtrlCEndsThePlayerAndQuorvaneCarriesOn) {
@@ -86,9 +80,8 @@ TEST(PlayE2E, CtrlCEndsThePlayerAndQuorvaneCarriesOn) {
     p.touch("SONG.MOD");
     // The player writes its process id (the shell that becomes sleep), in one step.
     const auto pidFile = p.dir() / "player.pid";
-    p.addRecordingPlayer("rec", "echo $$ > '" + pidFile.string() + ".new' && mv '" + pidFile.string() +
-                                    ".new' '" + pidFile.string() + "'\nexec sleep 30");
-    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    p.useRecordingSet("echo $$ > '" + pidFile.string() + ".new' && mv '" + pidFile.string() + ".new' '" +
+                      pidFile.string() + "'\nexec sleep 30");
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
     t.press(tk::Key::Enter);

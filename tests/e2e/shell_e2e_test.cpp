@@ -5,30 +5,22 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "installed_program.h"
 #include "screen_cells.h"
-#include "support/program_world.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using qvtest::InstalledProgram;
-using qvtest::ProgramWorld;
 using qvtest::PtyTerminal;
 
 // Every file and directory under root with its contents.
 std::map<std::string, std::string> snapshot(const fs::path& root) {
     std::map<std::string, std::string> tree;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
-        std::string& content = tree[fs::relative(e.path(), root).string()];
-        if (!e.is_regular_file()) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        content = bytes.str();
+        tree[fs::relative(e.path(), root).string()] = e.is_regular_file() ? qvtest::fileText(e.path()) : "";
     }
     return tree;
 }
@@ -52,8 +44,7 @@ TEST_P(ShellE2E, RunsTheUsersShellAndComesBackToTheDirectoryItShowed) {
     const ShellCase& c = GetParam();
     InstalledProgram p;
     p.touch("SONG.MOD", "song");
-    p.addRecordingPlayer("rec");
-    p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    p.useRecordingSet();
     const fs::path home = p.dir() / "home", tmp = p.dir() / "tmp";
     fs::create_directories(home);
     fs::create_directories(tmp);
