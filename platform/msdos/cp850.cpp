@@ -62,6 +62,11 @@ std::array<std::uint8_t, 256> makeUpcaseTable() {
     return t;
 }
 
+const std::array<std::uint8_t, 256>& upcaseTable() {
+    static const std::array<std::uint8_t, 256> table = makeUpcaseTable();
+    return table;
+}
+
 }  // namespace
 
 std::optional<std::string> utf8ToCp850(std::string_view utf8) {
@@ -92,14 +97,13 @@ std::string cp850ToHostText(std::string_view cp850) {
 
 std::optional<std::uint8_t> fromUnicode(char32_t ch) { return Cp850Table::get().code(ch); }
 
-std::uint8_t upcase(std::uint8_t code) {
-    static const std::array<std::uint8_t, 256> table = makeUpcaseTable();
-    return table[code];
-}
+std::uint8_t upcase(std::uint8_t code) { return upcaseTable()[code]; }
 
+// The table once per name, not once per character: sorting a large directory upcases every name.
 std::string upcase(std::string_view cp850) {
+    const auto& table = upcaseTable();
     std::string out(cp850);
-    for (char& c : out) c = static_cast<char>(upcase(static_cast<std::uint8_t>(c)));
+    for (char& c : out) c = static_cast<char>(table[static_cast<std::uint8_t>(c)]);
     return out;
 }
 

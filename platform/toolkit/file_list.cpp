@@ -1,6 +1,7 @@
 #include "file_list.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
@@ -12,13 +13,26 @@ namespace {
 
 bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) == msdos::upcase(b); }
 
-// Names in CP850 upper-case order; names equal in upper case by their own bytes.
-void sortByName(std::vector<std::string>& names) {
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(names.size());
-    for (std::string& n : names) keyed.emplace_back(msdos::upcase(n), std::move(n));
-    std::sort(keyed.begin(), keyed.end());
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
+// The order of names in CP850 upper case; names equal in upper case by their own bytes. Indices
+// are sorted, not the names: on a large directory moving strings costs more than comparing them.
+std::vector<std::size_t> nameOrder(const std::vector<std::string>& names) {
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const std::string& n : names) keys.push_back(msdos::upcase(n));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    });
+    return order;
+}
+
+std::vector<std::string> sortedByName(std::vector<std::string> names) {
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (std::size_t i : nameOrder(names)) sorted.push_back(std::move(names[i]));
+    return sorted;
 }
 
 }  // namespace
@@ -50,8 +64,9 @@ void FileList::refresh() { reread(); }
 
 std::string FileList::fileName() const { return listIndex_ >= 0 ? items_[listIndex_] : std::string(); }
 
-// Read-only files are listed like the others, so their attribute need not be read.
-void FileList::reread() {
+// Read-only files are listed like the others, so their attribute need not be read. The listing
+// goes before the sort, which needs memory of its own on a large directory.
+std::vector<std::string> FileList::matchingNames() const {
     std::vector<msdos::DirEntry> entries = msdos::dos().list(path_, nullptr, msdos::ListDetail::NoReadOnly);
     std::vector<std::string> names;
     names.reserve(entries.size());
@@ -61,9 +76,10 @@ void FileList::reread() {
         if ((e.attrs & msdos::kAttrSystem) && !showSystem) continue;
         if (msdos::wildcardMatch(pattern_, e.name)) names.push_back(std::move(e.name));
     }
-    sortByName(names);
-    replaceItems(std::move(names));
+    return names;
 }
+
+void FileList::reread() { replaceItems(sortedByName(matchingNames())); }
 
 bool FileList::handleKey(const KeyEvent& k) { return navigate(k, visibleRows()); }
 

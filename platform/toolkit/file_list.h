@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "list_control.h"
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void reread();
+    std::vector<std::string> matchingNames() const;
     std::string path_;
     std::string pattern_ = "*.*";
 };

@@ -158,6 +158,14 @@ TEST_F(DosLists, FileListShowsMatchingFilesInUpperCaseOrder) {
     EXPECT_TRUE(log.empty());
 }
 
+// Names equal in upper case come in one order, whatever the directory's own: by their bytes.
+TEST_F(DosLists, FileListOrdersNamesEqualInUpperCaseByTheirBytes) {
+    for (const char* f : {"MODS/song.MOD", "MODS/SONG.MOD", "MODS/Song.mod"}) tree.touch(f);
+    files().refresh();
+    EXPECT_EQ(fileItems(), std::vector<std::string>({"ab.mod", "alpha.s3m", "SONG.MOD", "Song.mod", "song.MOD",
+                                                     "song.mod", "Zed.MOD"}));
+}
+
 TEST_F(DosLists, HiddenAndSystemFilesOnlyWhenAsked) {
     addForm("H", formHeader("H") + control("File1", "file", 0, 0, 5, 20, 0, "attributes = [\"normal\", \"hidden\", \"system\"]"));
     auto& all = get<tk::FileList>("H", "File1");
