@@ -54,7 +54,8 @@ protected:
 
 TEST_F(Gusmod, WithoutAPlayerItSaysSoAndWaitsForOneKeyWithoutEnter) {
     PtyTerminal t(gusmod({p.touch("SONG.MOD").string()}));
-    const std::string notice = "gusmod: no module player found (install xmp, openmpt123 or mpv); press a key";
+    const std::string notice =
+        "gusmod: no module player found (install xmp, openmpt123 or mpv); press a key";
     ASSERT_TRUE(t.waitFor(notice, 20s)) << t.screenText();
     EXPECT_EQ(t.line(0), notice) << "not one row of the terminal";
     EXPECT_EQ(t.line(1), "");
@@ -80,7 +81,8 @@ TEST_P(GusmodChoice, ExecsTheFirstPlayerFoundWithTheModuleAndTheOptions) {
     const fs::path song = p.touch("my song;.mod");
     PtyTerminal t(gusmod({song.string(), "-o", "two words"}));
     ASSERT_EQ(t.waitExit(20s), 3) << t.screenText();
-    EXPECT_EQ(p.runs(), std::vector<std::string>{GetParam().chosen + " [" + song.string() + "] [-o] [two words]"});
+    EXPECT_EQ(p.runs(), std::vector<std::string>{GetParam().chosen + " [" + song.string() +
+                                                 "] [-o] [two words]"});
     EXPECT_EQ(pids(), std::vector<std::string>{std::to_string(t.pid())});
 }
 
@@ -107,19 +109,20 @@ TEST_P(GusmodUsage, SaysWhatItIs) {
     o.env = p.options().env;  // bin/ and the test's PATH: --help needs cat
     PtyTerminal t(o);
     ASSERT_EQ(t.waitExit(20s), GetParam().status) << t.screenText();
-    for (const std::string& text : GetParam().says) EXPECT_TRUE(t.contains(text)) << text << "\n" << t.screenText();
+    for (const std::string& text : GetParam().says)
+        EXPECT_TRUE(t.contains(text)) << text << "\n" << t.screenText();
     EXPECT_EQ(p.runs(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, GusmodUsage,
-    ::testing::Values(
-        Usage{"help",
-              {"--help"},
-              0,
-              {"Usage: gusmod MODULE [OPTIONS...]", "players found on PATH:", "xmp openmpt123 mpv.",
-               "it is not the MS-DOS GusMod player.", "Options after the module are passed to the player"}},
-        Usage{"no module", {}, 2, {"gusmod: no module given (try gusmod --help)"}}));
+    ::testing::Values(Usage{"help",
+                            {"--help"},
+                            0,
+                            {"Usage: gusmod MODULE [OPTIONS...]", "players found on PATH:",
+                             "xmp openmpt123 mpv.", "it is not the MS-DOS GusMod player.",
+                             "Options after the module are passed to the player"}},
+                      Usage{"no module", {}, 2, {"gusmod: no module given (try gusmod --help)"}}));
 
 // No DULVO.CFG: the program makes it beside itself with the one set "GusMod 2.04" (program
 // GUSMOD, mask *.MOD), found as the gusmod beside it, which hands the module to xmp.
@@ -140,7 +143,8 @@ TEST(FirstRunE2E, CreatesTheGusModSetBesideTheProgramAndPlaysTheModuleThroughGus
 
     t.press(tk::Key::Enter);
     ASSERT_TRUE(t.waitFor("fake xmp ended", 20s)) << t.screenText();
-    EXPECT_EQ(p.runs(), std::vector<std::string>{"xmp [" + (p.music() / "DEMO.MOD").string() + "]"});
+    EXPECT_EQ(p.runs(),
+              std::vector<std::string>{"xmp [" + (p.music() / "DEMO.MOD").string() + "]"});
     t.type("\r");
     ASSERT_TRUE(t.waitFor("Player Config:", 20s)) << t.screenText();
     t.alt('x');

@@ -32,7 +32,8 @@ using qvtest::PtyTerminal;
 fs::path realPlayer(const std::string& name) {
     fs::path player = qvtest::onPath(name);
     if (player.empty()) {
-        ADD_FAILURE() << name << " is not on PATH: install the test packages with scripts/deps test";
+        ADD_FAILURE() << name
+                      << " is not on PATH: install the test packages with scripts/deps test";
         player = "/nonexistent/" + name;
     }
     return player;
@@ -61,21 +62,23 @@ std::pair<std::string, int> commandOutput(const std::string& command) {
 // bin/NAME, recording its arguments in runs.log, then running the real NAME; returns NAME.log.
 fs::path addWrappedPlayer(InstalledProgram& p, const std::string& name) {
     const std::string log = (p.dir() / (name + ".log")).string();
-    p.addRecordingPlayer(name, "'" + realPlayer(name).string() + "' \"$@\" >> '" + log + "' 2>&1\n" +
-                                   "status=$?\n" + "echo \"status $status\" >> '" + log + "'\n" +
-                                   "echo \"" + name + " played ${1##*/}: status $status\"\n" +
-                                   "read -r _\n" + "exit $status");
+    p.addRecordingPlayer(
+        name, "'" + realPlayer(name).string() + "' \"$@\" >> '" + log + "' 2>&1\n" + "status=$?\n" +
+                  "echo \"status $status\" >> '" + log + "'\n" + "echo \"" + name +
+                  " played ${1##*/}: status $status\"\n" + "read -r _\n" + "exit $status");
     return log;
 }
 
 // The screen cell where text first appears.
-std::optional<std::pair<int, int>> locate(const PtyTerminal& t, const std::string& text, int rows = 25) {
+std::optional<std::pair<int, int>> locate(const PtyTerminal& t, const std::string& text,
+                                          int rows = 25) {
     for (int r = 0; r < rows; ++r) {
         const std::string row = t.row(r);
         const std::size_t at = row.find(text);
         if (at == std::string::npos) continue;
         int col = 0;
-        for (std::size_t i = 0; i < at; ++i) col += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+        for (std::size_t i = 0; i < at; ++i)
+            col += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
         return std::pair{r, col};
     }
     return std::nullopt;
@@ -88,7 +91,7 @@ int backgroundAt(const PtyTerminal& t, const std::string& text) {
 
 const std::string kXmpSwitches = "-N --nocmd -t 1";  // the null driver, one second at most
 
-class RealPlayers : public ::testing::Test {
+class RealPlayersE2E : public ::testing::Test {
 protected:
     InstalledProgram p;
     const fs::path demo = qvtest::builtProgram("demo/DEMO.MOD");
@@ -114,7 +117,7 @@ protected:
     }
 };
 
-TEST_F(RealPlayers, SilentXmpPlaysTheDemoModuleAndTheWindowComesBackWithTheFileSelected) {
+TEST_F(RealPlayersE2E, SilentXmpPlaysTheDemoModuleAndTheWindowComesBackWithTheFileSelected) {
     ASSERT_EQ(kXmpSwitches.size(), 15u);  // the whole Switches field
     p.touch("ANOTHER.MOD");
     const fs::path song = copyDemo("DEMO.MOD");
@@ -124,24 +127,27 @@ TEST_F(RealPlayers, SilentXmpPlaysTheDemoModuleAndTheWindowComesBackWithTheFileS
     ASSERT_TRUE(t.waitFor("DEMO.MOD", 20s)) << t.screenText();
     const int plain = backgroundAt(t, "DEMO.MOD");
     t.press(tk::Key::Down);
-    ASSERT_TRUE(t.waitUntil([&] { return backgroundAt(t, "DEMO.MOD") != plain; }, 20s)) << t.screenText();
+    ASSERT_TRUE(t.waitUntil([&] { return backgroundAt(t, "DEMO.MOD") != plain; }, 20s))
+        << t.screenText();
     const int selected = backgroundAt(t, "DEMO.MOD");
     t.press(tk::Key::Enter);
 
     finishRun(t, "xmp", "DEMO.MOD");
     // The file first, then the switches as words.
-    EXPECT_EQ(p.runs(), std::vector<std::string>{"xmp [" + song.string() + "] [-N] [--nocmd] [-t] [1]"});
+    EXPECT_EQ(p.runs(),
+              std::vector<std::string>{"xmp [" + song.string() + "] [-N] [--nocmd] [-t] [1]"});
     const std::string out = fileText(log);
     EXPECT_NE(out.find("Using null output"), std::string::npos) << out;
     EXPECT_NE(out.find("Module type  : Protracker M.K."), std::string::npos) << out;
     EXPECT_EQ(out.find("xmp: "), std::string::npos) << "xmp reported an error:\n" << out;
     EXPECT_EQ(statusLines(out), std::vector<std::string>{"status 0"}) << out;
-    ASSERT_TRUE(t.waitUntil([&] { return backgroundAt(t, "DEMO.MOD") == selected; }, 20s)) << t.screenText();
+    ASSERT_TRUE(t.waitUntil([&] { return backgroundAt(t, "DEMO.MOD") == selected; }, 20s))
+        << t.screenText();
     EXPECT_EQ(backgroundAt(t, "ANOTHER.MOD"), plain);
     exitProgram(t);
 }
 
-TEST_F(RealPlayers, TheJukeBoxPlaysTwoQueuedModulesWithXmpInOrder) {
+TEST_F(RealPlayersE2E, TheJukeBoxPlaysTwoQueuedModulesWithXmpInOrder) {
     const fs::path one = copyDemo("ONE.MOD"), two = copyDemo("TWO.MOD");
     const fs::path log = addWrappedPlayer(p, "xmp");
     p.writeConfig({ProgramWorld::playerSet("Silent xmp", "XMP", "*.MOD", kXmpSwitches, "", 1)});
@@ -156,8 +162,9 @@ TEST_F(RealPlayers, TheJukeBoxPlaysTwoQueuedModulesWithXmpInOrder) {
     ASSERT_TRUE(t.waitFor("xmp played ONE.MOD: status", 20s)) << t.screenText();
     t.type("\r");
     finishRun(t, "xmp", "TWO.MOD");
-    EXPECT_EQ(p.runs(), (std::vector<std::string>{"xmp [" + one.string() + "] [-N] [--nocmd] [-t] [1]",
-                                                   "xmp [" + two.string() + "] [-N] [--nocmd] [-t] [1]"}));
+    EXPECT_EQ(p.runs(),
+              (std::vector<std::string>{"xmp [" + one.string() + "] [-N] [--nocmd] [-t] [1]",
+                                        "xmp [" + two.string() + "] [-N] [--nocmd] [-t] [1]"}));
     const std::string out = fileText(log);
     for (const fs::path& song : {one, two})
         EXPECT_NE(out.find("Loading " + song.string()), std::string::npos) << out;
@@ -168,7 +175,7 @@ TEST_F(RealPlayers, TheJukeBoxPlaysTwoQueuedModulesWithXmpInOrder) {
 
 // openmpt123 has no null output: --render writes the module's sound to MODULE.wav beside it
 // (and refuses to overwrite one), which plays it silently and proves that it was played.
-TEST_F(RealPlayers, OpenMptAsTheSecondSetRendersTheDemoModule) {
+TEST_F(RealPlayersE2E, OpenMptAsTheSecondSetRendersTheDemoModule) {
     const fs::path song = copyDemo("DEMO.MOD");
     const fs::path log = addWrappedPlayer(p, "openmpt123");
     addWrappedPlayer(p, "xmp");
@@ -208,22 +215,25 @@ TEST(DemoModule, IsAProTrackerModuleOfHeaderPatternsAndSamples) {
     int patterns = 0;
     for (int i = 0; i < length; ++i) patterns = std::max(patterns, byte(952 + i) + 1);
     std::size_t samples = 0;
-    for (int s = 0; s < 31; ++s) samples += 2u * (byte(20 + 30 * s + 22) << 8 | byte(20 + 30 * s + 23));
+    for (int s = 0; s < 31; ++s)
+        samples += 2u * (byte(20 + 30 * s + 22) << 8 | byte(20 + 30 * s + 23));
     EXPECT_GT(samples, 0u);
     EXPECT_EQ(mod.size(), 1084u + 1024u * patterns + samples);
 }
 
 TEST(DemoModule, XmpAndOpenMptLoadItAsAFourChannelProTrackerModule) {
     const std::string demo = qvtest::builtProgram("demo/DEMO.MOD").string();
-    const auto [xmp, xmpStatus] = commandOutput("'" + realPlayer("xmp").string() + "' --load-only '" + demo + "'");
+    const auto [xmp, xmpStatus] =
+        commandOutput("'" + realPlayer("xmp").string() + "' --load-only '" + demo + "'");
     EXPECT_EQ(xmpStatus, 0);
     for (const char* line : {"Module name  : quorvane demo", "Module type  : Protracker M.K.",
                              "Module length: 1 patterns", "Channels     : 4"})
         EXPECT_NE(xmp.find(line), std::string::npos) << line << " not in\n" << xmp;
-    const auto [mpt, mptStatus] = commandOutput("'" + realPlayer("openmpt123").string() + "' --info '" + demo + "'");
+    const auto [mpt, mptStatus] =
+        commandOutput("'" + realPlayer("openmpt123").string() + "' --info '" + demo + "'");
     EXPECT_EQ(mptStatus, 0);
-    for (const char* line : {"Type.......: mod (ProTracker MOD (M.K.))", "Title......: quorvane demo",
-                             "Channels...: 4", "Orders.....: 1"})
+    for (const char* line : {"Type.......: mod (ProTracker MOD (M.K.))",
+                             "Title......: quorvane demo", "Channels...: 4", "Orders.....: 1"})
         EXPECT_NE(mpt.find(line), std::string::npos) << line << " not in\n" << mpt;
 }
 

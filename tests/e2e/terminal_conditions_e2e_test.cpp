@@ -29,7 +29,7 @@ using qvtest::PtyTerminal;
 constexpr const char* kHeading = "Quorvane v1.40  (c) 2026 the Quorvane developers";
 constexpr const char* kAboutTitle = "About Quorvane v1.40";
 
-class TerminalConditions : public ::testing::Test {
+class TerminalConditionsE2E : public ::testing::Test {
 protected:
     InstalledProgram p;
 
@@ -45,13 +45,14 @@ protected:
     }
 };
 
-TEST_F(TerminalConditions, ASmallTerminalShowsANoticeUntilItIsLargeEnough) {
+TEST_F(TerminalConditionsE2E, ASmallTerminalShowsANoticeUntilItIsLargeEnough) {
     PtyTerminal t(p.options(5, 20));
     ASSERT_TRUE(t.waitFor("Please enlarge", 20s)) << t.screenText();
     EXPECT_TRUE(t.waitFor("80 x 25", 20s)) << t.screenText();
     EXPECT_FALSE(t.contains("SONG.MOD")) << t.screenText();
     t.resize(25, 80);
-    for (const char* text : {"Player Config:", kHeading, "SONG.MOD"}) EXPECT_TRUE(t.waitFor(text, 20s)) << text;
+    for (const char* text : {"Player Config:", kHeading, "SONG.MOD"})
+        EXPECT_TRUE(t.waitFor(text, 20s)) << text;
     EXPECT_TRUE(t.waitUntil([&] { return !t.contains("Please enlarge"); }, 20s)) << t.screenText();
     t.alt('x');
     expectExitAndRestored(t, 0);
@@ -65,13 +66,15 @@ struct Unusable {
 };
 void PrintTo(const Unusable& u, std::ostream* os) { *os << u.what; }
 
-class UnusableTerminal : public TerminalConditions, public ::testing::WithParamInterface<Unusable> {};
+class UnusableTerminalE2E : public TerminalConditionsE2E,
+                            public ::testing::WithParamInterface<Unusable> {};
 
 // The pseudo-terminal shows stderr too: the message is on the screen, the mode is untouched.
-TEST_P(UnusableTerminal, EndsWithAMessageAndStatusOne) {
+TEST_P(UnusableTerminalE2E, EndsWithAMessageAndStatusOne) {
     PtyOptions o = p.options();
     o.env.insert(o.env.end(), GetParam().env.begin(), GetParam().env.end());
-    if (GetParam().stdinFromDevNull) o.argv = {"/bin/sh", "-c", "exec \"$0\" </dev/null", o.argv[0]};
+    if (GetParam().stdinFromDevNull)
+        o.argv = {"/bin/sh", "-c", "exec \"$0\" </dev/null", o.argv[0]};
     PtyTerminal t(o);
     expectExitAndRestored(t, 1);
     EXPECT_TRUE(t.contains("quorvane: " + GetParam().message)) << t.screenText();
@@ -80,12 +83,15 @@ TEST_P(UnusableTerminal, EndsWithAMessageAndStatusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Terminals, UnusableTerminal,
+    Terminals, UnusableTerminalE2E,
     ::testing::Values(
-        Unusable{"dumb", {"TERM=dumb"}, false, "the terminal type \"dumb\" cannot show a full screen"},
+        Unusable{
+            "dumb", {"TERM=dumb"}, false, "the terminal type \"dumb\" cannot show a full screen"},
         Unusable{"no TERM", {"TERM"}, false, "no terminal type: TERM is not set"},
         Unusable{"empty TERM", {"TERM="}, false, "no terminal type: TERM is not set"},
-        Unusable{"unknown TERM", {"TERM=no-such-terminal"}, false,
+        Unusable{"unknown TERM",
+                 {"TERM=no-such-terminal"},
+                 false,
                  "unknown terminal type \"no-such-terminal\""},
         Unusable{"stdin not a tty", {}, true, "standard input and output must be a terminal"}));
 
@@ -95,7 +101,8 @@ struct Locale {
 };
 void PrintTo(const Locale& l, std::ostream* os) { *os << l.what; }
 
-class NotUtf8 : public TerminalConditions, public ::testing::WithParamInterface<Locale> {};
+class NotUtf8TerminalE2E : public TerminalConditionsE2E,
+                           public ::testing::WithParamInterface<Locale> {};
 
 // Characters that the VT100 line-drawing set shows (lines, blocks, a few symbols).
 bool lineDrawing(char32_t c) {
@@ -130,7 +137,8 @@ PtyOptions withEnvironment(const InstalledProgram& p, std::vector<std::string> e
 // The main window of a UTF-8 terminal once drawn to its last cell, then Exit.
 std::vector<std::u32string> utf8Screen(const InstalledProgram& p) {
     PtyTerminal t(withEnvironment(p, {}));
-    EXPECT_TRUE(t.waitUntil([&] { return t.contains("Player Config:") && t.line(24).ends_with("┘"); }, 20s))
+    EXPECT_TRUE(
+        t.waitUntil([&] { return t.contains("Player Config:") && t.line(24).ends_with("┘"); }, 20s))
         << t.screenText();
     EXPECT_TRUE(t.settle(300ms, 20s));
     const std::vector<std::u32string> screen = cells(t);
@@ -142,13 +150,15 @@ std::vector<std::u32string> utf8Screen(const InstalledProgram& p) {
 // The cells where plain differs from the UTF-8 screen in a way that the locale does not
 // explain: the same ASCII, and where UTF-8 shows another character, an ASCII stand-in or a
 // character of the line-drawing set, never a blank or a byte the terminal cannot show.
-std::string layoutFaults(const std::vector<std::u32string>& wide, const std::vector<std::u32string>& plain) {
+std::string layoutFaults(const std::vector<std::u32string>& wide,
+                         const std::vector<std::u32string>& plain) {
     std::string faults;
     for (std::size_t r = 0; r < wide.size() && r < plain.size(); ++r) {
         for (std::size_t c = 0; c < wide[r].size(); ++c) {
             const char32_t u = wide[r][c], a = c < plain[r].size() ? plain[r][c] : U' ';
             const bool ok = u < 0x80 ? a == u : a != U' ' && (a < 0x7F || lineDrawing(a));
-            if (!ok && faults.size() < 200) faults += "row " + std::to_string(r) + " col " + std::to_string(c) + "; ";
+            if (!ok && faults.size() < 200)
+                faults += "row " + std::to_string(r) + " col " + std::to_string(c) + "; ";
         }
     }
     return faults;
@@ -163,20 +173,22 @@ std::string utf8(const std::vector<std::u32string>& screen) {
     return out;
 }
 
-TEST_P(NotUtf8, DrawsTheWindowCellForCellWithAsciiOrLineDrawing) {
+TEST_P(NotUtf8TerminalE2E, DrawsTheWindowCellForCellWithAsciiOrLineDrawing) {
     p.touch("\xC3\x84RGER.MOD");  // Ä, which code page 850 has
     const std::vector<std::u32string> wide = utf8Screen(p);
     PtyTerminal t(withEnvironment(p, GetParam().env));
     EXPECT_TRUE(t.waitUntil([&] { return layoutFaults(wide, cells(t)).empty(); }, 20s))
-        << layoutFaults(wide, cells(t)) << "\n" << utf8(wide) << t.screenText();
+        << layoutFaults(wide, cells(t)) << "\n"
+        << utf8(wide) << t.screenText();
     EXPECT_TRUE(t.contains(kHeading)) << t.screenText();
     EXPECT_TRUE(t.contains("ARGER.MOD")) << t.screenText();
     t.alt('x');
     expectExitAndRestored(t, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NotUtf8,
-                         ::testing::Values(Locale{"LANG=C", {"LANG=C"}}, Locale{"LC_ALL=C", {"LC_ALL=C"}},
+INSTANTIATE_TEST_SUITE_P(Locales, NotUtf8TerminalE2E,
+                         ::testing::Values(Locale{"LANG=C", {"LANG=C"}},
+                                           Locale{"LC_ALL=C", {"LC_ALL=C"}},
                                            Locale{"no locale variables", {"LANG"}}));
 
 struct Ending {
@@ -186,9 +198,10 @@ struct Ending {
 };
 void PrintTo(const Ending& e, std::ostream* os) { *os << e.what; }
 
-class EndingSignal : public TerminalConditions, public ::testing::WithParamInterface<Ending> {};
+class EndingSignalE2E : public TerminalConditionsE2E,
+                        public ::testing::WithParamInterface<Ending> {};
 
-TEST_P(EndingSignal, RestoresTheTerminalAndEndsByTheSignal) {
+TEST_P(EndingSignalE2E, RestoresTheTerminalAndEndsByTheSignal) {
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
     if (GetParam().inAbout) {
@@ -201,25 +214,25 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsByTheSignal) {
     EXPECT_EQ(p.runs(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, EndingSignal,
-    ::testing::Values(Ending{"SIGTERM in the main window", SIGTERM, false},
-                      Ending{"SIGHUP in the main window", SIGHUP, false},
-                      Ending{"SIGTERM in the About box", SIGTERM, true},
-                      Ending{"SIGHUP in the About box", SIGHUP, true}));
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalE2E,
+                         ::testing::Values(Ending{"SIGTERM in the main window", SIGTERM, false},
+                                           Ending{"SIGHUP in the main window", SIGHUP, false},
+                                           Ending{"SIGTERM in the About box", SIGTERM, true},
+                                           Ending{"SIGHUP in the About box", SIGHUP, true}));
 
 // Sizes from too small to larger than the window, ending where it started.
 void resizeStorm(PtyTerminal& t) {
-    const std::pair<int, int> sizes[] = {{5, 20}, {40, 120}, {24, 80}, {25, 79}, {30, 100}, {10, 40}, {25, 80}};
+    const std::pair<int, int> sizes[] = {{5, 20},   {40, 120}, {24, 80}, {25, 79},
+                                         {30, 100}, {10, 40},  {25, 80}};
     for (int round = 0; round < 8; ++round)
         for (auto [rows, cols] : sizes) t.resize(rows, cols);
 }
 
-class ResizeStorm : public TerminalConditions, public ::testing::WithParamInterface<bool> {};
+class ResizeStormE2E : public TerminalConditionsE2E, public ::testing::WithParamInterface<bool> {};
 
 // After many resizes in a row the About box is whole again; then OK and Exit end the program,
 // or SIGTERM does.
-TEST_P(ResizeStorm, DuringTheAboutBoxLeavesItWholeAndTheProgramEndsAsAsked) {
+TEST_P(ResizeStormE2E, DuringTheAboutBoxLeavesItWholeAndTheProgramEndsAsAsked) {
     const bool bySignal = GetParam();
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
@@ -230,7 +243,9 @@ TEST_P(ResizeStorm, DuringTheAboutBoxLeavesItWholeAndTheProgramEndsAsAsked) {
     const std::string before = t.screenText();
     resizeStorm(t);
     EXPECT_TRUE(t.waitUntil([&] { return t.screenText() == before; }, 20s))
-        << "drawn before the resizes:\n" << before << "and after:\n" << t.screenText();
+        << "drawn before the resizes:\n"
+        << before << "and after:\n"
+        << t.screenText();
     if (bySignal) {
         t.signal(SIGTERM);
         expectExitAndRestored(t, 128 + SIGTERM);
@@ -242,7 +257,9 @@ TEST_P(ResizeStorm, DuringTheAboutBoxLeavesItWholeAndTheProgramEndsAsAsked) {
     expectExitAndRestored(t, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, ResizeStorm, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ThenSigterm" : "ThenOkAndExit"; });
+INSTANTIATE_TEST_SUITE_P(Endings, ResizeStormE2E, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return info.param ? "ThenSigterm" : "ThenOkAndExit";
+                         });
 
 }  // namespace
