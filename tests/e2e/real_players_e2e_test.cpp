@@ -62,10 +62,12 @@ std::pair<std::string, int> commandOutput(const std::string& command) {
 // bin/NAME, recording its arguments in runs.log, then running the real NAME; returns NAME.log.
 fs::path addWrappedPlayer(InstalledProgram& p, const std::string& name) {
     const std::string log = (p.dir() / (name + ".log")).string();
-    p.addRecordingPlayer(
-        name, "'" + realPlayer(name).string() + "' \"$@\" >> '" + log + "' 2>&1\n" + "status=$?\n" +
-                  "echo \"status $status\" >> '" + log + "'\n" + "echo \"" + name +
-                  " played ${1##*/}: status $status\"\n" + "read -r _\n" + "exit $status");
+    p.addRecordingPlayer(name, "'" + realPlayer(name).string() + "' \"$@\" >> '" + log + "' 2>&1\n"
+                               "status=$?\n"
+                               "echo \"status $status\" >> '" + log + "'\n"
+                               "echo \"" + name + " played ${1##*/}: status $status\"\n"
+                               "read -r _\n"
+                               "exit $status");
     return log;
 }
 
@@ -84,9 +86,10 @@ std::optional<std::pair<int, int>> locate(const PtyTerminal& t, const std::strin
     return std::nullopt;
 }
 
-int backgroundAt(const PtyTerminal& t, const std::string& text) {
+std::optional<int> backgroundAt(const PtyTerminal& t, const std::string& text) {
     const auto at = locate(t, text);
-    return at ? t.background(at->first, at->second) : PtyTerminal::kRgbColor - 1;
+    if (!at) return std::nullopt;
+    return t.background(at->first, at->second);
 }
 
 const std::string kXmpSwitches = "-N --nocmd -t 1";  // the null driver, one second at most
@@ -125,11 +128,11 @@ TEST_F(RealPlayersE2E, SilentXmpPlaysTheDemoModuleAndTheWindowComesBackWithTheFi
     p.writeConfig({ProgramWorld::playerSet("Silent xmp", "XMP", "*.MOD", kXmpSwitches, "", 1)});
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("DEMO.MOD", 20s)) << t.screenText();
-    const int plain = backgroundAt(t, "DEMO.MOD");
+    const std::optional<int> plain = backgroundAt(t, "DEMO.MOD");
     t.press(tk::Key::Down);
     ASSERT_TRUE(t.waitUntil([&] { return backgroundAt(t, "DEMO.MOD") != plain; }, 20s))
         << t.screenText();
-    const int selected = backgroundAt(t, "DEMO.MOD");
+    const std::optional<int> selected = backgroundAt(t, "DEMO.MOD");
     t.press(tk::Key::Enter);
 
     finishRun(t, "xmp", "DEMO.MOD");
