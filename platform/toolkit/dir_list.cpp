@@ -32,13 +32,22 @@ std::string lastPart(const std::string& fullPath) {
     return parts.empty() ? fullPath : parts.back();
 }
 
+// The directory itself or, when another program removed it, its nearest ancestor that is there.
+std::optional<std::string> nearestDir(std::string_view dosPath) {
+    msdos::DosPathParts p = msdos::splitFullPath(msdos::dos().fullPath(dosPath));
+    for (;; p.parts.pop_back()) {
+        if (auto dir = canonicalDir(msdos::joinFullPath(p.drive, p.parts))) return dir;
+        if (p.parts.empty()) return std::nullopt;
+    }
+}
+
 }  // namespace
 
 DirList::DirList(Window& w, std::string name, int index)
     : Control(w, Kind::DirList, std::move(name), index) {
     msdos::DosView& dos = msdos::dos();
     std::string here = dos.currentDir(dos.currentDrive());
-    open(canonicalDir(here).value_or(here));
+    open(nearestDir(here).value_or(here));
 }
 
 void DirList::open(const std::string& canonical) {
@@ -69,11 +78,22 @@ int DirList::firstRow() const {
 
 bool DirList::setPath(std::string_view dosPath) {
     std::optional<std::string> target = canonicalDir(dosPath);
-    if (!target) return false;
+    if (!target) {
+        leaveIfGone();
+        return false;
+    }
     if (*target == path_) return true;
     open(*target);
     raiseChange();
     return true;
+}
+
+void DirList::leaveIfGone() {
+    if (msdos::dos().isDirectory(path_)) return;
+    std::optional<std::string> there = nearestDir(path_);
+    if (!there) return;
+    open(*there);
+    raiseChange();
 }
 
 void DirList::refresh() {

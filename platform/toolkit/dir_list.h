@@ -17,7 +17,9 @@ public:
     const std::string& path() const { return path_; }
     // A full or relative DOS path, or a drive text ("c: [/]") for that drive's current directory.
     // To a new value: re-lists, highlight back on -1, raises change. To the same value: nothing.
-    // A path that is not an existing directory: false, nothing changes.
+    // A path that is not an existing directory: false, nothing changes, unless the open directory
+    // has gone too (another program removed it): then the list opens its nearest ancestor that is
+    // there and raises change. A fresh list whose current directory has gone starts there too.
     bool setPath(std::string_view dosPath);
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);    // the highlight, -depth..listCount()-1
@@ -34,6 +36,7 @@ private:
     int depth() const { return static_cast<int>(ancestors_.size()); }
     int rows() const { return depth() + listCount(); }
     void open(const std::string& canonical);
+    void leaveIfGone();
     // Rows count through the whole list: 0 is the root.
     void moveHighlight(int row);
     int firstRow() const;  // the row at the top of the control

@@ -102,6 +102,24 @@ TEST_F(DosLists, DirectoryPathThatIsNoDirectoryIsRefused) {
     EXPECT_TRUE(log.empty());
 }
 
+// Another program removes the open directory and its parent: a path that cannot be opened then
+// takes the list to the nearest ancestor that is there, and so does a fresh list.
+TEST_F(DosLists, AListWhoseDirectoryIsGoneGoesToTheNearestAncestorThatIsThere) {
+    ASSERT_TRUE(dir().setPath("C:\\MODS\\Alpha\\deep"));
+    ASSERT_EQ(msdos::dos().changeDir("C:\\MODS\\Alpha\\deep"), 0);
+    log.clear();
+    std::filesystem::remove_all(tree.path("MODS/Alpha"));
+    EXPECT_FALSE(dir().setPath("C:\\MODS\\Alpha\\deep"));
+    EXPECT_EQ(dir().path(), "C:\\MODS");
+    EXPECT_EQ(dir().listCount(), 1);  // beta
+    EXPECT_EQ(log, std::vector<std::string>({"Dir1 change"}));
+    EXPECT_FALSE(dir().setPath("C:\\NOPE"));  // from a directory that is there: refused as ever
+    EXPECT_EQ(log.size(), 1u);
+
+    app.unload("B");
+    EXPECT_EQ(dir().path(), "C:\\MODS");
+}
+
 TEST_F(DosLists, DriveTextOpensThatDrivesCurrentDirectory) {
     tk::DirList& d = dir();
     EXPECT_TRUE(d.setPath(tk::DriveList::driveText('d')));
