@@ -4,15 +4,23 @@
 #include "DULVO1/dulvo1_handlers.h"
 #include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
+#include "msdos/dos_view.h"
 #include "program.h"
 
 namespace qv {
 
 namespace {
 
-// The dialogs that move, delete or rename the selected file say "x" in their tag when they did.
+// Another program may have removed the selected file while it was listed.
+bool SelectedFileGone() {
+    const auto r = msdos::dos().resolve(WithBackslash(File1().path()) + File1().fileName());
+    return !r || !r->exists;
+}
+
+// The dialogs that move, delete or rename the selected file say "x" in their tag when they did;
+// when they failed because the file had gone, the list drops it too.
 void FinishFileDialog(std::string_view dialog) {
-    if (app().form(dialog).tag() == "x") ReselectAfterRemoval();
+    if (app().form(dialog).tag() == "x" || SelectedFileGone()) ReselectAfterRemoval();
     app().unload(dialog);
 }
 

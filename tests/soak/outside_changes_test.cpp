@@ -1,0 +1,129 @@
+// Another program changes the tree while the window shows it: a directory goes, or the selected
+// file goes just before it is deleted, renamed or moved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "msdos/dos_view.h"
+#include "program/dialog_steps.h"
+#include "program/file_dialogs.h"
+#include "support/program_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qvtest::DialogSteps;
+using qvtest::listed;
+using qvtest::ProgramWorld;
+using tk::Key;
+
+// C:\MODS\SUB shown, with two files and a subdirectory of its own; then another program removes
+// SUB with everything in it.
+void startInSubThenRemoveIt(ProgramWorld& w) {
+    w.touch("MODS/A.MOD");
+    w.touch("MODS/SUB/X.MOD");
+    w.touch("MODS/SUB/Y.MOD");
+    w.mkdir("MODS/SUB/DEEP");
+    w.cd("C:\\MODS\\SUB");
+    w.start();
+    ASSERT_EQ(listed(w), (std::vector<std::string>{"X.MOD", "Y.MOD"}));
+    fs::remove_all(w.hostPath("MODS/SUB"));
+}
+
+TEST(OutsideChanges, ADirectoryRemovedWhileShownTakesTheListsToItsParent) {
+    const struct {
+        const char* what;
+        std::function<void(ProgramWorld&)> keys;
+    } cases[] = {
+        {"Enter on the removed subdirectory",
+         [](ProgramWorld& w) {
+             w.press(Key::Down);  // moving in the file list reads nothing
+             w.alt('d');
+             w.press(Key::Down);
+             w.press(Key::Enter);
+         }},
+        {"Enter on the removed directory itself",
+         [](ProgramWorld& w) {
+             w.alt('d');
+             w.press(Key::Enter);
+         }},
+        {"a double-click on the removed subdirectory",
+         [](ProgramWorld& w) { w.doubleClickControl("Dulvo1", "Dir2", -1, 3, 4); }},
+        {"Play, after which the window comes back", [](ProgramWorld& w) { w.press(Key::Enter); }},
+    };
+    for (const auto& c : cases) {
+        ProgramWorld w;
+        startInSubThenRemoveIt(w);
+        c.keys(w);
+        w.runUntilIdle();
+        EXPECT_FALSE(w.exhaustedInModal()) << c.what;
+        EXPECT_EQ(w.dir2().path(), "C:\\MODS") << c.what;
+        EXPECT_EQ(w.dir2().listCount(), 0) << c.what;
+        EXPECT_EQ(w.file1().path(), "C:\\MODS") << c.what;
+        EXPECT_EQ(listed(w), std::vector<std::string>{"A.MOD"}) << c.what;
+        EXPECT_EQ(w.file1().fileName(), "A.MOD") << c.what;
+        EXPECT_TRUE(w.command1(0).enabled()) << c.what;
+        EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS") << c.what;
+    }
+}
+
+// Each dialog reports the failure as it reports any other: the Delete and Move dialogs by the
+// error dialog, Rename by a beep with the dialog left open. Once the dialog is gone the file list
+// no longer holds the file, the file after it is selected, and no other file changed.
+TEST(OutsideChanges, AFileRemovedJustBeforeDeleteRenameOrMoveIsReportedAndDroppedFromTheList) {
+    const struct {
+        const char* what;
+        char button;           // the main window's access key
+        std::string keys;      // in the dialog: t Tab, e Enter, d Down, any other a character
+        const char* heading;   // of the error dialog, or "" for a beep
+    } cases[] = {
+        {"Delete", 'l', "te", "Path/File Access Error"},
+        {"Rename", 'n', "NEW.MODe", ""},
+        {"Move", 'm', "de", "Error Moving File"},
+    };
+    for (const auto& c : cases) {
+        ProgramWorld w;
+        qvtest::startInMods(w, {"A.MOD", "B.MOD", "C.MOD"}, 1);
+        w.mkdir("MODS/SUB");
+        std::string heading = "(none)";
+        auto type = [&](const std::string& keys) {
+            for (char k : keys) {
+                if (k == 't') w.press(Key::Tab);
+                else if (k == 'e') w.press(Key::Enter);
+                else if (k == 'd') w.press(Key::Down);
+                else w.type(std::string(1, k));
+            }
+        };
+        DialogSteps steps(w, {
+            [&] {
+                fs::remove(w.hostPath("MODS/B.MOD"));  // just before the dialog acts
+                type(c.keys);
+            },
+            [&] {
+                if (w.loaded("Err_1") && w.form("Err_1").visible()) {
+                    heading = w.caption("Err_1", "LblErrHead");
+                    w.press(Key::Enter);
+                } else {
+                    heading = "";
+                }
+                w.press(Key::Esc);  // Rename and Move stay open to try again: cancel
+            },
+        });
+        EXPECT_TRUE(steps.runAfter([&] { w.alt(c.button); })) << c.what;
+        EXPECT_FALSE(w.exhaustedInModal()) << c.what;
+        EXPECT_EQ(heading, c.heading) << c.what;
+        EXPECT_EQ(w.bells(), 1) << c.what;
+        EXPECT_EQ(listed(w), (std::vector<std::string>{"A.MOD", "C.MOD"})) << c.what;
+        EXPECT_EQ(w.file1().fileName(), "C.MOD") << c.what;
+        EXPECT_TRUE(fs::exists(w.hostPath("MODS/A.MOD"))) << c.what;
+        EXPECT_TRUE(fs::exists(w.hostPath("MODS/C.MOD"))) << c.what;
+        EXPECT_FALSE(fs::exists(w.hostPath("MODS/NEW.MOD"))) << c.what;
+        EXPECT_TRUE(fs::is_empty(w.hostPath("MODS/SUB"))) << c.what;
+        for (const char* dialog : {"Kill1", "RName", "Move1", "Err_1"}) EXPECT_FALSE(w.loaded(dialog)) << c.what;
+    }
+}
+
+}  // namespace
