@@ -43,7 +43,7 @@ FileList::FileList(Window& w, std::string name, int index)
     std::string here = dos.currentDir(dos.currentDrive());
     auto r = dos.resolve(here);
     path_ = r ? r->dosPath : here;
-    reread();
+    markStale();
 }
 
 void FileList::setPath(std::string_view dosPath) {
@@ -51,18 +51,18 @@ void FileList::setPath(std::string_view dosPath) {
     if (samePath(full, path_)) return;
     auto r = msdos::dos().resolve(full);
     path_ = r && r->exists ? r->dosPath : full;
-    reread();
+    markStale();
 }
 
 void FileList::setPattern(std::string_view pattern) {
     if (pattern == pattern_) return;
     pattern_ = pattern;
-    reread();
+    markStale();
 }
 
-void FileList::refresh() { reread(); }
+void FileList::refresh() { markStale(); }
 
-std::string FileList::fileName() const { return listIndex_ >= 0 ? items_[listIndex_] : std::string(); }
+std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
 // Read-only files are listed like the others, so their attribute need not be read. The listing
 // goes before the sort, which needs memory of its own on a large directory.
@@ -79,7 +79,7 @@ std::vector<std::string> FileList::matchingNames() const {
     return names;
 }
 
-void FileList::reread() { replaceItems(sortedByName(matchingNames())); }
+std::vector<std::string> FileList::freshItems() const { return sortedByName(matchingNames()); }
 
 bool FileList::handleKey(const KeyEvent& k) { return navigate(k, visibleRows()); }
 

@@ -9,7 +9,15 @@
 
 namespace tk {
 
-const std::string& ListControl::item(int i) const { return items_.at(i); }
+const std::string& ListControl::item(int i) const { return items().at(i); }
+
+const std::vector<std::string>& ListControl::items() const {
+    if (stale_) {
+        items_ = freshItems();
+        stale_ = false;
+    }
+    return items_;
+}
 
 void ListControl::setListIndex(int i) {
     if (i < -1 || i >= listCount()) return;
@@ -18,7 +26,10 @@ void ListControl::setListIndex(int i) {
     raiseClick();
 }
 
-void ListControl::addItem(std::string text) { items_.push_back(std::move(text)); }
+void ListControl::addItem(std::string text) {
+    items();
+    items_.push_back(std::move(text));
+}
 
 void ListControl::removeItem(int i) {
     if (i < 0 || i >= listCount()) return;
@@ -30,12 +41,13 @@ void ListControl::removeItem(int i) {
 
 void ListControl::clear() {
     items_.clear();
+    stale_ = false;
     listIndex_ = -1;
     topIndex_ = 0;
 }
 
 void ListControl::select(int i, bool always) {
-    if (items_.empty()) return;
+    if (items().empty()) return;
     i = std::clamp(i, 0, listCount() - 1);
     if (i == listIndex_ && !always) return;
     listIndex_ = i;
@@ -43,8 +55,10 @@ void ListControl::select(int i, bool always) {
     raiseClick();
 }
 
-void ListControl::replaceItems(std::vector<std::string> items) {
-    items_ = std::move(items);
+// The old items go at once: a large list is not kept alongside the one that replaces it.
+void ListControl::markStale() {
+    items_ = {};
+    stale_ = true;
     listIndex_ = -1;
     topIndex_ = 0;
 }

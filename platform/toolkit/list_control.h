@@ -12,7 +12,7 @@ namespace tk {
 class ListControl : public Control {
 public:
     using Control::Control;
-    int listCount() const { return static_cast<int>(items_.size()); }
+    int listCount() const { return static_cast<int>(items().size()); }
     const std::string& item(int i) const;  // precondition: 0 <= i < listCount()
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);  // -1: none; raises click. An index outside the list is ignored.
@@ -27,7 +27,11 @@ protected:
     // Moves the selection by the user (arrows, Home, End, PgUp, PgDn, a letter, a click) and
     // keeps it in view; raises click when the selection moved, or always when asked.
     void select(int i, bool always = false);
-    void replaceItems(std::vector<std::string> items);  // keeps nothing selected
+    // Items that come from elsewhere are read when first needed: after markStale() nothing is
+    // selected, and the next query, key, click or draw takes them from freshItems() first.
+    void markStale();
+    virtual std::vector<std::string> freshItems() const { return {}; }
+    const std::vector<std::string>& items() const;
     void scrollIntoView(int rows) { showItem(listIndex_, rows); }
     void showItem(int i, int rows);  // scrolls so that item i is in view
     void scrollBy(int delta, int rows);
@@ -44,12 +48,13 @@ protected:
     // wheel scrolls.
     void listMouse(const MouseEvent& m, bool doubleClick, int top);
 
-    std::vector<std::string> items_;
     int listIndex_ = -1;
     int topIndex_ = 0;
 
 private:
     int nextStartingWith(std::uint8_t letter) const;
+    mutable std::vector<std::string> items_;
+    mutable bool stale_ = false;
 };
 
 }  // namespace tk
