@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GLOBAL/global.h"
 #include "RENAME/rename_filter.h"
 #include "dos/dos_services.h"
 #include "msdos/cp850.h"
@@ -16,11 +17,15 @@ namespace {
 
 using tk::Event;
 
-// The name the file had when the dialog was loaded; a bare name in the current directory.
+// The name the file had when the dialog was loaded, and the directory the main window lists it
+// in. Both names are made full paths: a bare name such as "A:B.MOD" would name a drive.
 std::string oldName;
+std::string directory;
 
 void onLoad(tk::Application& app) {
-    oldName = app.form("Dulvo1").get<tk::FileList>("File1").fileName();
+    const auto& files = app.form("Dulvo1").get<tk::FileList>("File1");
+    oldName = files.fileName();
+    directory = WithBackslash(files.path());
     app.form("RName").get<tk::TextBox>("txtRename").setText(oldName);
 }
 
@@ -36,7 +41,7 @@ void onGotFocus(tk::Application& app) {
 bool renameTo(const std::string& newName) {
     if (newName.empty() || newName == oldName) return false;
     int code = 0;
-    return RenameFile(oldName, newName, code) == 0;
+    return RenameFile(directory + oldName, directory + newName, code) == 0;
 }
 
 void onOk(tk::Application& app) {

@@ -68,6 +68,21 @@ TEST(RenameDialog, LowerCaseTypedIsStoredInUpperCaseAndListed) {
     EXPECT_FALSE(w.loaded("RName"));
 }
 
+// Taken as a bare name, "A:B.MOD" would stand for B.MOD on drive A:.
+TEST(RenameDialog, ANameWithAColonSecondIsRenamedInItsDirectoryNotOnADrive) {
+    ProgramWorld w;
+    startInMods(w, {"A:B.MOD", "C.MOD"}, 0);
+    ASSERT_EQ(w.file1().fileName(), "A:B.MOD");
+    openRename(w);
+    w.type("NEW.MOD");
+    w.press(tk::Key::Enter);
+    w.runUntilIdle();
+    EXPECT_FALSE(w.exhaustedInModal());
+    EXPECT_EQ(hostNames(w), (std::vector<std::string>{"C.MOD", "NEW.MOD"}));
+    EXPECT_EQ(contents(w.hostPath("MODS/NEW.MOD")), "A:B.MOD");
+    EXPECT_EQ(w.bells(), 0);
+}
+
 // Each refusal: one beep, the dialog still open with the text as typed, no file changed.
 TEST(RenameDialog, RefusedNamesBeepOnceAndKeepTheDialogOpen) {
     struct Case {
