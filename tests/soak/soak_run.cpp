@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <exception>
@@ -29,13 +30,14 @@ using qvtest::ProgramWorld;
 
 namespace {
 
-// The files of the tree, each holding its own name. Besides plain names: one converted from UTF-8, one
-// that CP850 cannot hold (shown by its alias), and names with blanks and shell characters.
+// The files of the tree, each holding its own name. Besides plain names: one converted from
+// UTF-8, one that CP850 cannot hold (shown by its alias), and names with blanks and shell
+// characters.
 const char* const kFiles[] = {
-    "MODS/A.MOD",          "MODS/B.MOD",       "MODS/song.mod",     "MODS/Tune.xm",
-    "MODS/readme.txt",     "MODS/caf\xc3\xa9.mod", "MODS/\xff\xfe.mod", "MODS/two words.mod",
-    "MODS/it's;$x.mod",    "MODS/SUB/X.MOD",   "MODS/SUB/Y.S3M",    "MODS/SUB/DEEP/Z.MOD",
-    "MUSIC/M1.MOD",        "MUSIC/M2.MOD",     "MUSIC/M3.XM",       "D:/D1.MOD",
+    "MODS/A.MOD",         "MODS/B.MOD",          "MODS/song.mod",     "MODS/Tune.xm",
+    "MODS/readme.txt",    "MODS/caf\xc3\xa9.mod", "MODS/\xff\xfe.mod", "MODS/two words.mod",
+    "MODS/it's;$x.mod",   "MODS/SUB/X.MOD",      "MODS/SUB/Y.S3M",    "MODS/SUB/DEEP/Z.MOD",
+    "MUSIC/M1.MOD",       "MUSIC/M2.MOD",        "MUSIC/M3.XM",       "D:/D1.MOD",
     "D:/DIR/D2.MOD",
 };
 const char* const kDirs[] = {"EMPTY", "MUSIC/LONGER DIRECTORY NAME"};
@@ -289,7 +291,8 @@ void SoakRun::checkJukeBox() {
     const int dirs = jbox.get<tk::ListBox>("lstJBox", 1).listCount();
     if (names != dirs)
         fail("the JukeBox lists differ in length: " + std::to_string(names) + " and " + std::to_string(dirs));
-    if (jbox.control("cmdJBox", 1).enabled() != (names > 0)) fail("Remove is enabled exactly when the queue is empty");
+    if (jbox.control("cmdJBox", 1).enabled() != (names > 0))
+        fail("Remove is " + std::string(names > 0 ? "disabled" : "enabled") + " with " + std::to_string(names) + " queued");
 }
 
 // A single play runs the file selected when its event came, which is there.
@@ -324,7 +327,7 @@ msdos::RunOutcome SoakRun::onRun(const msdos::PlayerLine* line) {
 
 void SoakRun::fail(const std::string& what) {
     std::ostringstream out;
-    out << "seed " << seed_ << ", event " << dispatched_ << " (in " << leave_.active << "): " << what
+    out << "seed 0x" << std::hex << seed_ << std::dec << ", event " << dispatched_ << " (in " << leave_.active << "): " << what
         << "\nthe last events:";
     for (const std::string& e : recent_) out << " " << e;
     ADD_FAILURE() << out.str();
