@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -55,19 +56,16 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 33> kAccentedCapital
     {0xE4, 0xE5}, {0xE7, 0xE8}, {0xEC, 0xED},
 }};
 
-std::array<std::uint8_t, 256> makeUpcaseTable() {
+constexpr std::array<std::uint8_t, 256> makeUpcaseTable() {
     std::array<std::uint8_t, 256> t{};
     for (int c = 0; c < 256; ++c) t[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
     for (auto [lower, upper] : kAccentedCapitals) t[lower] = upper;
     return t;
 }
 
-const std::array<std::uint8_t, 256>& upcaseTable() {
-    static const std::array<std::uint8_t, 256> table = makeUpcaseTable();
-    return table;
-}
-
 }  // namespace
+
+constexpr std::array<std::uint8_t, 256> kUpcaseTable = makeUpcaseTable();
 
 std::optional<std::string> utf8ToCp850(std::string_view utf8) {
     thread_local Converter converter;
@@ -97,21 +95,25 @@ std::string cp850ToHostText(std::string_view cp850) {
 
 std::optional<std::uint8_t> fromUnicode(char32_t ch) { return Cp850Table::get().code(ch); }
 
-std::uint8_t upcase(std::uint8_t code) { return upcaseTable()[code]; }
-
-// The table once per name, not once per character: sorting a large directory upcases every name.
 std::string upcase(std::string_view cp850) {
-    const auto& table = upcaseTable();
     std::string out(cp850);
-    for (char& c : out) c = static_cast<char>(table[static_cast<std::uint8_t>(c)]);
+    for (char& c : out) c = static_cast<char>(upcase(static_cast<std::uint8_t>(c)));
     return out;
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upcase(static_cast<std::uint8_t>(a[i])) != upcase(static_cast<std::uint8_t>(b[i]))) return false;
-    return true;
+    return a.size() == b.size() && compareIgnoringCase(a, b) == 0;
+}
+
+// Equal bytes need no look-up; names in one directory often share a long prefix.
+int compareIgnoringCase(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        const int ua = upcase(static_cast<std::uint8_t>(a[i])), ub = upcase(static_cast<std::uint8_t>(b[i]));
+        if (ua != ub) return ua - ub;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 }  // namespace msdos

@@ -1,6 +1,7 @@
 #pragma once
 // Code page 850: the single-byte text of the DOS view. Every name, caption and record byte the
 // program handles is CP850; conversion to and from the host happens only at the edges.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,10 +29,17 @@ std::optional<std::uint8_t> fromUnicode(char32_t ch);
 
 // The DOS upper-case rule: a-z to A-Z, the lower-case accented letters of CP850 to their capitals,
 // and the three letters without a capital in CP850 (y-diaeresis, the ordinal indicators) to Y, A, O.
-std::uint8_t upcase(std::uint8_t code);
+// The table is constant-initialised and the per-code form inline: sorting and matching a large
+// directory look up every character of every name.
+extern const std::array<std::uint8_t, 256> kUpcaseTable;
+inline std::uint8_t upcase(std::uint8_t code) { return kUpcaseTable[code]; }
 std::string upcase(std::string_view cp850);
 
 // Whether two CP850 texts are the same under the upper-case rule.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+// The order of two CP850 texts under the upper-case rule: negative, zero or positive as
+// upcase(a) compares with upcase(b), without making either.
+int compareIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace msdos

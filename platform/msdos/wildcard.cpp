@@ -1,6 +1,7 @@
 #include "wildcard.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "cp850.h"
 
@@ -8,9 +9,8 @@ namespace msdos {
 
 namespace {
 
-bool sameLetter(char a, char b) {
-    return upcase(static_cast<std::uint8_t>(a)) == upcase(static_cast<std::uint8_t>(b));
-}
+// The pattern is in upper case already.
+bool sameLetter(char upper, char c) { return upper == static_cast<char>(upcase(static_cast<std::uint8_t>(c))); }
 
 // "*" and "?" against the whole name, ignoring case; on a mismatch after a star, the star
 // takes one more character and the match goes on from there.
@@ -44,22 +44,48 @@ bool matchOne(std::string_view p, std::string_view name) {
     return glob(p, name);
 }
 
+bool endsWith(std::string_view name, std::string_view upperTail) {
+    if (name.size() < upperTail.size()) return false;
+    name.remove_prefix(name.size() - upperTail.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (!sameLetter(upperTail[i], name[i])) return false;
+    return true;
+}
+
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 
+// A star, then a tail without wildcards that does not end in "." (which would ask for no dot).
+bool plainSuffix(std::string_view one) {
+    return one.size() > 1 && one.front() == '*' && one.find_first_of("*?", 1) == std::string_view::npos &&
+           one.back() != '.';
+}
+
 }  // namespace
 
-bool wildcardMatch(std::string_view pattern, std::string_view name) {
+Wildcard::Wildcard(std::string_view pattern) {
     while (true) {
         std::size_t semi = pattern.find(';');
-        std::string_view one = trimmed(pattern.substr(0, semi));
-        if (!one.empty() && matchOne(one, name)) return true;
-        if (semi == std::string_view::npos) return false;
+        std::string one = upcase(trimmed(pattern.substr(0, semi)));
+        if (one == "*" || one == "*.*") ones_.push_back({"", Form::Every});
+        else if (plainSuffix(one)) ones_.push_back({one.substr(1), Form::Suffix});
+        else if (!one.empty()) ones_.push_back({std::move(one), Form::General});
+        if (semi == std::string_view::npos) return;
         pattern.remove_prefix(semi + 1);
     }
 }
+
+bool Wildcard::matches(std::string_view name) const {
+    for (const One& o : ones_) {
+        if (o.form == Form::Every) return true;
+        if (o.form == Form::Suffix ? endsWith(name, o.text) : matchOne(o.text, name)) return true;
+    }
+    return false;
+}
+
+bool wildcardMatch(std::string_view pattern, std::string_view name) { return Wildcard(pattern).matches(name); }
 
 }  // namespace msdos

@@ -111,4 +111,19 @@ TEST(Cp850, UpcaseOfATextAndComparisonIgnoringCase) {
     EXPECT_FALSE(msdos::equalIgnoringCase("a", "b"));
 }
 
+// The order of upcase(a) against upcase(b), read as unsigned codes; a prefix comes first.
+TEST(Cp850, CompareIgnoringCaseOrdersAsTheUpperCaseTexts) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    for (const Case& c : {Case{"song.mod", "SONG.MOD", 0}, Case{"a", "B", -1}, Case{"_", "a", 1},
+                          Case{"song", "SONG.MOD", -1}, Case{"", "", 0}, Case{"\x82", "\x90", 0},
+                          Case{"z", "\x81", -1}, Case{"\x98", "Z", -1}, Case{"b", "a\xff", 1}}) {
+        const int got = msdos::compareIgnoringCase(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
+    }
+}
+
 }  // namespace

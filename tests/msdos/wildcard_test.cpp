@@ -35,6 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WildcardCase{"*.XM;", "x.xm", true}, WildcardCase{"", "x", false},
                     // CP850: e-acute against E-acute, y-diaeresis against Y.
                     WildcardCase{"CAF\x90.MOD", "caf\x82.mod", true}, WildcardCase{"*Y", "\x98", true},
-                    WildcardCase{"A.MOD", "B.MOD", false}));
+                    WildcardCase{"A.MOD", "B.MOD", false},
+                    // A star and a plain tail is a suffix test: the tail may be the whole name.
+                    WildcardCase{"*.MOD", ".mod", true}, WildcardCase{"*.MOD", "MOD", false},
+                    WildcardCase{"*.MOD", "a.mo", false}, WildcardCase{"*D", "d", true},
+                    WildcardCase{"*\x90", "caf\x82", true}, WildcardCase{"*.M?D", "x.mid", true},
+                    WildcardCase{"*.XM; * ", "song.mod", true}, WildcardCase{"x;*.MOD.", "a.mod", false}));
 
 }  // namespace
