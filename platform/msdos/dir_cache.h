@@ -6,7 +6,6 @@
 
 #include <deque>
 #include <memory>
-#include <vector>
 
 #include "host_dir.h"
 
@@ -14,7 +13,7 @@ namespace msdos {
 
 class DirCache {
 public:
-    using Entries = std::shared_ptr<const std::vector<HostEntry>>;
+    using Entries = std::shared_ptr<const HostListing>;
 
     Entries find(const struct stat& dir) const;
     void store(const struct stat& dir, Entries entries);

@@ -2,6 +2,7 @@
 // One entry of a DOS directory listing.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace msdos {
 
@@ -16,6 +17,14 @@ enum Attr : std::uint8_t {
 struct DirEntry {
     std::string name;      // CP850: the host name converted, or its stable alias
     std::string hostName;  // the bytes on the host
+    std::uint8_t attrs = 0;
+    bool isDirectory() const { return attrs & kAttrDirectory; }
+};
+
+// An entry as DosView::visit shows it: the names are valid during the visit only.
+struct DirEntryView {
+    std::string_view name;
+    std::string_view hostName;
     std::uint8_t attrs = 0;
     bool isDirectory() const { return attrs & kAttrDirectory; }
 };

@@ -40,6 +40,8 @@ T failWith(int* err, int code, T none = T{}) {
     return none;
 }
 
+HostEntry owned(const HostListing::Entry& e) { return {std::string(e.hostName), std::string(e.dosName), e.type}; }
+
 unsigned char typeOf(mode_t mode) {
     if (S_ISDIR(mode)) return DT_DIR;
     if (S_ISREG(mode)) return DT_REG;
@@ -49,12 +51,12 @@ unsigned char typeOf(mode_t mode) {
 
 // The DOS attributes of one entry. Only links, entries of unknown type and, for a full listing,
 // regular files (for the read-only flag) cost a stat.
-std::uint8_t attrsOf(int dirFd, const HostEntry& e, ListDetail detail) {
+std::uint8_t attrsOf(int dirFd, const HostListing::Entry& e, ListDetail detail) {
     std::uint8_t attrs = e.hostName[0] == '.' ? std::uint8_t{kAttrHidden} : std::uint8_t{0};
     unsigned char type = e.type;
     struct stat st {};
     bool statted = type == DT_LNK || type == DT_UNKNOWN || (type == DT_REG && detail == ListDetail::Full);
-    if (statted) type = fstatat(dirFd, e.hostName.c_str(), &st, 0) == 0 ? typeOf(st.st_mode) : static_cast<unsigned char>(DT_UNKNOWN);
+    if (statted) type = fstatat(dirFd, e.hostName.data(), &st, 0) == 0 ? typeOf(st.st_mode) : static_cast<unsigned char>(DT_UNKNOWN);
     if (type == DT_DIR) return attrs | kAttrDirectory;
     if (type != DT_REG) return attrs | kAttrSystem;
     attrs |= kAttrArchive;
@@ -97,7 +99,7 @@ struct DosView::State {
         struct stat st {};
         if (fstat(dirFd, &st) != 0) return failWith<DirCache::Entries>(hostErr, errno);
         if (auto hit = cache.find(st)) return hit;
-        auto fresh = std::make_shared<std::vector<HostEntry>>();
+        auto fresh = std::make_shared<HostListing>();
         if (int e = readHostDir(dirFd, *fresh)) return failWith<DirCache::Entries>(hostErr, e);
         cache.store(st, fresh);
         return fresh;
@@ -116,12 +118,13 @@ struct DosView::State {
         if (!fd) return failWith<std::optional<HostEntry>>(hostErr, errno);
         auto list = entries(fd.get(), hostErr);
         if (!list) return std::nullopt;
-        const HostEntry* caseless = nullptr;
-        for (const auto& e : *list) {
-            if (e.dosName == dosName) return e;
-            if (!caseless && equalIgnoringCase(e.dosName, dosName)) caseless = &e;
+        std::optional<HostEntry> caseless;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const HostListing::Entry e = (*list)[i];
+            if (e.dosName == dosName) return owned(e);
+            if (!caseless && equalIgnoringCase(e.dosName, dosName)) caseless = owned(e);
         }
-        if (caseless) return *caseless;
+        if (caseless) return caseless;
         return failWith<std::optional<HostEntry>>(hostErr, ENOENT);
     }
 };
@@ -248,29 +251,44 @@ std::optional<std::string> DosView::toDos(std::string_view hostPath) const {
     return best;
 }
 
-std::vector<DirEntry> DosView::list(std::string_view dosDir, int* err, ListDetail detail) const {
-    if (int fault = takeFault(FaultOp::List)) return failWith<std::vector<DirEntry>>(err, dosErrorFromErrno(fault));
-    auto r = resolve(dosDir, err);
-    if (!r) return {};
-    if (!r->exists) return failWith<std::vector<DirEntry>>(err, kPathNotFound);
+int DosView::visit(std::string_view dosDir, ListDetail detail,
+                   const std::function<void(const DirEntryView&)>& each) const {
+    if (int fault = takeFault(FaultOp::List)) return dosErrorFromErrno(fault);
+    int err = 0;
+    auto r = resolve(dosDir, &err);
+    if (!r) return err;
+    if (!r->exists) return kPathNotFound;
     UniqueFd fd(openDir(r->host()));
-    if (!fd) return failWith<std::vector<DirEntry>>(err, dosErrorFromErrno(errno, false));
+    if (!fd) return dosErrorFromErrno(errno, false);
     int hostErr = 0;
     auto entries = s_->entries(fd.get(), &hostErr);
-    if (!entries) return failWith<std::vector<DirEntry>>(err, dosErrorFromErrno(hostErr));
+    if (!entries) return dosErrorFromErrno(hostErr);
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        const HostListing::Entry e = (*entries)[i];
+        each(DirEntryView{e.dosName, e.hostName, attrsOf(fd.get(), e, detail)});
+    }
+    return kOk;
+}
+
+std::vector<DirEntry> DosView::list(std::string_view dosDir, int* err, ListDetail detail) const {
     std::vector<DirEntry> out;
-    out.reserve(entries->size());
-    for (const auto& e : *entries) out.push_back(DirEntry{e.dosName, e.hostName, attrsOf(fd.get(), e, detail)});
+    int status = visit(dosDir, detail, [&](const DirEntryView& e) {
+        out.push_back(DirEntry{std::string(e.name), std::string(e.hostName), e.attrs});
+    });
+    if (err) *err = status;
     return out;
 }
 
+// By name in upcase order; names equal in upper case by their own bytes.
 std::vector<std::string> DosView::subdirectories(std::string_view dosDir, int* err) const {
     std::vector<std::string> names;
-    for (auto& e : list(dosDir, err, ListDetail::NoReadOnly))
-        if (e.isDirectory()) names.push_back(std::move(e.name));
+    int status = visit(dosDir, ListDetail::NoReadOnly, [&](const DirEntryView& e) {
+        if (e.isDirectory()) names.emplace_back(e.name);
+    });
+    if (err) *err = status;
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string ua = upcase(a), ub = upcase(b);
-        return ua != ub ? ua < ub : a < b;
+        const int byKey = compareIgnoringCase(a, b);
+        return byKey != 0 ? byKey < 0 : a < b;
     });
     return names;
 }

@@ -2,6 +2,7 @@
 // The DOS view of the host: drive letters, DOS paths, a current directory per drive, directory
 // listings with DOS attributes. One instance serves the process (see dos()); tests install their
 // own on a temporary drive table.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,10 @@ public:
     // The entries of a directory ("." and ".." left out), unsorted. *err = 0, or a DosError.
     std::vector<DirEntry> list(std::string_view dosDir, int* err = nullptr,
                                ListDetail detail = ListDetail::Full) const;
+
+    // The same entries one at a time, in the same order, without copying them: for a caller that
+    // keeps few of a large directory's entries. Returns 0 or a DosError (then nothing is visited).
+    int visit(std::string_view dosDir, ListDetail detail, const std::function<void(const DirEntryView&)>& each) const;
 
     // A directory's subdirectories, names only (hidden ones included), sorted by upcase order.
     std::vector<std::string> subdirectories(std::string_view dosDir, int* err = nullptr) const;

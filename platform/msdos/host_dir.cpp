@@ -18,19 +18,35 @@ bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (
 
 }  // namespace
 
-int readHostDir(int dirFd, std::vector<HostEntry>& out) {
+void HostListing::add(std::string_view hostName, unsigned char type) {
+    std::string dos = dosNameOf(hostName);
+    const bool same = dos == hostName;
+    records_.push_back(Record{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint16_t>(hostName.size()),
+                              static_cast<std::uint16_t>(same ? 0 : dos.size()), type});
+    text_.append(hostName);
+    text_.push_back('\0');
+    if (!same) text_.append(dos);
+}
+
+void HostListing::shrinkToFit() {
+    text_.shrink_to_fit();
+    records_.shrink_to_fit();
+}
+
+int readHostDir(int dirFd, HostListing& out) {
     auto buf = std::make_unique<char[]>(kBufferSize);
     while (true) {
         ssize_t n = getdents64(dirFd, buf.get(), kBufferSize);
         if (n < 0) return errno;
-        if (n == 0) return 0;
+        if (n == 0) {
+            out.shrinkToFit();
+            return 0;
+        }
         for (ssize_t off = 0; off < n;) {
             auto* d = reinterpret_cast<const dirent64*>(buf.get() + off);
             off += d->d_reclen;
             if (dotOrDotDot(d->d_name)) continue;
-            std::string host(d->d_name, std::strlen(d->d_name));
-            std::string dos = dosNameOf(host);
-            out.push_back(HostEntry{std::move(host), std::move(dos), d->d_type});
+            out.add(std::string_view(d->d_name, std::strlen(d->d_name)), d->d_type);
         }
     }
 }

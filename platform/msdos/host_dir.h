@@ -1,6 +1,8 @@
 #pragma once
 // Reading a host directory as it is, one getdents64 pass: names and d_type, no stat.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace msdos {
@@ -11,7 +13,38 @@ struct HostEntry {
     unsigned char type = 0;  // d_type: DT_REG, DT_DIR, DT_LNK, DT_UNKNOWN, ...
 };
 
+// The entries of one directory. A large directory is kept for as long as it is unchanged, so
+// its names share one buffer, and a DOS name is stored only when it differs from the host name
+// (never for a plain ASCII one).
+class HostListing {
+public:
+    struct Entry {
+        std::string_view hostName;  // followed by a NUL in the buffer: a C string for *at calls
+        std::string_view dosName;
+        unsigned char type;
+    };
+    void add(std::string_view hostName, unsigned char type);
+    void shrinkToFit();
+    std::size_t size() const { return records_.size(); }
+    Entry operator[](std::size_t i) const {
+        const Record& r = records_[i];
+        std::string_view host(text_.data() + r.at, r.hostLen);
+        std::string_view dos = r.dosLen == 0 ? host : std::string_view(host.data() + r.hostLen + 1, r.dosLen);
+        return {host, dos, r.type};
+    }
+
+private:
+    struct Record {
+        std::uint32_t at;       // the host name's first byte in text_
+        std::uint16_t hostLen;
+        std::uint16_t dosLen;   // 0: the DOS name is the host name
+        unsigned char type;
+    };
+    std::string text_;
+    std::vector<Record> records_;
+};
+
 // The entries of the open directory fd ("." and ".." left out). Returns 0 or an errno.
-int readHostDir(int dirFd, std::vector<HostEntry>& out);
+int readHostDir(int dirFd, HostListing& out);
 
 }  // namespace msdos

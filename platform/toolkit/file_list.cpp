@@ -15,24 +15,33 @@ bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) 
 
 // The order of names in CP850 upper case; names equal in upper case by their own bytes. Indices
 // are sorted, not the names: on a large directory moving strings costs more than comparing them.
-std::vector<std::size_t> nameOrder(const std::vector<std::string>& names) {
-    std::vector<std::string> keys;
-    keys.reserve(names.size());
-    for (const std::string& n : names) keys.push_back(msdos::upcase(n));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byKey = keys[a].compare(keys[b]);
+std::vector<std::uint32_t> nameOrder(const std::vector<std::string>& names) {
+    std::vector<std::uint32_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int byKey = msdos::compareIgnoringCase(names[a], names[b]);
         return byKey != 0 ? byKey < 0 : names[a] < names[b];
     });
     return order;
 }
 
-std::vector<std::string> sortedByName(std::vector<std::string> names) {
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (std::size_t i : nameOrder(names)) sorted.push_back(std::move(names[i]));
-    return sorted;
+// In place: the order is found on indices, then the names move along each cycle of it (the name
+// to come at i is names[order[i]]), so a large list is not copied into a second one.
+void sortByName(std::vector<std::string>& names) {
+    std::vector<std::uint32_t> order = nameOrder(names);
+    for (std::uint32_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        std::string first = std::move(names[start]);
+        std::uint32_t at = start;
+        while (order[at] != start) {
+            const std::uint32_t from = order[at];
+            names[at] = std::move(names[from]);
+            order[at] = at;
+            at = from;
+        }
+        names[at] = std::move(first);
+        order[at] = at;
+    }
 }
 
 }  // namespace
@@ -64,22 +73,25 @@ void FileList::refresh() { markStale(); }
 
 std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
-// Read-only files are listed like the others, so their attribute need not be read. The listing
-// goes before the sort, which needs memory of its own on a large directory.
+// Read-only files are listed like the others, so their attribute need not be read. Only the
+// names that match are copied out of the directory's listing.
 std::vector<std::string> FileList::matchingNames() const {
-    std::vector<msdos::DirEntry> entries = msdos::dos().list(path_, nullptr, msdos::ListDetail::NoReadOnly);
+    const msdos::Wildcard wildcard(pattern_);
     std::vector<std::string> names;
-    names.reserve(entries.size());
-    for (msdos::DirEntry& e : entries) {
-        if (e.isDirectory()) continue;
-        if ((e.attrs & msdos::kAttrHidden) && !showHidden) continue;
-        if ((e.attrs & msdos::kAttrSystem) && !showSystem) continue;
-        if (msdos::wildcardMatch(pattern_, e.name)) names.push_back(std::move(e.name));
-    }
+    msdos::dos().visit(path_, msdos::ListDetail::NoReadOnly, [&](const msdos::DirEntryView& e) {
+        if (e.isDirectory()) return;
+        if ((e.attrs & msdos::kAttrHidden) && !showHidden) return;
+        if ((e.attrs & msdos::kAttrSystem) && !showSystem) return;
+        if (wildcard.matches(e.name)) names.emplace_back(e.name);
+    });
     return names;
 }
 
-std::vector<std::string> FileList::freshItems() const { return sortedByName(matchingNames()); }
+std::vector<std::string> FileList::freshItems() const {
+    std::vector<std::string> names = matchingNames();
+    sortByName(names);
+    return names;
+}
 
 bool FileList::handleKey(const KeyEvent& k) { return navigate(k, visibleRows()); }
 
