@@ -3,7 +3,9 @@
 // with the given errno instead of being made.
 namespace msdos {
 
-enum class FaultOp { Rename, Delete, DriveQuery, RecordWrite, RecordRead, RecordOpen, List };
+// RecordWriteTorn: a record write gets its first half onto the disk and then fails, as a disk
+// that fills up in the middle of a write does.
+enum class FaultOp { Rename, Delete, DriveQuery, RecordWrite, RecordWriteTorn, RecordRead, RecordOpen, List };
 
 void injectFault(FaultOp op, int err, int times = 1);
 void clearFaults();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "dos_error.h"
 #include "dos_view.h"
@@ -64,19 +65,40 @@ std::uint64_t RecordFile::lengthBytes() const {
 
 std::size_t RecordFile::recordLength() const { return recordLength_; }
 
+// Reads up to recordLength bytes at offset; fewer where the file ends.
+std::size_t RecordFile::readAt(std::uint64_t offset, std::uint8_t* buf, HostError* error) const {
+    std::size_t done = 0;
+    while (done < recordLength_) {
+        ssize_t n = pread(fd_, buf + done, recordLength_ - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = hostError(errno);
+            break;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+HostError RecordFile::writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t length) const {
+    std::size_t done = 0;
+    while (done < length) {
+        ssize_t n = pwrite(fd_, buf + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return hostError(errno);
+        done += static_cast<std::size_t>(n);
+    }
+    return HostError{};
+}
+
 HostError RecordFile::read(std::uint64_t k, std::uint8_t* buf, std::size_t* got) {
     if (got) *got = 0;
     if (k == 0) return hostError(EINVAL);
     if (int fault = takeFault(FaultOp::RecordRead)) return hostError(fault);
-    auto offset = static_cast<off_t>((k - 1) * recordLength_);
-    std::size_t done = 0;
-    while (done < recordLength_) {
-        ssize_t n = pread(fd_, buf + done, recordLength_ - done, offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return hostError(errno);
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
+    HostError error;
+    const std::size_t done = readAt((k - 1) * recordLength_, buf, &error);
+    if (error) return error;
     if (got) *got = done;
     return HostError{};
 }
@@ -84,15 +106,23 @@ HostError RecordFile::read(std::uint64_t k, std::uint8_t* buf, std::size_t* got)
 HostError RecordFile::write(std::uint64_t k, const std::uint8_t* buf) {
     if (k == 0) return hostError(EINVAL);
     if (int fault = takeFault(FaultOp::RecordWrite)) return hostError(fault);
-    auto offset = static_cast<off_t>((k - 1) * recordLength_);
-    std::size_t done = 0;
-    while (done < recordLength_) {
-        ssize_t n = pwrite(fd_, buf + done, recordLength_ - done, offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return hostError(errno);
-        done += static_cast<std::size_t>(n);
+    const std::uint64_t offset = (k - 1) * recordLength_;
+    const std::uint64_t oldLength = lengthBytes();
+    std::vector<std::uint8_t> old(recordLength_);
+    HostError error;
+    const std::size_t held = readAt(offset, old.data(), &error);
+    if (error) return error;
+    if (int torn = takeFault(FaultOp::RecordWriteTorn)) {
+        writeAt(offset, buf, recordLength_ / 2);
+        error = hostError(torn);
+    } else {
+        error = writeAt(offset, buf, recordLength_);
     }
-    return hostError(fsync(fd_) == 0 ? 0 : errno);
+    if (!error) return hostError(fsync(fd_) == 0 ? 0 : errno);
+    // Best effort: the bytes put back take no new room, and the cut gives room back.
+    if (held > 0) writeAt(offset, old.data(), held);
+    if (ftruncate(fd_, static_cast<off_t>(oldLength)) == 0) fsync(fd_);
+    return error;
 }
 
 }  // namespace msdos

@@ -28,11 +28,14 @@ public:
     // bytes present and *got = their number; the rest of buf is untouched.
     HostError read(std::uint64_t k, std::uint8_t* buf, std::size_t* got = nullptr);
 
-    // Writes record k whole (pwrite, then fsync) before returning.
+    // Writes record k whole (pwrite, then fsync) before returning. A write that fails part-way
+    // puts back what the record held and the file's length, so no record is left half-written.
     HostError write(std::uint64_t k, const std::uint8_t* buf);
 
 private:
     RecordFile(int fd, std::size_t recordLength);
+    std::size_t readAt(std::uint64_t offset, std::uint8_t* buf, HostError* error) const;
+    HostError writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t length) const;
     int fd_;
     std::size_t recordLength_;
 };

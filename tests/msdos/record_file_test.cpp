@@ -109,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordFileFaults,
                                          FaultCase{msdos::FaultOp::RecordRead, EIO, "Input/output error"},
                                          FaultCase{msdos::FaultOp::RecordOpen, EACCES, "Permission denied"}));
 
+// A disk that fills up in the middle of a write: the record it was writing, an existing one or a
+// new one at the end, is as it was before, and so is the file's length.
+TEST_F(RecordFileTest, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
+    const std::string before = std::string(kLen, 'a') + std::string(kLen, 'b') + std::string(30, 'p');
+    tree.touch("DULVO.CFG", before);
+    auto f = open();
+    ASSERT_TRUE(f);
+    for (std::uint64_t k : {2, 3, 4}) {
+        msdos::injectFault(msdos::FaultOp::RecordWriteTorn, ENOSPC);
+        const msdos::HostError err = f->write(k, record('z').data());
+        EXPECT_EQ(err.err, ENOSPC) << "record " << k;
+        EXPECT_EQ(tree.read("DULVO.CFG"), before) << "record " << k;
+    }
+    EXPECT_FALSE(f->write(3, record('c').data()));
+    EXPECT_EQ(tree.read("DULVO.CFG"), std::string(kLen, 'a') + std::string(kLen, 'b') + std::string(kLen, 'c'));
+}
+
 TEST_F(RecordFileTest, APlaceThatCannotBeReachedIsAHostError) {
     struct Case {
         const char* path;

@@ -24,18 +24,21 @@ std::string reason(int err) { return std::strerror(err); }
 const std::vector<qv::PlayerSet> kSets{ProgramWorld::playerSet("Two", "P2", "*.2", "", "", 1),
                                        ProgramWorld::playerSet("One", "P1", "*.1")};
 
+// A write refused at once, and one that fails half-way through the record.
 TEST(PlayerSetsFaults, AFailedWriteWhileSavingEndsTheProgramAndKeepsTheRecordWhole) {
-    for (int err : {ENOSPC, EIO}) {
-        for (bool asNew : {false, true}) {
-            ProgramWorld w;
-            w.writeConfig(kSets);
-            w.start();
-            const std::string before = w.configBytes();
-            msdos::injectFault(msdos::FaultOp::RecordWrite, err);
-            const std::string message =
-                qvtest::fatalMessage([&] { qvtest::saveAs({"NEW", "*.N", "-n", "Changed", " 1", ""}, asNew); });
-            EXPECT_EQ(message, "cannot write " + kFile + ": " + reason(err)) << asNew;
-            EXPECT_EQ(w.configBytes(), before) << asNew;
+    for (auto op : {msdos::FaultOp::RecordWrite, msdos::FaultOp::RecordWriteTorn}) {
+        for (int err : {ENOSPC, EIO}) {
+            for (bool asNew : {false, true}) {
+                ProgramWorld w;
+                w.writeConfig(kSets);
+                w.start();
+                const std::string before = w.configBytes();
+                msdos::injectFault(op, err);
+                const std::string message =
+                    qvtest::fatalMessage([&] { qvtest::saveAs({"NEW", "*.N", "-n", "Changed", " 1", ""}, asNew); });
+                EXPECT_EQ(message, "cannot write " + kFile + ": " + reason(err)) << asNew;
+                EXPECT_EQ(w.configBytes(), before) << asNew;
+            }
         }
     }
 }
