@@ -25,9 +25,11 @@ void CellScreen::put(int row, int col, std::string_view cp850, std::uint8_t fore
 }
 
 void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
-    for (int r = row; r < row + rows; ++r)
-        for (int k = col; k < col + cols; ++k)
-            if (clip_.contains(r, k)) at(r, k) = c;
+    const CellRect area = clip_.intersect(CellRect{row, col, rows, cols});
+    for (int r = area.row; r < area.row + area.rows; ++r) {
+        const auto first = cells_.begin() + r * kCols + area.col;
+        std::fill(first, first + area.cols, c);
+    }
 }
 
 std::string CellScreen::rowText(int row) const {
