@@ -13,14 +13,45 @@ namespace {
 
 bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) == msdos::upcase(b); }
 
+std::uint8_t upper(char c) { return msdos::upcase(static_cast<std::uint8_t>(c)); }
+
+// How many leading characters all names share in upper case.
+std::size_t sharedPrefix(const std::vector<std::string>& names) {
+    if (names.empty()) return 0;
+    const std::string& first = names.front();
+    std::size_t shared = first.size();
+    for (const std::string& n : names) {
+        shared = std::min(shared, n.size());
+        for (std::size_t i = 0; i < shared; ++i)
+            if (upper(n[i]) != upper(first[i])) shared = i;
+    }
+    return shared;
+}
+
+// Eight characters in upper case from `at`, the first the most significant, zeros past the end
+// (a name never holds a NUL): keys compare as the texts they stand for.
+std::uint64_t keyAt(std::string_view name, std::size_t at) {
+    std::uint64_t key = 0;
+    for (std::size_t i = at; i < at + 8; ++i)
+        key = key << 8 | (i < name.size() ? upper(name[i]) : 0);
+    return key;
+}
+
 // The order of names in CP850 upper case; names equal in upper case by their own bytes. Indices
 // are sorted, not the names: on a large directory moving strings costs more than comparing them.
+// Most comparisons end on a key of the eight characters after the prefix all names share.
 std::vector<std::uint32_t> nameOrder(const std::vector<std::string>& names) {
+    const std::size_t from = sharedPrefix(names);
+    std::vector<std::uint64_t> keys;
+    keys.reserve(names.size());
+    for (const std::string& n : names) keys.push_back(keyAt(n, from));
+    const auto rest = [&](std::uint32_t i) { return std::string_view(names[i]).substr(std::min(names[i].size(), from + 8)); };
     std::vector<std::uint32_t> order(names.size());
     std::iota(order.begin(), order.end(), std::uint32_t{0});
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int byKey = msdos::compareIgnoringCase(names[a], names[b]);
-        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+        if (keys[a] != keys[b]) return keys[a] < keys[b];
+        const int byRest = msdos::compareIgnoringCase(rest(a), rest(b));
+        return byRest != 0 ? byRest < 0 : names[a] < names[b];
     });
     return order;
 }
