@@ -21,7 +21,7 @@ struct DirEntry {
     bool isDirectory() const { return attrs & kAttrDirectory; }
 };
 
-// An entry as DosView::visit shows it: the names are valid during the visit only.
+// An entry as DosView::read lends it: the names are valid during the read only.
 struct DirEntryView {
     std::string_view name;
     std::string_view hostName;

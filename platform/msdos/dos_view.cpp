@@ -50,17 +50,21 @@ unsigned char typeOf(mode_t mode) {
 }
 
 // The DOS attributes of one entry. Only links, entries of unknown type and, for a full listing,
-// regular files (for the read-only flag) cost a stat.
+// regular files (for the read-only flag) cost a stat; the others are taken on every listing of a
+// large directory, so nothing is cleared for a stat that is not made.
 std::uint8_t attrsOf(int dirFd, const HostListing::Entry& e, ListDetail detail) {
     std::uint8_t attrs = e.hostName[0] == '.' ? std::uint8_t{kAttrHidden} : std::uint8_t{0};
     unsigned char type = e.type;
-    struct stat st {};
-    bool statted = type == DT_LNK || type == DT_UNKNOWN || (type == DT_REG && detail == ListDetail::Full);
-    if (statted) type = fstatat(dirFd, e.hostName.data(), &st, 0) == 0 ? typeOf(st.st_mode) : static_cast<unsigned char>(DT_UNKNOWN);
+    mode_t mode = 0;
+    if (type == DT_LNK || type == DT_UNKNOWN || (type == DT_REG && detail == ListDetail::Full)) {
+        struct stat st;
+        mode = fstatat(dirFd, e.hostName.data(), &st, 0) == 0 ? st.st_mode : 0;
+        type = typeOf(mode);
+    }
     if (type == DT_DIR) return attrs | kAttrDirectory;
     if (type != DT_REG) return attrs | kAttrSystem;
     attrs |= kAttrArchive;
-    if (detail == ListDetail::Full && (st.st_mode & 0222) == 0) attrs |= kAttrReadOnly;
+    if (detail == ListDetail::Full && (mode & 0222) == 0) attrs |= kAttrReadOnly;
     return attrs;
 }
 
@@ -251,8 +255,14 @@ std::optional<std::string> DosView::toDos(std::string_view hostPath) const {
     return best;
 }
 
-int DosView::visit(std::string_view dosDir, ListDetail detail,
-                   const std::function<void(const DirEntryView&)>& each) const {
+std::size_t DirListing::size() const { return entries_.size(); }
+
+DirEntryView DirListing::operator[](std::size_t i) const {
+    const HostListing::Entry e = entries_[i];
+    return DirEntryView{e.dosName, e.hostName, attrsOf(dirFd_, e, detail_)};
+}
+
+int DosView::read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const {
     if (int fault = takeFault(FaultOp::List)) return dosErrorFromErrno(fault);
     int err = 0;
     auto r = resolve(dosDir, &err);
@@ -263,17 +273,18 @@ int DosView::visit(std::string_view dosDir, ListDetail detail,
     int hostErr = 0;
     auto entries = s_->entries(fd.get(), &hostErr);
     if (!entries) return dosErrorFromErrno(hostErr);
-    for (std::size_t i = 0; i < entries->size(); ++i) {
-        const HostListing::Entry e = (*entries)[i];
-        each(DirEntryView{e.dosName, e.hostName, attrsOf(fd.get(), e, detail)});
-    }
+    use(DirListing(*entries, fd.get(), detail));
     return kOk;
 }
 
 std::vector<DirEntry> DosView::list(std::string_view dosDir, int* err, ListDetail detail) const {
     std::vector<DirEntry> out;
-    int status = visit(dosDir, detail, [&](const DirEntryView& e) {
-        out.push_back(DirEntry{std::string(e.name), std::string(e.hostName), e.attrs});
+    int status = read(dosDir, detail, [&](const DirListing& entries) {
+        out.reserve(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const DirEntryView e = entries[i];
+            out.push_back(DirEntry{std::string(e.name), std::string(e.hostName), e.attrs});
+        }
     });
     if (err) *err = status;
     return out;
@@ -282,8 +293,9 @@ std::vector<DirEntry> DosView::list(std::string_view dosDir, int* err, ListDetai
 // By name in upcase order; names equal in upper case by their own bytes.
 std::vector<std::string> DosView::subdirectories(std::string_view dosDir, int* err) const {
     std::vector<std::string> names;
-    int status = visit(dosDir, ListDetail::NoReadOnly, [&](const DirEntryView& e) {
-        if (e.isDirectory()) names.emplace_back(e.name);
+    int status = read(dosDir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (const DirEntryView e = entries[i]; e.isDirectory()) names.emplace_back(e.name);
     });
     if (err) *err = status;
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -18,6 +18,24 @@ namespace msdos {
 // not show it (a file list) leaves it out and lists a large directory at getdents speed.
 enum class ListDetail { Full, NoReadOnly };
 
+class HostListing;
+
+// A directory's entries as DosView::read lends them: valid during the call only. An entry's
+// attributes are found as it is taken, so a caller may go over the entries more than once.
+class DirListing {
+public:
+    std::size_t size() const;
+    DirEntryView operator[](std::size_t i) const;
+
+private:
+    friend class DosView;
+    DirListing(const HostListing& entries, int dirFd, ListDetail detail)
+        : entries_(entries), dirFd_(dirFd), detail_(detail) {}
+    const HostListing& entries_;
+    int dirFd_;
+    ListDetail detail_;
+};
+
 // A DOS path found on the host (see DosView::resolve).
 struct HostPath {
     char drive = 0;          // upper case
@@ -75,9 +93,10 @@ public:
     std::vector<DirEntry> list(std::string_view dosDir, int* err = nullptr,
                                ListDetail detail = ListDetail::Full) const;
 
-    // The same entries one at a time, in the same order, without copying them: for a caller that
-    // keeps few of a large directory's entries. Returns 0 or a DosError (then nothing is visited).
-    int visit(std::string_view dosDir, ListDetail detail, const std::function<void(const DirEntryView&)>& each) const;
+    // The same entries, in the same order, lent to `use` without copying them: for a caller that
+    // keeps few of a large directory's entries, or keeps them its own way. Returns 0 or a
+    // DosError (then `use` is not called).
+    int read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
 
     // A directory's subdirectories, names only (hidden ones included), sorted by upcase order.
     std::vector<std::string> subdirectories(std::string_view dosDir, int* err = nullptr) const;

@@ -19,13 +19,12 @@ bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (
 }  // namespace
 
 void HostListing::add(std::string_view hostName, unsigned char type) {
-    std::string dos = dosNameOf(hostName);
-    const bool same = dos == hostName;
+    const std::optional<std::string> dos = dosNameIfOther(hostName);
     records_.push_back(Record{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint16_t>(hostName.size()),
-                              static_cast<std::uint16_t>(same ? 0 : dos.size()), type});
+                              static_cast<std::uint16_t>(dos ? dos->size() : 0), type});
     text_.append(hostName);
     text_.push_back('\0');
-    if (!same) text_.append(dos);
+    if (dos) text_.append(*dos);
 }
 
 void HostListing::shrinkToFit() {

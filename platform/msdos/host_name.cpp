@@ -54,10 +54,14 @@ std::string alias(std::string_view hostName) {
 
 }  // namespace
 
-std::string dosNameOf(std::string_view hostName) {
-    if (plainAscii(hostName)) return std::string(hostName);
-    if (auto cp = converted(hostName)) return *cp;
-    return alias(hostName);
+std::string dosNameOf(std::string_view hostName) { return dosNameIfOther(hostName).value_or(std::string(hostName)); }
+
+std::optional<std::string> dosNameIfOther(std::string_view hostName) {
+    if (plainAscii(hostName)) return std::nullopt;
+    std::optional<std::string> dos = converted(hostName);
+    if (!dos) return alias(hostName);
+    if (*dos == hostName) return std::nullopt;
+    return dos;
 }
 
 }  // namespace msdos

@@ -1,5 +1,6 @@
 #pragma once
 // How a host file name is shown in the DOS view.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,7 @@ namespace msdos {
 // bytes, before the extension ("\xff\xfe.mod" shows as "~3A9F1C.mod"). The alias depends on the
 // name alone, so it stays the same whatever else the directory holds.
 std::string dosNameOf(std::string_view hostName);
+// The same, or nullopt when the DOS name is the host name itself (every plain ASCII name).
+std::optional<std::string> dosNameIfOther(std::string_view hostName);
 
 }  // namespace msdos

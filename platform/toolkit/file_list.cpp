@@ -105,15 +105,23 @@ void FileList::refresh() { markStale(); }
 std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
 // Read-only files are listed like the others, so their attribute need not be read. Only the
-// names that match are copied out of the directory's listing.
+// names that match are copied out of the directory's listing, into a list counted first: grown
+// as it goes, a large list would need room for itself twice over.
 std::vector<std::string> FileList::matchingNames() const {
     const msdos::Wildcard wildcard(pattern_);
+    const auto listed = [&](const msdos::DirEntryView& e) {
+        if (e.isDirectory()) return false;
+        if ((e.attrs & msdos::kAttrHidden) && !showHidden) return false;
+        if ((e.attrs & msdos::kAttrSystem) && !showSystem) return false;
+        return wildcard.matches(e.name);
+    };
     std::vector<std::string> names;
-    msdos::dos().visit(path_, msdos::ListDetail::NoReadOnly, [&](const msdos::DirEntryView& e) {
-        if (e.isDirectory()) return;
-        if ((e.attrs & msdos::kAttrHidden) && !showHidden) return;
-        if ((e.attrs & msdos::kAttrSystem) && !showSystem) return;
-        if (wildcard.matches(e.name)) names.emplace_back(e.name);
+    msdos::dos().read(path_, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) count += listed(entries[i]);
+        names.reserve(count);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (const msdos::DirEntryView e = entries[i]; listed(e)) names.emplace_back(e.name);
     });
     return names;
 }
