@@ -1,6 +1,7 @@
 #include "file_list.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "msdos/cp850.h"
@@ -37,22 +38,43 @@ std::uint64_t keyAt(std::string_view name, std::size_t at) {
     return key;
 }
 
+// The indices of keys in key order: a stable counting pass for each byte, the least significant
+// first, taking the key bytes' counts from one sweep; a byte that all keys share needs no pass.
+std::vector<std::uint32_t> orderOfKeys(const std::vector<std::uint64_t>& keys) {
+    std::array<std::array<std::uint32_t, 257>, 8> at{};
+    for (std::uint64_t k : keys)
+        for (int b = 0; b < 8; ++b) ++at[b][(k >> (8 * b) & 0xFF) + 1];
+    std::vector<std::uint32_t> order(keys.size()), moved(keys.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    for (int b = 0; b < 8; ++b) {
+        if (std::find(at[b].begin() + 1, at[b].end(), keys.size()) != at[b].end()) continue;
+        std::partial_sum(at[b].begin(), at[b].end(), at[b].begin());
+        for (std::uint32_t i : order) moved[at[b][keys[i] >> (8 * b) & 0xFF]++] = i;
+        order.swap(moved);
+    }
+    return order;
+}
+
 // The order of names in CP850 upper case; names equal in upper case by their own bytes. Indices
 // are sorted, not the names: on a large directory moving strings costs more than comparing them.
-// Most comparisons end on a key of the eight characters after the prefix all names share.
+// A key of the eight characters after the start all names share orders most of them; names with
+// equal keys are compared on the rest.
 std::vector<std::uint32_t> nameOrder(const std::vector<std::string>& names) {
     const std::size_t from = sharedPrefix(names);
     std::vector<std::uint64_t> keys;
     keys.reserve(names.size());
     for (const std::string& n : names) keys.push_back(keyAt(n, from));
+    std::vector<std::uint32_t> order = orderOfKeys(keys);
     const auto rest = [&](std::uint32_t i) { return std::string_view(names[i]).substr(std::min(names[i].size(), from + 8)); };
-    std::vector<std::uint32_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::uint32_t{0});
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (keys[a] != keys[b]) return keys[a] < keys[b];
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
         const int byRest = msdos::compareIgnoringCase(rest(a), rest(b));
         return byRest != 0 ? byRest < 0 : names[a] < names[b];
-    });
+    };
+    for (auto run = order.begin(); run != order.end();) {
+        auto end = std::find_if(run, order.end(), [&](std::uint32_t i) { return keys[i] != keys[*run]; });
+        std::sort(run, end, before);
+        run = end;
+    }
     return order;
 }
 

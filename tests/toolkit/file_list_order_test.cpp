@@ -1,5 +1,10 @@
 // The file list's order, upper-case CP850 order, then a name's own bytes, on directories whose
-// names share a long start, differ only past it or only in case.
+// names share a long start, differ only past it or only in case, and on many random names.
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "msdos/temp_tree.h"
 #include "toolkit/file_list.h"
@@ -7,6 +12,12 @@
 
 namespace tktest {
 namespace {
+
+std::vector<std::string> shownNames(tk::FileList& files) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < files.listCount(); ++i) shown.push_back(files.item(i));
+    return shown;
+}
 
 struct OrderCase {
     const char* dir;
@@ -22,10 +33,7 @@ TEST_P(FileListOrder, ShowsTheNamesInUpperCaseOrderThenByTheirBytes) {
     for (const std::string& f : GetParam().hostFiles) tree.touch(std::string(GetParam().dir) + "/" + f);
     ASSERT_EQ(tree.installView(tree.table()).changeDir(std::string("C:\\") + GetParam().dir), 0);
     addForm("F", formHeader("F") + control("File1", "file", 0, 0, 10, 30, 0));
-    auto& files = get<tk::FileList>("F", "File1");
-    std::vector<std::string> shown;
-    for (int i = 0; i < files.listCount(); ++i) shown.push_back(files.item(i));
-    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(shownNames(get<tk::FileList>("F", "File1")), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,6 +51,32 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"CASES", {"song.mod", "SONG.MOD", "Song.mod"}, {"SONG.MOD", "Song.mod", "song.mod"}},
         OrderCase{"ONE", {"only.mod"}, {"only.mod"}}, OrderCase{"NONE", {}, {}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.dir); });
+
+// Random names of mixed case, many sharing a start and some a longer one, set against a plain
+// sort of (upper case, bytes).
+class FileListRandomOrder : public ToolkitTest {};
+
+TEST_F(FileListRandomOrder, ManyNamesComeInTheOrderOfTheirUpperCaseThenTheirBytes) {
+    msdostest::TempTree tree;
+    tree.mkdir("MANY");
+    std::mt19937 random(20240601);
+    const std::string letters = "aAbBzZ09_-.\x82\x90";  // CP850: e-acute and its capital
+    std::set<std::string> names;
+    while (names.size() < 1500) {
+        std::string name = random() % 4 == 0 ? "Track" : "TRACK_0";
+        for (std::size_t n = random() % 12; n > 0; --n) name += letters[random() % letters.size()];
+        names.insert(name);
+    }
+    for (const std::string& n : names) tree.touch("MANY/" + msdos::cp850ToHostText(n));
+    std::vector<std::string> expected(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        const std::string ua = msdos::upcase(a), ub = msdos::upcase(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    ASSERT_EQ(tree.installView(tree.table()).changeDir("C:\\MANY"), 0);
+    addForm("F", formHeader("F") + control("File1", "file", 0, 0, 10, 30, 0));
+    EXPECT_EQ(shownNames(get<tk::FileList>("F", "File1")), expected);
+}
 
 }  // namespace
 }  // namespace tktest
