@@ -255,10 +255,14 @@ std::optional<std::string> DosView::toDos(std::string_view hostPath) const {
     return best;
 }
 
-std::size_t DirListing::size() const { return entries_.size(); }
+std::size_t DirNames::size() const { return entries_->size(); }
+
+std::string_view DirNames::operator[](std::size_t i) const { return (*entries_)[i].dosName; }
+
+std::size_t DirListing::size() const { return entries_->size(); }
 
 DirEntryView DirListing::operator[](std::size_t i) const {
-    const HostListing::Entry e = entries_[i];
+    const HostListing::Entry e = (*entries_)[i];
     return DirEntryView{e.dosName, e.hostName, attrsOf(dirFd_, e, detail_)};
 }
 
@@ -273,7 +277,7 @@ int DosView::read(std::string_view dosDir, ListDetail detail, const std::functio
     int hostErr = 0;
     auto entries = s_->entries(fd.get(), &hostErr);
     if (!entries) return dosErrorFromErrno(hostErr);
-    use(DirListing(*entries, fd.get(), detail));
+    use(DirListing(std::move(entries), fd.get(), detail));
     return kOk;
 }
 

@@ -20,18 +20,32 @@ enum class ListDetail { Full, NoReadOnly };
 
 class HostListing;
 
-// A directory's entries as DosView::read lends them: valid during the call only. An entry's
-// attributes are found as it is taken, so a caller may go over the entries more than once.
+// The DOS names of a directory's entries as they were read, kept as long as a holder needs them
+// (shared with the directory cache, never copied).
+class DirNames {
+public:
+    explicit DirNames(std::shared_ptr<const HostListing> entries) : entries_(std::move(entries)) {}
+    std::size_t size() const;
+    std::string_view operator[](std::size_t i) const;
+
+private:
+    std::shared_ptr<const HostListing> entries_;
+};
+
+// A directory's entries as DosView::read lends them: valid during the call only, but for names(),
+// which a caller may keep. An entry's attributes are found as it is taken, so a caller may go
+// over the entries more than once.
 class DirListing {
 public:
     std::size_t size() const;
     DirEntryView operator[](std::size_t i) const;
+    DirNames names() const { return DirNames(entries_); }
 
 private:
     friend class DosView;
-    DirListing(const HostListing& entries, int dirFd, ListDetail detail)
-        : entries_(entries), dirFd_(dirFd), detail_(detail) {}
-    const HostListing& entries_;
+    DirListing(std::shared_ptr<const HostListing> entries, int dirFd, ListDetail detail)
+        : entries_(std::move(entries)), dirFd_(dirFd), detail_(detail) {}
+    std::shared_ptr<const HostListing> entries_;
     int dirFd_;
     ListDetail detail_;
 };

@@ -56,7 +56,7 @@ void ComboBox::handleMouse(const MouseEvent& m, bool) {
 }
 
 void ComboBox::draw(CellScreen& s) const {
-    drawClosedDropDown(s, *this, listIndex_ >= 0 ? std::string_view(item(listIndex_)) : std::string_view());
+    drawClosedDropDown(s, *this, listIndex_ >= 0 ? itemText(listIndex_) : std::string_view());
 }
 
 void ComboBox::drawDropDown(CellScreen& s) const {

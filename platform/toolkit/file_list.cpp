@@ -16,12 +16,31 @@ bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) 
 
 std::uint8_t upper(char c) { return msdos::upcase(static_cast<std::uint8_t>(c)); }
 
+// The directory's names, lent to the list: shared with the DOS view's cache, never copied.
+class ListedNames : public LentTexts {
+public:
+    explicit ListedNames(msdos::DirNames names) : names_(std::move(names)) {}
+    std::string_view text(std::uint32_t i) const override { return names_[i]; }
+
+private:
+    msdos::DirNames names_;
+};
+
+// The names of the entries a list picks from its directory, by their place in the pick.
+struct Picked {
+    const msdos::DirNames& names;
+    const std::vector<std::uint32_t>& entries;
+    std::size_t size() const { return entries.size(); }
+    std::string_view operator[](std::size_t k) const { return names[entries[k]]; }
+};
+
 // How many leading characters all names share in upper case.
-std::size_t sharedPrefix(const std::vector<std::string>& names) {
-    if (names.empty()) return 0;
-    const std::string& first = names.front();
+std::size_t sharedPrefix(const Picked& names) {
+    if (names.size() == 0) return 0;
+    const std::string_view first = names[0];
     std::size_t shared = first.size();
-    for (const std::string& n : names) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string_view n = names[k];
         shared = std::min(shared, n.size());
         for (std::size_t i = 0; i < shared; ++i)
             if (upper(n[i]) != upper(first[i])) shared = i;
@@ -55,46 +74,27 @@ std::vector<std::uint32_t> orderOfKeys(const std::vector<std::uint64_t>& keys) {
     return order;
 }
 
-// The order of names in CP850 upper case; names equal in upper case by their own bytes. Indices
-// are sorted, not the names: on a large directory moving strings costs more than comparing them.
-// A key of the eight characters after the start all names share orders most of them; names with
-// equal keys are compared on the rest.
-std::vector<std::uint32_t> nameOrder(const std::vector<std::string>& names) {
+// The picked entries in the order of their names in CP850 upper case, names equal in upper case
+// by their own bytes. A key of the eight characters after the start all names share orders most
+// of them; names with equal keys are compared on the rest.
+std::vector<std::uint32_t> nameOrder(const Picked& names) {
     const std::size_t from = sharedPrefix(names);
     std::vector<std::uint64_t> keys;
     keys.reserve(names.size());
-    for (const std::string& n : names) keys.push_back(keyAt(n, from));
+    for (std::size_t k = 0; k < names.size(); ++k) keys.push_back(keyAt(names[k], from));
     std::vector<std::uint32_t> order = orderOfKeys(keys);
-    const auto rest = [&](std::uint32_t i) { return std::string_view(names[i]).substr(std::min(names[i].size(), from + 8)); };
+    const auto rest = [&](std::uint32_t k) { return names[k].substr(std::min(names[k].size(), from + 8)); };
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
         const int byRest = msdos::compareIgnoringCase(rest(a), rest(b));
         return byRest != 0 ? byRest < 0 : names[a] < names[b];
     };
     for (auto run = order.begin(); run != order.end();) {
-        auto end = std::find_if(run, order.end(), [&](std::uint32_t i) { return keys[i] != keys[*run]; });
+        auto end = std::find_if(run, order.end(), [&](std::uint32_t k) { return keys[k] != keys[*run]; });
         std::sort(run, end, before);
         run = end;
     }
+    for (std::uint32_t& k : order) k = names.entries[k];
     return order;
-}
-
-// In place: the order is found on indices, then the names move along each cycle of it (the name
-// to come at i is names[order[i]]), so a large list is not copied into a second one.
-void sortByName(std::vector<std::string>& names) {
-    std::vector<std::uint32_t> order = nameOrder(names);
-    for (std::uint32_t start = 0; start < order.size(); ++start) {
-        if (order[start] == start) continue;
-        std::string first = std::move(names[start]);
-        std::uint32_t at = start;
-        while (order[at] != start) {
-            const std::uint32_t from = order[at];
-            names[at] = std::move(names[from]);
-            order[at] = at;
-            at = from;
-        }
-        names[at] = std::move(first);
-        order[at] = at;
-    }
 }
 
 }  // namespace
@@ -126,10 +126,9 @@ void FileList::refresh() { markStale(); }
 
 std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
-// Read-only files are listed like the others, so their attribute need not be read. Only the
-// names that match are copied out of the directory's listing, into a list counted first: grown
-// as it goes, a large list would need room for itself twice over.
-std::vector<std::string> FileList::matchingNames() const {
+// Read-only files are listed like the others, so their attribute need not be read. The list
+// keeps the directory's names as they were read, and the indices of those it shows in order.
+ListItems FileList::freshItems() const {
     const msdos::Wildcard wildcard(pattern_);
     const auto listed = [&](const msdos::DirEntryView& e) {
         if (e.isDirectory()) return false;
@@ -137,21 +136,16 @@ std::vector<std::string> FileList::matchingNames() const {
         if ((e.attrs & msdos::kAttrSystem) && !showSystem) return false;
         return wildcard.matches(e.name);
     };
-    std::vector<std::string> names;
+    ListItems items;
     msdos::dos().read(path_, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < entries.size(); ++i) count += listed(entries[i]);
-        names.reserve(count);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (const msdos::DirEntryView e = entries[i]; listed(e)) names.emplace_back(e.name);
+        std::vector<std::uint32_t> picked;
+        for (std::uint32_t i = 0; i < entries.size(); ++i)
+            if (listed(entries[i])) picked.push_back(i);
+        msdos::DirNames names = entries.names();
+        std::vector<std::uint32_t> order = nameOrder(Picked{names, picked});
+        items = ListItems(std::make_shared<ListedNames>(std::move(names)), std::move(order));
     });
-    return names;
-}
-
-std::vector<std::string> FileList::freshItems() const {
-    std::vector<std::string> names = matchingNames();
-    sortByName(names);
-    return names;
+    return items;
 }
 
 bool FileList::handleKey(const KeyEvent& k) { return navigate(k, visibleRows()); }

@@ -31,8 +31,7 @@ public:
     void draw(CellScreen& screen) const override;
 
 private:
-    std::vector<std::string> freshItems() const override;
-    std::vector<std::string> matchingNames() const;
+    ListItems freshItems() const override;
     std::string path_;
     std::string pattern_ = "*.*";
 };

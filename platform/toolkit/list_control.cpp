@@ -1,6 +1,7 @@
 #include "list_control.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "application.h"
 #include "draw_helpers.h"
@@ -9,9 +10,12 @@
 
 namespace tk {
 
-const std::string& ListControl::item(int i) const { return items().at(i); }
+std::string ListControl::item(int i) const {
+    if (i < 0 || i >= listCount()) throw std::out_of_range("list item " + std::to_string(i));
+    return std::string(itemText(i));
+}
 
-const std::vector<std::string>& ListControl::items() const {
+const ListItems& ListControl::items() const {
     if (stale_) {
         items_ = freshItems();
         stale_ = false;
@@ -28,19 +32,20 @@ void ListControl::setListIndex(int i) {
 
 void ListControl::addItem(std::string text) {
     items();
-    items_.push_back(std::move(text));
+    items_.owned().push_back(std::move(text));
 }
 
 void ListControl::removeItem(int i) {
     if (i < 0 || i >= listCount()) return;
-    items_.erase(items_.begin() + i);
+    std::vector<std::string>& owned = items_.owned();
+    owned.erase(owned.begin() + i);
     if (i == listIndex_) listIndex_ = -1;
     else if (i < listIndex_) --listIndex_;
     topIndex_ = std::clamp(topIndex_, 0, std::max(0, listCount() - visibleRows()));
 }
 
 void ListControl::clear() {
-    items_.clear();
+    items_ = {};
     stale_ = false;
     listIndex_ = -1;
     topIndex_ = 0;

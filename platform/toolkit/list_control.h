@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "control.h"
+#include "list_items.h"
 
 namespace tk {
 
@@ -13,7 +14,7 @@ class ListControl : public Control {
 public:
     using Control::Control;
     int listCount() const { return static_cast<int>(items().size()); }
-    const std::string& item(int i) const;  // precondition: 0 <= i < listCount()
+    std::string item(int i) const;  // a copy; precondition: 0 <= i < listCount()
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);  // -1: none; raises click. An index outside the list is ignored.
     void addItem(std::string text);
@@ -30,8 +31,9 @@ protected:
     // Items that come from elsewhere are read when first needed: after markStale() nothing is
     // selected, and the next query, key, click or draw takes them from freshItems() first.
     void markStale();
-    virtual std::vector<std::string> freshItems() const { return {}; }
-    const std::vector<std::string>& items() const;
+    virtual ListItems freshItems() const { return {}; }
+    const ListItems& items() const;
+    std::string_view itemText(int i) const { return items()[i]; }  // precondition as item()
     void scrollIntoView(int rows) { showItem(listIndex_, rows); }
     void showItem(int i, int rows);  // scrolls so that item i is in view
     void scrollBy(int delta, int rows);
@@ -53,7 +55,7 @@ protected:
 
 private:
     int nextStartingWith(std::uint8_t letter) const;
-    mutable std::vector<std::string> items_;
+    mutable ListItems items_;
     mutable bool stale_ = false;
 };
 

@@ -84,5 +84,20 @@ TEST_F(FileListReading, EveryUseAfterARefreshSeesTheNewList) {
     }
 }
 
+// The list shows its directory's names as read; items added or removed by code stay so until
+// the list is read again, and so does a list cleared while it had yet to be read.
+TEST_F(FileListReading, ItemsChangedByCodeStayUntilTheNextRead) {
+    files().setListIndex(1);
+    files().removeItem(0);
+    files().addItem("extra.mod");
+    EXPECT_EQ(items(), std::vector<std::string>({"tune.s3m", "extra.mod"}));
+    EXPECT_EQ(files().fileName(), "tune.s3m");
+    files().refresh();
+    files().clear();
+    EXPECT_EQ(files().listCount(), 0);
+    files().refresh();
+    EXPECT_EQ(items(), std::vector<std::string>({"song.mod", "tune.s3m"}));
+}
+
 }  // namespace
 }  // namespace tktest

@@ -1,0 +1,36 @@
+#pragma once
+// The items of a list: its own strings, or texts kept elsewhere and lent to it in an order of
+// its own (a file list shows its directory's names without copying them).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+class LentTexts {
+public:
+    virtual ~LentTexts() = default;
+    virtual std::string_view text(std::uint32_t i) const = 0;
+};
+
+class ListItems {
+public:
+    ListItems() = default;
+    // Item k is texts->text(order[k]).
+    ListItems(std::shared_ptr<const LentTexts> texts, std::vector<std::uint32_t> order)
+        : lent_(std::move(texts)), order_(std::move(order)) {}
+    std::size_t size() const { return lent_ ? order_.size() : owned_.size(); }
+    bool empty() const { return size() == 0; }
+    std::string_view operator[](std::size_t i) const { return lent_ ? lent_->text(order_[i]) : owned_[i]; }
+    // The items as strings of their own, to be changed; lent ones are copied first.
+    std::vector<std::string>& owned();
+
+private:
+    std::vector<std::string> owned_;
+    std::shared_ptr<const LentTexts> lent_;
+    std::vector<std::uint32_t> order_;
+};
+
+}  // namespace tk
