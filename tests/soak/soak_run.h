@@ -5,7 +5,7 @@
 // (which file a Delete, Rename or Move would change, whether the Player Set editor is up, what
 // Play would run) and afterwards checks the tree, DULVO.CFG and the JukeBox against it. When the
 // program ends (Exit) it starts again on the same tree. The first broken rule fails the test with
-// the seed, the event number and the last events; the run stops there.
+// its seed, the event number and the last events; the run stops there.
 #include <cstdint>
 #include <deque>
 #include <optional>
