@@ -86,6 +86,4 @@ bool Wildcard::matches(std::string_view name) const {
     return false;
 }
 
-bool wildcardMatch(std::string_view pattern, std::string_view name) { return Wildcard(pattern).matches(name); }
-
 }  // namespace msdos

@@ -16,7 +16,7 @@ class Wildcard : public testing::TestWithParam<WildcardCase> {};
 
 TEST_P(Wildcard, Matches) {
     const auto& c = GetParam();
-    EXPECT_EQ(msdos::wildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
+    EXPECT_EQ(msdos::Wildcard(c.pattern).matches(c.name), c.matches) << c.pattern << " vs " << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
