@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "msdos/clock.h"
 
 #include <cerrno>
 #include <ctime>

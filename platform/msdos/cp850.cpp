@@ -1,4 +1,4 @@
-#include "cp850.h"
+#include "msdos/cp850.h"
 
 #include <iconv.h>
 
@@ -6,8 +6,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "cp850_table.h"
-#include "utf8.h"
+#include "msdos/cp850_table.h"
+#include "msdos/utf8.h"
 
 namespace msdos {
 

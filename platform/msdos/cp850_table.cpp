@@ -1,4 +1,4 @@
-#include "cp850_table.h"
+#include "msdos/cp850_table.h"
 
 #include <iconv.h>
 

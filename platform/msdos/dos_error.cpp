@@ -1,4 +1,4 @@
-#include "dos_error.h"
+#include "msdos/dos_error.h"
 
 #include <cerrno>
 

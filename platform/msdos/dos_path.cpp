@@ -1,4 +1,4 @@
-#include "dos_path.h"
+#include "msdos/dos_path.h"
 
 #include <cctype>
 

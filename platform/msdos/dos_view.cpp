@@ -1,4 +1,4 @@
-#include "dos_view.h"
+#include "msdos/dos_view.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,14 +12,14 @@
 #include <filesystem>
 #include <map>
 
-#include "cp850.h"
-#include "dir_cache.h"
-#include "dos_error.h"
-#include "dos_path.h"
-#include "faults.h"
-#include "host_dir.h"
-#include "host_name.h"
-#include "unique_fd.h"
+#include "msdos/cp850.h"
+#include "msdos/dir_cache.h"
+#include "msdos/dos_error.h"
+#include "msdos/dos_path.h"
+#include "msdos/faults.h"
+#include "msdos/host_dir.h"
+#include "msdos/host_name.h"
+#include "msdos/unique_fd.h"
 
 namespace msdos {
 

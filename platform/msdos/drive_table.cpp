@@ -1,4 +1,4 @@
-#include "drive_table.h"
+#include "msdos/drive_table.h"
 
 #include <cctype>
 

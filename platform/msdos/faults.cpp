@@ -1,4 +1,4 @@
-#include "faults.h"
+#include "msdos/faults.h"
 
 #include <map>
 #include <utility>

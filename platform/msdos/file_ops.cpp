@@ -1,4 +1,4 @@
-#include "file_ops.h"
+#include "msdos/file_ops.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "cp850.h"
-#include "dos_error.h"
-#include "dos_path.h"
-#include "dos_view.h"
-#include "faults.h"
-#include "host_name.h"
+#include "msdos/cp850.h"
+#include "msdos/dos_error.h"
+#include "msdos/dos_path.h"
+#include "msdos/dos_view.h"
+#include "msdos/faults.h"
+#include "msdos/host_name.h"
 
 namespace msdos {
 

@@ -1,4 +1,4 @@
-#include "foreground_run.h"
+#include "msdos/foreground_run.h"
 
 #include <signal.h>
 #include <spawn.h>

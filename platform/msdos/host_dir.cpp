@@ -1,4 +1,4 @@
-#include "host_dir.h"
+#include "msdos/host_dir.h"
 
 #include <dirent.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "host_name.h"
+#include "msdos/host_name.h"
 
 namespace msdos {
 

@@ -1,10 +1,10 @@
-#include "host_name.h"
+#include "msdos/host_name.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "cp850.h"
-#include "utf8.h"
+#include "msdos/cp850.h"
+#include "msdos/utf8.h"
 
 namespace msdos {
 

@@ -1,6 +1,6 @@
-#include "interpreter.h"
+#include "msdos/interpreter.h"
 
-#include "shell_interpreter.h"
+#include "msdos/shell_interpreter.h"
 
 namespace msdos {
 

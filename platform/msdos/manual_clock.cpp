@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "msdos/clock.h"
 
 namespace msdos {
 

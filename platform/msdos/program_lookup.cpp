@@ -1,4 +1,4 @@
-#include "program_lookup.h"
+#include "msdos/program_lookup.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "cp850.h"
-#include "dos_path.h"
-#include "dos_view.h"
-#include "host_name.h"
+#include "msdos/cp850.h"
+#include "msdos/dos_path.h"
+#include "msdos/dos_view.h"
+#include "msdos/host_name.h"
 
 namespace msdos {
 

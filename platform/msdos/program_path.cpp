@@ -1,10 +1,10 @@
-#include "program_path.h"
+#include "msdos/program_path.h"
 
 #include <unistd.h>
 
 #include <optional>
 
-#include "dos_view.h"
+#include "msdos/dos_view.h"
 
 namespace msdos {
 

@@ -1,4 +1,4 @@
-#include "record_file.h"
+#include "msdos/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "dos_error.h"
-#include "dos_view.h"
-#include "faults.h"
+#include "msdos/dos_error.h"
+#include "msdos/dos_view.h"
+#include "msdos/faults.h"
 
 namespace msdos {
 

@@ -1,4 +1,4 @@
-#include "interpreter.h"
+#include "msdos/interpreter.h"
 
 namespace msdos {
 

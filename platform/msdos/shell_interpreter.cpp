@@ -1,13 +1,13 @@
-#include "shell_interpreter.h"
+#include "msdos/shell_interpreter.h"
 
 #include <cstdlib>
 
-#include "cp850.h"
-#include "dos_view.h"
-#include "foreground_run.h"
-#include "program_lookup.h"
-#include "program_path.h"
-#include "shell_start.h"
+#include "msdos/cp850.h"
+#include "msdos/dos_view.h"
+#include "msdos/foreground_run.h"
+#include "msdos/program_lookup.h"
+#include "msdos/program_path.h"
+#include "msdos/shell_start.h"
 
 namespace msdos {
 

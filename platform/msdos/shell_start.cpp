@@ -1,8 +1,8 @@
-#include "shell_start.h"
+#include "msdos/shell_start.h"
 
 #include <cstdlib>
 
-#include "foreground_run.h"
+#include "msdos/foreground_run.h"
 
 namespace msdos {
 

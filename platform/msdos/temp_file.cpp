@@ -1,10 +1,10 @@
-#include "temp_file.h"
+#include "msdos/temp_file.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "unique_fd.h"
+#include "msdos/unique_fd.h"
 
 namespace msdos {
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "msdos/utf8.h"
 
 namespace msdos {
 

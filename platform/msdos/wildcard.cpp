@@ -1,9 +1,9 @@
-#include "wildcard.h"
+#include "msdos/wildcard.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "cp850.h"
+#include "msdos/cp850.h"
 
 namespace msdos {
 

@@ -1,12 +1,12 @@
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <algorithm>
 
-#include "combo_box.h"
-#include "focus_order.h"
-#include "key_router.h"
-#include "mouse_router.h"
-#include "names.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/focus_order.h"
+#include "toolkit/key_router.h"
+#include "toolkit/mouse_router.h"
+#include "toolkit/names.h"
 
 namespace tk {
 

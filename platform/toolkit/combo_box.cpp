@@ -1,11 +1,11 @@
-#include "combo_box.h"
+#include "toolkit/combo_box.h"
 
 #include <algorithm>
 
-#include "application.h"
-#include "draw_helpers.h"
-#include "drop_down.h"
-#include "window.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
+#include "toolkit/drop_down.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "control.h"
+#include "toolkit/control.h"
 
-#include "application.h"
-#include "window.h"
+#include "toolkit/application.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

@@ -1,16 +1,16 @@
-#include "control_factory.h"
+#include "toolkit/control_factory.h"
 
-#include "check_box.h"
-#include "combo_box.h"
-#include "command_button.h"
-#include "dir_list.h"
-#include "drive_list.h"
-#include "file_list.h"
-#include "frame.h"
-#include "label.h"
-#include "list_box.h"
-#include "picture_box.h"
-#include "text_box.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/command_button.h"
+#include "toolkit/dir_list.h"
+#include "toolkit/drive_list.h"
+#include "toolkit/file_list.h"
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/list_box.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/text_box.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "description_reader.h"
+#include "toolkit/description_reader.h"
 
-#include "form_description.h"
+#include "toolkit/form_description.h"
 
 namespace tk {
 

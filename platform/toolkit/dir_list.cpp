@@ -1,13 +1,13 @@
-#include "dir_list.h"
+#include "toolkit/dir_list.h"
 
 #include <algorithm>
 
-#include "application.h"
-#include "draw_helpers.h"
-#include "letter_case.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
+#include "toolkit/letter_case.h"
 #include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
-#include "window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

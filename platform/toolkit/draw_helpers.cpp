@@ -1,4 +1,4 @@
-#include "draw_helpers.h"
+#include "toolkit/draw_helpers.h"
 
 namespace tk {
 

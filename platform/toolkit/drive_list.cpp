@@ -1,14 +1,14 @@
-#include "drive_list.h"
+#include "toolkit/drive_list.h"
 
 #include <algorithm>
 
-#include "application.h"
-#include "draw_helpers.h"
-#include "drop_down.h"
-#include "letter_case.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
+#include "toolkit/drop_down.h"
+#include "toolkit/letter_case.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
-#include "window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

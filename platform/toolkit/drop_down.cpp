@@ -1,11 +1,11 @@
-#include "drop_down.h"
+#include "toolkit/drop_down.h"
 
 #include <algorithm>
 #include <string>
 
-#include "application.h"
-#include "draw_helpers.h"
-#include "window.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

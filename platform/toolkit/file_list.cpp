@@ -1,4 +1,4 @@
-#include "file_list.h"
+#include "toolkit/file_list.h"
 
 #include <algorithm>
 #include <array>

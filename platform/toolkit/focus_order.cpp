@@ -1,4 +1,4 @@
-#include "focus_order.h"
+#include "toolkit/focus_order.h"
 
 #include <algorithm>
 

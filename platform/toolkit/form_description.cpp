@@ -1,11 +1,11 @@
-#include "form_description.h"
+#include "toolkit/form_description.h"
 
 #include <map>
 
 #include <toml++/toml.h>
 
-#include "description_reader.h"
-#include "names.h"
+#include "toolkit/description_reader.h"
+#include "toolkit/names.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "form_handlers.h"
+#include "toolkit/form_handlers.h"
 
-#include "names.h"
+#include "toolkit/names.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "frame.h"
+#include "toolkit/frame.h"
 
-#include "application.h"
-#include "draw_helpers.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
 
 namespace tk {
 

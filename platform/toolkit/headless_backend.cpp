@@ -1,4 +1,4 @@
-#include "headless_backend.h"
+#include "toolkit/headless_backend.h"
 
 #include "msdos/cp850.h"
 

@@ -1,10 +1,10 @@
-#include "key_router.h"
+#include "toolkit/key_router.h"
 
-#include "access_keys.h"
-#include "application.h"
-#include "command_button.h"
-#include "focus_order.h"
-#include "window.h"
+#include "toolkit/access_keys.h"
+#include "toolkit/application.h"
+#include "toolkit/command_button.h"
+#include "toolkit/focus_order.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
-#include "label.h"
+#include "toolkit/label.h"
 
-#include "application.h"
-#include "draw_helpers.h"
-#include "text_wrap.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
+#include "toolkit/text_wrap.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "toolkit/list_box.h"
 
 namespace tk {
 

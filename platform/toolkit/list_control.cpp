@@ -1,12 +1,12 @@
-#include "list_control.h"
+#include "toolkit/list_control.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "application.h"
-#include "draw_helpers.h"
-#include "letter_case.h"
-#include "window.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
+#include "toolkit/letter_case.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "list_items.h"
+#include "toolkit/list_items.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
-#include "mouse_router.h"
+#include "toolkit/mouse_router.h"
 
-#include "application.h"
+#include "toolkit/application.h"
 #include "msdos/clock.h"
-#include "window.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

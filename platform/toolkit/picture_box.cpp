@@ -1,6 +1,6 @@
-#include "picture_box.h"
+#include "toolkit/picture_box.h"
 
-#include "draw_helpers.h"
+#include "toolkit/draw_helpers.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
-#include "text_box.h"
+#include "toolkit/text_box.h"
 
-#include "application.h"
-#include "draw_helpers.h"
-#include "window.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
+#include "toolkit/window.h"
 
 namespace tk {
 

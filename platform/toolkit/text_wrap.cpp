@@ -1,4 +1,4 @@
-#include "text_wrap.h"
+#include "toolkit/text_wrap.h"
 
 namespace tk {
 

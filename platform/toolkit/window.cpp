@@ -1,12 +1,12 @@
-#include "window.h"
+#include "toolkit/window.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "application.h"
-#include "command_button.h"
-#include "control_factory.h"
-#include "names.h"
+#include "toolkit/application.h"
+#include "toolkit/command_button.h"
+#include "toolkit/control_factory.h"
+#include "toolkit/names.h"
 
 namespace tk {
 

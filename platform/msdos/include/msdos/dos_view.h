@@ -1,0 +1,131 @@
+#pragma once
+// The DOS view of the host: drive letters, DOS paths, a current directory per drive, directory
+// listings with DOS attributes. One instance serves the process (see dos()); tests install their
+// own on a temporary drive table.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "msdos/dir_entry.h"
+#include "msdos/drive_table.h"
+
+namespace msdos {
+
+// How much a listing finds out. The read-only flag costs one stat per file; a caller that does
+// not show it (a file list) leaves it out and lists a large directory at getdents speed.
+enum class ListDetail { Full, NoReadOnly };
+
+class HostListing;
+
+// The DOS names of a directory's entries as they were read, kept as long as a holder needs them
+// (shared with the directory cache, never copied).
+class DirNames {
+public:
+    explicit DirNames(std::shared_ptr<const HostListing> entries) : entries_(std::move(entries)) {}
+    std::size_t size() const;
+    std::string_view operator[](std::size_t i) const;
+
+private:
+    std::shared_ptr<const HostListing> entries_;
+};
+
+// A directory's entries as DosView::read lends them: valid during the call only, but for names(),
+// which a caller may keep. An entry's attributes are found as it is taken, so a caller may go
+// over the entries more than once.
+class DirListing {
+public:
+    std::size_t size() const;
+    DirEntryView operator[](std::size_t i) const;
+    DirNames names() const { return DirNames(entries_); }
+
+private:
+    friend class DosView;
+    DirListing(std::shared_ptr<const HostListing> entries, int dirFd, ListDetail detail)
+        : entries_(std::move(entries)), dirFd_(dirFd), detail_(detail) {}
+    std::shared_ptr<const HostListing> entries_;
+    int dirFd_;
+    ListDetail detail_;
+};
+
+// A DOS path found on the host (see DosView::resolve).
+struct HostPath {
+    char drive = 0;          // upper case
+    std::string dir;         // the host directory holding the last component (a root: the root)
+    std::string name;        // the last component's host name: the entry it names, or as typed
+    std::string typedName;   // the last component as typed, in host text (the name a new file gets)
+    bool exists = false;     // name is an existing entry (a root always exists)
+    std::string dosPath;     // the full DOS path, existing components in the host's case
+    std::string host() const;
+};
+
+class DosView {
+public:
+    explicit DosView(DriveTable drives);
+    ~DosView();
+
+    const DriveTable& drives() const;
+
+    // Current drive, upper-case letter. Changing it also moves the process's working directory
+    // to that drive's current directory. Returns a DosError (15 invalid, 21 not ready).
+    char currentDrive() const;
+    int setCurrentDrive(char letter);
+
+    // A drive's current directory as a full DOS path ("C:\" or "C:\MODS", no trailing backslash
+    // except for a root). Starts at the drive's root; for the drive that holds the process's
+    // working directory at construction, that directory.
+    std::string currentDir(char letter) const;
+
+    // Makes a directory current on its own drive (a relative path is taken from the current
+    // drive and directory). The process's working directory follows when it is the current
+    // drive. Returns a DosError (3 when the directory does not exist).
+    int changeDir(std::string_view dosPath);
+
+    // The DOS status of a drive: 0 readable, 15 invalid (no mapping), 21 not ready (the host
+    // directory is missing or unreadable).
+    int driveStatus(char letter) const;
+
+    // A DOS path made full: drive letter, colon, backslash-separated, "." and ".." resolved,
+    // relative paths taken from the current drive and directory. Case is kept as given.
+    std::string fullPath(std::string_view dosPath) const;
+
+    // DOS path to host path. Each component is looked up as typed first, then as the DOS name
+    // (converted or alias) of an entry, then ignoring case. The last component need not exist (for a rename target); a missing
+    // parent gives nullopt with *err = 3, an unmapped drive 15, a drive not ready 21.
+    std::optional<std::string> toHost(std::string_view dosPath, int* err = nullptr) const;
+
+    // Like toHost, with the parts a rename or a create needs.
+    std::optional<HostPath> resolve(std::string_view dosPath, int* err = nullptr) const;
+
+    // Host absolute path to the DOS path that shows it (components converted or aliased), or
+    // nullopt when no drive holds it.
+    std::optional<std::string> toDos(std::string_view hostPath) const;
+
+    // The entries of a directory ("." and ".." left out), unsorted. *err = 0, or a DosError.
+    std::vector<DirEntry> list(std::string_view dosDir, int* err = nullptr,
+                               ListDetail detail = ListDetail::Full) const;
+
+    // The same entries, in the same order, lent to `use` without copying them: for a caller that
+    // keeps few of a large directory's entries, or keeps them its own way. Returns 0 or a
+    // DosError (then `use` is not called).
+    int read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
+
+    // A directory's subdirectories, names only (hidden ones included), sorted by upcase order.
+    std::vector<std::string> subdirectories(std::string_view dosDir, int* err = nullptr) const;
+
+    // Whether a DOS path names an existing directory.
+    bool isDirectory(std::string_view dosPath) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+// The process's DOS view. The first call without an installed view makes one on the shipped
+// drive table.
+DosView& dos();
+void installDos(std::unique_ptr<DosView> view);
+
+}  // namespace msdos

@@ -1,0 +1,15 @@
+#pragma once
+// The real command interpreter: players through /bin/sh, the shell from $SHELL.
+#include "msdos/interpreter.h"
+
+namespace msdos {
+
+class ShellInterpreter : public Interpreter {
+public:
+    // Runs /bin/sh -c '<program> "$1" <switches>' sh <host path>: the program and switches go
+    // to the shell as typed, the file reaches the player as one argument whatever its name holds.
+    RunOutcome run(const PlayerLine& line) override;
+    RunOutcome shell() override;
+};
+
+}  // namespace msdos

@@ -1,0 +1,42 @@
+#include "toolkit/cell_screen.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace tk {
+
+CellRect CellRect::intersect(const CellRect& o) const {
+    const int top = std::max(row, o.row), left = std::max(col, o.col);
+    const int bottom = std::min(row + rows, o.row + o.rows), right = std::min(col + cols, o.col + o.cols);
+    return CellRect{top, left, std::max(0, bottom - top), std::max(0, right - left)};
+}
+
+CellScreen::CellScreen() : cells_(kRows * kCols) {}
+
+Cell& CellScreen::at(int row, int col) { return cells_.at(row * kCols + col); }
+const Cell& CellScreen::at(int row, int col) const { return cells_.at(row * kCols + col); }
+
+void CellScreen::put(int row, int col, std::string_view cp850, std::uint8_t fore,
+                     std::uint8_t back) {
+    for (std::size_t i = 0; i < cp850.size(); ++i) {
+        int c = col + static_cast<int>(i);
+        if (clip_.contains(row, c)) at(row, c) = Cell{static_cast<std::uint8_t>(cp850[i]), fore, back};
+    }
+}
+
+void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
+    const CellRect area = clip_.intersect(CellRect{row, col, rows, cols});
+    for (int r = area.row; r < area.row + area.rows; ++r) {
+        const auto first = cells_.begin() + r * kCols + area.col;
+        std::fill(first, first + area.cols, c);
+    }
+}
+
+std::string CellScreen::rowText(int row) const {
+    std::string s;
+    s.reserve(kCols);
+    for (int c = 0; c < kCols; ++c) s.push_back(static_cast<char>(at(row, c).ch));
+    return s;
+}
+
+}  // namespace tk

@@ -1,0 +1,33 @@
+#pragma once
+// What the toolkit needs of a display: a cell screen out, events in, and the console outside the
+// windows (clear, print a line, poll a key, the bell, handing the terminal to a child process).
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/cell_screen.h"
+#include "toolkit/input_event.h"
+
+namespace tk {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Shows the screen; only what changed since the last present needs sending.
+    virtual void present(const CellScreen& screen) = 0;
+
+    // The next event; waits at most timeout (negative: no limit). nullopt on timeout.
+    virtual std::optional<InputEvent> nextEvent(std::chrono::milliseconds timeout) = 0;
+
+    virtual void bell() = 0;
+
+    // The console outside the windows.
+    virtual void clearConsole() = 0;                      // clear, cursor top left
+    virtual void printLine(std::string_view cp850) = 0;   // at the cursor, then a line break
+    virtual std::optional<KeyEvent> pollKey() = 0;        // never waits; takes one key
+    virtual void suspend() = 0;                           // the terminal to a child process
+    virtual void resume() = 0;                            // back; the next present is full
+};
+
+}  // namespace tk

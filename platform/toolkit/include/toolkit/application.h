@@ -1,0 +1,80 @@
+#pragma once
+// The toolkit's centre: window descriptions, loaded windows, handlers, focus, the event loop and
+// modal display, drawing into the cell screen.
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/form_handlers.h"
+#include "toolkit/settings.h"
+#include "toolkit/window.h"
+
+namespace tk {
+
+class Application {
+public:
+    explicit Application(Backend& backend);
+    ~Application();
+
+    // Descriptions (embedded at build time) are registered by form name and parsed on load.
+    void addDescription(std::string formName, std::string sourceName, std::string toml);
+    FormHandlers& handlers(std::string_view form);
+
+    // Any reference to a window that is not loaded loads it hidden and runs its load handler.
+    Window& form(std::string_view name);
+    bool loaded(std::string_view name) const;
+    // Shows a window (loading it first when needed); the focus goes to its first control in tab
+    // order that can take it, unless it keeps one from an earlier showing.
+    void show(std::string_view name);
+    // Shows it modally: a nested event loop that returns when the window is hidden or unloaded
+    // (also by a handler deeper down). Clicks outside the modal window are ignored.
+    void showModal(std::string_view name);
+    void hide(std::string_view name);
+    // Discards the window and its controls; the next reference loads it afresh. Allowed from the
+    // window's own handlers: destruction waits until the running handler has returned.
+    void unload(std::string_view name);
+
+    // The event loop: runs until no window is loaded or quit() is called.
+    void run();
+    void quit();
+    // Takes and dispatches one event; false when none came within timeout.
+    bool dispatchOne(std::chrono::milliseconds timeout);
+
+    // Focus: the focused control of the active (topmost visible) window.
+    Control* focused() const;
+    void setFocus(Control& c);
+    Window* activeWindow() const;
+
+    Settings& settings() { return settings_; }
+    Backend& backend() { return backend_; }
+
+    // Draws the visible windows bottom to top and presents the screen.
+    void draw();
+    const CellScreen& screen() const { return screen_; }
+
+    // Used by controls.
+    bool raise(Control& c, Event e);
+    int raiseKeyPress(Control& c, int keyCode);
+    void controlStateChanged(Control& c);  // disabled or hidden: move the focus on if needed
+    std::chrono::milliseconds doubleClickTime{500};
+    // Whether w is loaded (and not waiting for its deferred destruction).
+    bool isLive(const Window& w) const;
+    const std::vector<Window*>& windowsBottomToTop() const;  // the visible windows
+    void activate(Window& w);  // a visible window to the top
+
+private:
+    Window& load(std::string_view name);
+    void dispatch(const InputEvent& e);
+    void destroyUnloaded();  // the windows unloaded while handlers ran, once none runs
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Backend& backend_;
+    Settings settings_;
+    CellScreen screen_;
+};
+
+}  // namespace tk

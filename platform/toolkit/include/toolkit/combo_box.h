@@ -1,0 +1,38 @@
+#pragma once
+#include "toolkit/list_control.h"
+
+namespace tk {
+
+// A drop-down list without editable text. Closed it shows the selected item; arrows move the
+// selection (raising click each time); Alt+Down or F4 opens it; in the open list arrows move,
+// Enter or a click chooses, Esc closes.
+class ComboBox : public ListControl {
+public:
+    ComboBox(Window& w, std::string name, int index)
+        : ListControl(w, Kind::ComboBox, std::move(name), index) {}
+    bool dropped() const { return dropped_; }
+    void setDropped(bool on);
+
+    bool usesEnter() const override { return dropped_; }
+    bool handleKey(const KeyEvent& k) override;
+    void handleMouse(const MouseEvent& m, bool doubleClick) override;
+    void draw(CellScreen& screen) const override;
+    // The open list is drawn above everything else by the toolkit.
+    void drawDropDown(CellScreen& screen) const;
+    bool dropDownContains(int row, int col) const;
+
+    void drawOverlay(CellScreen& screen) const override { drawDropDown(screen); }
+    bool overlayContains(int row, int col) const override { return dropDownContains(row, col); }
+    bool closeOverlay() override;
+
+protected:
+    int visibleRows() const override;
+
+private:
+    bool droppedKey(const KeyEvent& k);
+    int dropTop() const;  // the screen row of the open list's first item
+    bool dropped_ = false;
+    int highlight_ = -1;  // while open
+};
+
+}  // namespace tk

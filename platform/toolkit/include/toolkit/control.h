@@ -1,0 +1,123 @@
+#pragma once
+// The base of every control: place, size, colours, caption, state, tab order, tag. Setters that
+// the classic toolkits make raise events raise them inside the call, before returning.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/cell_screen.h"
+#include "toolkit/input_event.h"
+
+namespace tk {
+
+class Window;
+class Application;
+
+enum class Kind : std::uint8_t {
+    Label, Frame, CommandButton, TextBox, CheckBox, ComboBox, ListBox,
+    DriveList, DirList, FileList, PictureBox,
+};
+enum class Align : std::uint8_t { Left, Center, Right };
+enum class Border : std::uint8_t { None, Single, Double };
+
+class Control {
+public:
+    Control(Window& window, Kind kind, std::string name, int index);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // -1: not an element of a control array
+    Window& window() const { return window_; }
+    Application& app() const;
+
+    // The frame this control sits in, or nullptr for the window itself. Positions count from the
+    // container's inside (a frame's inside is one row down and one column right of its corner).
+    Control* container() const { return container_; }
+    void setContainer(Control* frame) { container_ = frame; }
+
+    int top() const { return top_; }
+    int left() const { return left_; }
+    int height() const { return height_; }
+    int width() const { return width_; }
+    void setTop(int v) { top_ = v; }
+    void setLeft(int v) { left_ = v; }
+    void setHeight(int v) { height_ = v; }
+    void setWidth(int v) { width_ = v; }
+    int screenRow() const;  // absolute, through the containers and the window
+    int screenCol() const;
+    bool contains(int row, int col) const;
+
+    std::uint8_t back() const { return back_; }
+    std::uint8_t fore() const { return fore_; }
+    void setBack(std::uint8_t c) { back_ = c; }
+    void setFore(std::uint8_t c) { fore_ = c; }
+
+    const std::string& caption() const { return caption_; }
+    virtual void setCaption(std::string text) { caption_ = std::move(text); }
+    char accessKey() const;  // the upper-cased letter after "&", or 0
+
+    bool enabled() const { return enabled_; }
+    bool visible() const { return visible_; }
+    void setEnabled(bool on);  // disabling the focused control moves the focus on
+    void setVisible(bool on);  // hiding it too
+
+    int tabIndex() const { return tabIndex_; }
+    bool tabStop() const { return tabStop_; }
+    void setTabIndex(int v) { tabIndex_ = v; }
+    void setTabStop(bool on) { tabStop_ = on; }
+
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+
+    // Whether the control is of a kind that can hold the focus.
+    virtual bool focusable() const { return false; }
+    // Focusable, visible and enabled, with every containing frame visible and enabled.
+    bool canFocus() const;
+    bool hasFocus() const;
+    void setFocus();
+
+    // Drawing and input, called by the toolkit.
+    virtual void draw(CellScreen& screen) const = 0;
+    // A key for the focused control, after its key-press handler let it through. True: used.
+    virtual bool handleKey(const KeyEvent&) { return false; }
+    // Whether Enter is this control's own key (then the default button is not clicked).
+    virtual bool usesEnter() const { return false; }
+    // Mouse inside the control (screen coordinates); double is the second click of a pair.
+    virtual void handleMouse(const MouseEvent&, bool /*doubleClick*/) {}
+    // Copies place, size, colours and container from another element of the same array.
+    virtual void copyLayoutFrom(const Control& lowest);
+    // An open drop-down: drawn above every window, takes clicks inside it; Esc, Tab, a click
+    // elsewhere and the loss of the focus close it (closeOverlay: true when one was open).
+    virtual void drawOverlay(CellScreen&) const {}
+    virtual bool overlayContains(int /*row*/, int /*col*/) const { return false; }
+    virtual bool closeOverlay() { return false; }
+
+protected:
+    // Raise this control's events through the window's registered handlers.
+    void raiseClick();
+    void raiseDblClick();
+    void raiseChange();
+    // Returns the key code after the handler (0: swallowed).
+    int raiseKeyPress(int code);
+
+    bool interactive() const { return canFocus(); }
+
+private:
+    Window& window_;
+    Kind kind_;
+    std::string name_;
+    int index_;
+    Control* container_ = nullptr;
+    int top_ = 0, left_ = 0, height_ = 1, width_ = 1;
+    std::uint8_t back_ = 7, fore_ = 0;
+    std::string caption_;
+    bool enabled_ = true, visible_ = true;
+    int tabIndex_ = 0;
+    bool tabStop_ = true;
+    std::string tag_;
+};
+
+}  // namespace tk

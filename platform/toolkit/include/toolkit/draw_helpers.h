@@ -1,0 +1,41 @@
+#pragma once
+// Drawing pieces shared by the controls: boxes, captions with their access letter, inverse
+// colours for highlights, the scroll bar of the lists.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/cell_screen.h"
+#include "toolkit/control.h"
+
+namespace tk {
+
+struct Colours {
+    std::uint8_t fore, back;
+    Colours inverse() const { return {back, fore}; }
+};
+
+// CP850 box characters.
+namespace glyphs {
+constexpr char kArrowUp = 24, kArrowDown = 25, kPointRight = 16, kPointLeft = 17;
+constexpr char kShade = static_cast<char>(176), kBlock = static_cast<char>(254);
+constexpr char kHorizontal = static_cast<char>(196);
+}  // namespace glyphs
+
+void drawBox(CellScreen& s, int row, int col, int rows, int cols, Border border, Colours c);
+// A caption without its "&" marker.
+std::string plainCaption(std::string_view caption);
+// Where the access letter stands in plainCaption(caption), or -1.
+int accessPosition(std::string_view caption);
+// Draws part [from, from + count) of the plain caption at (row, col), the access letter in
+// accessFore.
+void drawCaption(CellScreen& s, int row, int col, std::string_view caption, std::size_t from,
+                 std::size_t count, Colours c, std::uint8_t accessFore);
+// The selected row of a list: inverse while the list has the focus, else on white (grey on white).
+Colours highlightColours(Colours c, bool focused);
+// A vertical scroll bar in one column: arrows at the ends, the thumb where first of total is.
+void drawScrollBar(CellScreen& s, int row, int col, int rows, int first, int total, Colours c);
+// The offset of a text of the given length aligned in a width.
+int alignOffset(Align a, int length, int width);
+
+}  // namespace tk

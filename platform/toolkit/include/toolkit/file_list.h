@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/list_control.h"
+
+namespace tk {
+
+// The files of a DOS directory that match the pattern (DOS wildcards, case ignored), sorted by
+// name in upper-case order. Lists files whose attributes pass the filter: by default normal,
+// archive and read-only files, never hidden ones (dot files) or system ones (not regular files).
+// The directory is read when the list is first used after a change, so that setting the path and
+// the pattern one after the other reads it once.
+class FileList : public ListControl {
+public:
+    FileList(Window& w, std::string name, int index);
+    const std::string& path() const { return path_; }
+    const std::string& pattern() const { return pattern_; }
+    // To a new value: re-reads, nothing selected. To the same value: list and selection kept.
+    // Nothing is raised either way.
+    void setPath(std::string_view dosPath);
+    void setPattern(std::string_view pattern);
+    void refresh();                    // re-reads from the disk; nothing selected
+    std::string fileName() const;      // the selected item, or "" when none
+    bool showHidden = false;
+    bool showSystem = false;
+
+    bool handleKey(const KeyEvent& k) override;
+    void handleMouse(const MouseEvent& m, bool doubleClick) override;
+    void draw(CellScreen& screen) const override;
+
+private:
+    ListItems freshItems() const override;
+    std::string path_;
+    std::string pattern_ = "*.*";
+};
+
+}  // namespace tk

@@ -1,0 +1,53 @@
+#pragma once
+// A backend without a terminal, for tests: scripted events in, the last presented screen out,
+// bells counted, console output recorded.
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace tk {
+
+// Thrown by nextEvent when the script has run out and onIdle added nothing: a test that expects
+// the program to wait for input catches it.
+struct InputExhausted : std::runtime_error {
+    InputExhausted() : std::runtime_error("scripted input exhausted") {}
+};
+
+class HeadlessBackend : public Backend {
+public:
+    void present(const CellScreen& screen) override;
+    std::optional<InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
+    void bell() override { ++bells; }
+    void clearConsole() override;
+    void printLine(std::string_view cp850) override;
+    std::optional<KeyEvent> pollKey() override;
+    void suspend() override { ++suspends; }
+    void resume() override { ++resumes; }
+
+    // Script.
+    void key(Key k, bool alt = false, bool shift = false);
+    void alt(char letter);                 // Alt+letter
+    void type(std::string_view cp850);     // one Char event per byte
+    void click(int row, int col);          // press + release of the left button
+    void wheel(int row, int col, bool up);
+    void resize(int rows, int cols);
+    void push(const InputEvent& e) { events.push_back(e); }
+    // Keys that pollKey() will return (the keyboard outside the windows).
+    std::deque<KeyEvent> consoleKeys;
+
+    // Called when the event queue is empty; may push more events.
+    std::function<void()> onIdle;
+
+    // Results.
+    CellScreen screen;
+    std::string rowUtf8(int row) const;
+    int bells = 0, suspends = 0, resumes = 0, clears = 0, presents = 0;
+    std::vector<std::string> console;  // printed lines (CP850)
+    std::deque<InputEvent> events;
+};
+
+}  // namespace tk

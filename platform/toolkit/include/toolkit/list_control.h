@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+#include "toolkit/list_items.h"
+
+namespace tk {
+
+// The items and selection shared by list boxes, drop-down lists and file lists. Setting the
+// selected index raises click inside the call (also when set by code, also to the same value);
+// adding and removing items raises nothing; removing the selected item leaves no selection.
+class ListControl : public Control {
+public:
+    using Control::Control;
+    int listCount() const { return static_cast<int>(items().size()); }
+    std::string item(int i) const;  // a copy; precondition: 0 <= i < listCount()
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i);  // -1: none; raises click. An index outside the list is ignored.
+    void addItem(std::string text);
+    void removeItem(int i);
+    void clear();
+    int topIndex() const { return topIndex_; }
+
+    bool focusable() const override { return true; }
+
+protected:
+    // Moves the selection by the user (arrows, Home, End, PgUp, PgDn, a letter, a click) and
+    // keeps it in view; raises click when the selection moved, or always when asked.
+    void select(int i, bool always = false);
+    // Items that come from elsewhere are read when first needed: after markStale() nothing is
+    // selected, and the next query, key, click or draw takes them from freshItems() first.
+    void markStale();
+    virtual ListItems freshItems() const { return {}; }
+    const ListItems& items() const;
+    std::string_view itemText(int i) const { return items()[i]; }  // precondition as item()
+    void scrollIntoView(int rows) { showItem(listIndex_, rows); }
+    void showItem(int i, int rows);  // scrolls so that item i is in view
+    void scrollBy(int delta, int rows);
+    bool navigate(const KeyEvent& k, int rows);  // the keys every list understands
+    void drawItems(CellScreen& screen, int row, int col, int rows, int cols) const {
+        drawItems(screen, row, col, rows, cols, listIndex_);
+    }
+    void drawItems(CellScreen& screen, int row, int col, int rows, int cols, int marked) const;
+    // How many items the list shows at once.
+    virtual int visibleRows() const { return height(); }
+    // The item under a screen row of a list drawn from row top, or -1.
+    int itemAt(int top, int row) const;
+    // The list's own mouse behaviour: a click selects, the second of a pair double-clicks, the
+    // wheel scrolls.
+    void listMouse(const MouseEvent& m, bool doubleClick, int top);
+
+    int listIndex_ = -1;
+    int topIndex_ = 0;
+
+private:
+    int nextStartingWith(std::uint8_t letter) const;
+    mutable ListItems items_;
+    mutable bool stale_ = false;
+};
+
+}  // namespace tk
