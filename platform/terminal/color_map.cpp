@@ -12,11 +12,14 @@ short ansiColor(std::uint8_t textMode) {
 TermColor mapColor(std::uint8_t fore, std::uint8_t back, int colors) {
     TermColor c{ansiColor(fore), ansiColor(back), false};
     if (colors >= 16) return c;
-    if (c.fore >= 8) {
+    if (c.back >= 8) c.back = static_cast<short>(c.back - 8);
+    if (fore == kDarkGrey) {
+        c.fore = c.back == 0 ? 7 : 0;
+        c.dim = true;
+    } else if (c.fore >= 8) {
         c.fore = static_cast<short>(c.fore - 8);
         c.bold = true;
     }
-    if (c.back >= 8) c.back = static_cast<short>(c.back - 8);
     return c;
 }
 

@@ -88,11 +88,12 @@ void CursesPainter::present(const tk::CellScreen& screen) {
 
 void CursesPainter::drawCell(int row, int col, const tk::Cell& cell) {
     TermColor c = colors_ ? mapColor(cell.fore, cell.back, colorCount_) : TermColor{};
+    if (!colors_) c.dim = cell.fore == kDarkGrey;
     if (!defaultColors_) {
         if (c.fore == kDefaultColor) c.fore = COLOR_WHITE;
         if (c.back == kDefaultColor) c.back = COLOR_BLACK;
     }
-    unsigned attributes = c.bold ? A_BOLD : A_NORMAL;
+    unsigned attributes = c.bold ? A_BOLD : c.dim ? A_DIM : A_NORMAL;
     if (!colors_ && lightBackground(cell.back)) attributes |= A_REVERSE;
     const short pair = colors_ ? pairs_.pairFor(c.fore, c.back) : 0;
     drawGlyph(layout_.top + row, layout_.left + col, glyphs_[cell.ch], attributes, pair);

@@ -25,12 +25,12 @@ void CheckBox::handleMouse(const MouseEvent& m, bool) {
 
 // "[X] caption"; with the focus the text cursor stands in the brackets.
 void CheckBox::draw(CellScreen& s) const {
-    Colours c{fore(), back()};
+    Colours c = textColours(*this);
     int row = screenRow(), col = screenCol();
     s.fill(row, col, height(), width(), Cell{' ', c.fore, c.back});
     s.put(row, col, value_ ? "[X]" : "[ ]", c.fore, c.back);
     if (width() > 4)
-        drawCaption(s, row, col + 4, caption(), 0, width() - 4, c, app().settings().accessKeyColour);
+        drawCaption(s, row, col + 4, caption(), 0, width() - 4, c, accessColour(*this, c));
     if (hasFocus() && app().activeWindow() == &window()) {
         s.cursorVisible = true;
         s.cursorRow = row;

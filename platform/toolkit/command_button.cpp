@@ -25,27 +25,28 @@ void CommandButton::handleMouse(const MouseEvent& m, bool) {
 }
 
 // A single box, a double one for the default button; the focused button has pointers on the
-// sides of its caption row.
+// sides of its caption row. A disabled button is neither default nor focused to look at, and its
+// caption is grey without its access letter.
 void CommandButton::draw(CellScreen& s) const {
     const Settings& set = app().settings();
+    const bool live = effectivelyEnabled();
     Colours c{fore(), back()};
     int row = screenRow(), col = screenCol(), rows = height(), cols = width();
     s.fill(row, col, rows, cols, Cell{' ', c.fore, c.back});
-    if (rows >= 3) drawBox(s, row, col, rows, cols, default_ ? Border::Double : Border::Single, c);
+    if (rows >= 3) drawBox(s, row, col, rows, cols, default_ && live ? Border::Double : Border::Single, c);
     int mid = row + rows / 2;
     int inner = rows >= 3 ? cols - 2 : cols;
     int start = rows >= 3 ? col + 1 : col;
-    if (hasFocus()) {
+    if (hasFocus() && live) {
         s.put(mid, col, std::string(1, glyphs::kPointRight), c.fore, c.back);
         s.put(mid, col + cols - 1, std::string(1, glyphs::kPointLeft), c.fore, c.back);
     }
     std::string text = plainCaption(caption());
     int len = std::min(inner, static_cast<int>(text.size()));
-    Colours textColours{set.buttonTextColour >= 0 ? static_cast<std::uint8_t>(set.buttonTextColour)
-                                                  : c.fore,
-                        c.back};
-    drawCaption(s, mid, start + alignOffset(Align::Center, len, inner), caption(), 0, len,
-                textColours, set.accessKeyColour);
+    Colours shown = textColours(*this);
+    if (live && set.buttonTextColour >= 0) shown.fore = static_cast<std::uint8_t>(set.buttonTextColour);
+    drawCaption(s, mid, start + alignOffset(Align::Center, len, inner), caption(), 0, len, shown,
+                accessColour(*this, shown));
 }
 
 }  // namespace tk

@@ -48,10 +48,16 @@ void Control::setVisible(bool on) {
     app().controlStateChanged(*this);
 }
 
+bool Control::effectivelyEnabled() const {
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
 bool Control::canFocus() const {
-    if (!focusable() || !visible_ || !enabled_) return false;
-    for (const Control* f = container_; f; f = f->container_)
-        if (!f->visible_ || !f->enabled_) return false;
+    if (!focusable() || !effectivelyEnabled()) return false;
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_) return false;
     return true;
 }
 

@@ -163,9 +163,9 @@ void DirList::handleMouse(const MouseEvent& m, bool doubleClick) {
 
 // The ancestors stand one column further in at each level, the subdirectories one more.
 void DirList::drawRow(CellScreen& s, int screenRowAt, int row, bool focused) const {
-    Colours c{fore(), back()};
+    Colours c = textColours(*this);
     int cols = width() - (rows() > height() ? 1 : 0);
-    bool marked = row - depth() == listIndex_;
+    bool marked = row - depth() == listIndex_ && effectivelyEnabled();
     Colours rc = marked ? highlightColours(c, focused) : c;
     std::string text;
     if (row < depth()) text = std::string(row, ' ') + (row == 0 ? ancestors_[0] : lastPart(ancestors_[row]));
@@ -178,7 +178,7 @@ void DirList::draw(CellScreen& s) const {
     bool focused = hasFocus() && app().activeWindow() == &window();
     int first = firstRow();
     for (int r = 0; r < height(); ++r) drawRow(s, screenRow() + r, first + r, focused);
-    drawScrollBar(s, screenRow(), screenCol() + width() - 1, height(), first, rows(), {fore(), back()});
+    drawScrollBar(s, screenRow(), screenCol() + width() - 1, height(), first, rows(), textColours(*this));
 }
 
 }  // namespace tk

@@ -1,5 +1,7 @@
 #include "toolkit/draw_helpers.h"
 
+#include "application.h"
+
 namespace tk {
 
 namespace {
@@ -11,6 +13,16 @@ constexpr BoxChars kDouble{'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
 
 Cell cell(char ch, Colours c) { return Cell{static_cast<std::uint8_t>(ch), c.fore, c.back}; }
 }  // namespace
+
+Colours textColours(const Control& c) {
+    constexpr std::uint8_t kDarkGrey = 8, kGrey = 7;
+    if (c.effectivelyEnabled()) return {c.fore(), c.back()};
+    return {c.back() == kDarkGrey ? kGrey : kDarkGrey, c.back()};
+}
+
+std::uint8_t accessColour(const Control& c, Colours text) {
+    return c.effectivelyEnabled() ? c.app().settings().accessKeyColour : text.fore;
+}
 
 void drawBox(CellScreen& s, int row, int col, int rows, int cols, Border border, Colours c) {
     if (border == Border::None || rows < 1 || cols < 1) return;

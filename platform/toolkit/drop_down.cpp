@@ -18,7 +18,7 @@ DropArea dropArea(const Control& c, int itemCount) {
 }
 
 void drawClosedDropDown(CellScreen& s, const Control& c, std::string_view text) {
-    Colours colours{c.fore(), c.back()};
+    Colours colours = textColours(c);
     int row = c.screenRow(), col = c.screenCol(), cols = c.width();
     bool focused = c.hasFocus() && c.app().activeWindow() == &c.window();
     Colours tc = focused ? colours.inverse() : colours;

@@ -14,7 +14,8 @@ void Frame::draw(CellScreen& s) const {
     if (text.empty() || width() < 5) return;
     int room = width() - 4;
     s.put(row, col + 1, " ", c.fore, c.back);
-    drawCaption(s, row, col + 2, caption(), 0, room, c, app().settings().accessKeyColour);
+    Colours captionColours = textColours(*this);
+    drawCaption(s, row, col + 2, caption(), 0, room, captionColours, accessColour(*this, captionColours));
     int shown = std::min(room, static_cast<int>(text.size()));
     s.put(row, col + 2 + shown, " ", c.fore, c.back);
 }

@@ -14,7 +14,7 @@ void Label::setCaption(std::string text) {
 }
 
 void Label::draw(CellScreen& s) const {
-    Colours c{fore(), back()};
+    Colours c = textColours(*this);
     int row = screenRow(), col = screenCol(), rows = height(), cols = width();
     s.fill(row, col, rows, cols, Cell{' ', c.fore, c.back});
     if (border != Border::None) {
@@ -25,7 +25,7 @@ void Label::draw(CellScreen& s) const {
     std::vector<TextLine> lines;
     if (wordWrap && !autoSize) lines = wrapText(text, cols);
     else lines.push_back({0, text.size()});
-    std::uint8_t accessFore = app().settings().accessKeyColour;
+    std::uint8_t accessFore = accessColour(*this, c);
     for (int i = 0; i < rows && i < static_cast<int>(lines.size()); ++i) {
         const TextLine& l = lines[i];
         int len = static_cast<int>(std::min<std::size_t>(l.length, cols > 0 ? cols : 0));

@@ -129,11 +129,12 @@ void ListControl::listMouse(const MouseEvent& m, bool doubleClick, int top) {
 // Only the rows in view are drawn, so long lists cost nothing extra.
 void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
                             int marked) const {
-    Colours c{fore(), back()};
+    // A disabled list shows its items grey and no selection.
+    Colours c = textColours(*this);
     bool bar = listCount() > rows && rows >= 2;
     int textCols = bar ? cols - 1 : cols;
     bool focused = hasFocus() && app().activeWindow() == &window();
-    Colours markedColours = highlightColours(c, focused);
+    Colours markedColours = effectivelyEnabled() ? highlightColours(c, focused) : c;
     for (int r = 0; r < rows; ++r) {
         int i = topIndex_ + r;
         Colours rc = i == marked ? markedColours : c;

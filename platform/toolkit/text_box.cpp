@@ -96,7 +96,8 @@ void TextBox::draw(CellScreen& s) const {
     int w = textWidth(), row = textRow(), col = textCol();
     bool focused = hasFocus() && app().activeWindow() == &window();
     std::string shown = text_.substr(std::min<std::size_t>(scroll_, text_.size()), w);
-    s.put(row, col, shown, c.fore, c.back);
+    Colours text = textColours(*this);
+    s.put(row, col, shown, text.fore, text.back);
     if (focused && selLength() > 0) {
         int from = std::max(selStart(), scroll_), to = std::min(selStart() + selLength(), scroll_ + w);
         if (to > from) s.put(row, col + from - scroll_, text_.substr(from, to - from), c.back, c.fore);

@@ -33,6 +33,24 @@ TEST(ColorMap, EightColourTerminalShowsBrightForegroundBoldAndBackgroundDark) {
     EXPECT_EQ(mapColor(tk::kTerminalDefault, 12, 8), (TermColor{kDefaultColor, 1, false}));
 }
 
+// Dark grey in bold would be black on a terminal that does not brighten bold text: the disabled
+// look would vanish. It is dim, in whichever of black and light grey the background is not.
+TEST(ColorMap, EightColourTerminalShowsDarkGreyDim) {
+    struct Case {
+        std::uint8_t back;
+        TermColor shown;
+    };
+    const Case cases[] = {
+        {15, TermColor{0, 7, false, true}},  // on bright white (light grey there)
+        {7, TermColor{0, 7, false, true}},
+        {3, TermColor{0, 6, false, true}},
+        {0, TermColor{7, 0, false, true}},
+        {8, TermColor{7, 0, false, true}},  // dark grey is black there
+    };
+    for (const Case& c : cases) EXPECT_EQ(mapColor(8, c.back, 8), c.shown) << int(c.back);
+    EXPECT_EQ(mapColor(8, 7, 16), (TermColor{8, 7, false, false}));
+}
+
 TEST(ColorPairs, HandsOutPairsOnFirstUseAndReusesThem) {
     std::vector<std::tuple<short, short, short>> defined;
     term::ColorPairs pairs(4, [&](short p, short f, short b) { defined.emplace_back(p, f, b); });

@@ -72,6 +72,10 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
 
+    // Enabled, with every containing frame enabled: a control that is not is drawn disabled and
+    // takes neither the focus nor a click.
+    bool effectivelyEnabled() const;
+
     // Whether the control is of a kind that can hold the focus.
     virtual bool focusable() const { return false; }
     // Focusable, visible and enabled, with every containing frame visible and enabled.

@@ -15,6 +15,12 @@ struct Colours {
     Colours inverse() const { return {back, fore}; }
 };
 
+// The colours a control draws its text in: its own, or, disabled, dark grey on its own background
+// (light grey where the background is dark grey itself).
+Colours textColours(const Control& c);
+// The colour of a caption's access letter: the screen-wide one; a disabled control has none.
+std::uint8_t accessColour(const Control& c, Colours text);
+
 // CP850 box characters.
 namespace glyphs {
 constexpr char kArrowUp = 24, kArrowDown = 25, kPointRight = 16, kPointLeft = 17;
