@@ -1,6 +1,6 @@
 #include "toolkit/draw_helpers.h"
 
-#include "application.h"
+#include "toolkit/application.h"
 
 namespace tk {
 
