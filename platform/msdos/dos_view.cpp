@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 
+#include "msdos/case_twins.h"
 #include "msdos/cp850.h"
 #include "msdos/dir_cache.h"
 #include "msdos/dos_error.h"
@@ -78,16 +79,6 @@ std::optional<std::string> below(const std::string& path, std::string root) {
     return std::nullopt;
 }
 
-std::string hostToDosParts(char drive, const std::string& rest) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0; start < rest.size();) {
-        std::size_t end = std::min(rest.find('/', start), rest.size());
-        if (end > start) parts.push_back(dosNameOf(std::string_view(rest).substr(start, end - start)));
-        start = end + 1;
-    }
-    return joinFullPath(drive, parts);
-}
-
 }  // namespace
 
 std::string HostPath::host() const { return hostJoin(dir, name); }
@@ -105,31 +96,64 @@ struct DosView::State {
         if (auto hit = cache.find(st)) return hit;
         auto fresh = std::make_shared<HostListing>();
         if (int e = readHostDir(dirFd, *fresh)) return failWith<DirCache::Entries>(hostErr, e);
+        aliasCaseTwins(*fresh);
         cache.store(st, fresh);
         return fresh;
     }
 
     // The entry a DOS name stands for in a host directory: the name as typed, else the entry
     // whose DOS name (converted or alias) is that name, else one that matches it ignoring case:
-    // an alias may differ from another file's name only in case. *hostErr = ENOENT when none.
+    // an alias may differ from another file's name only in case. A name as typed that is not in
+    // upper case may be a case twin shown by its alias, so its DOS name comes from the listing.
+    // *hostErr = ENOENT when none.
     std::optional<HostEntry> find(const std::string& hostDir, std::string_view dosName, int* hostErr) const {
         std::string literal = cp850ToHostText(dosName);
         struct stat st {};
-        if (fstatat(AT_FDCWD, hostJoin(hostDir, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-            return HostEntry{literal, dosNameOf(literal), typeOf(st.st_mode)};
-        if (errno != ENOENT) return failWith<std::optional<HostEntry>>(hostErr, errno);
+        const bool typed = fstatat(AT_FDCWD, hostJoin(hostDir, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!typed && errno != ENOENT) return failWith<std::optional<HostEntry>>(hostErr, errno);
+        if (typed && inUpperCase(dosNameOf(literal))) return HostEntry{literal, dosNameOf(literal), typeOf(st.st_mode)};
         UniqueFd fd(openDir(hostDir));
         if (!fd) return failWith<std::optional<HostEntry>>(hostErr, errno);
         auto list = entries(fd.get(), hostErr);
         if (!list) return std::nullopt;
-        std::optional<HostEntry> caseless;
+        std::optional<HostEntry> byDosName, caseless;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const HostListing::Entry e = (*list)[i];
-            if (e.dosName == dosName) return owned(e);
+            if (typed && e.hostName == literal) return owned(e);
+            if (!byDosName && e.dosName == dosName) byDosName = owned(e);
             if (!caseless && equalIgnoringCase(e.dosName, dosName)) caseless = owned(e);
         }
+        if (byDosName) return byDosName;
         if (caseless) return caseless;
         return failWith<std::optional<HostEntry>>(hostErr, ENOENT);
+    }
+
+    // The DOS name of a host entry in its directory: a case twin's alias when it has one.
+    std::string dosNameIn(const std::string& hostDir, std::string_view hostName) const {
+        std::string plain = dosNameOf(hostName);
+        if (inUpperCase(plain)) return plain;
+        UniqueFd fd(openDir(hostDir));
+        int hostErr = 0;
+        auto list = fd ? entries(fd.get(), &hostErr) : nullptr;
+        for (std::size_t i = 0; list && i < list->size(); ++i)
+            if ((*list)[i].hostName == hostName) return std::string((*list)[i].dosName);
+        return plain;
+    }
+
+    // A host path below a drive's root, as the DOS path that shows it.
+    std::string hostToDosParts(char drive, const std::string& root, const std::string& rest) const {
+        std::vector<std::string> parts;
+        std::string dir = root;
+        for (std::size_t start = 0; start < rest.size();) {
+            std::size_t end = std::min(rest.find('/', start), rest.size());
+            if (end > start) {
+                const std::string_view name = std::string_view(rest).substr(start, end - start);
+                parts.push_back(dosNameIn(dir, name));
+                dir = hostJoin(dir, name);
+            }
+            start = end + 1;
+        }
+        return joinFullPath(drive, parts);
     }
 };
 
@@ -248,7 +272,7 @@ std::optional<std::string> DosView::toDos(std::string_view hostPath) const {
             auto rest = below(path, std::filesystem::path(r).lexically_normal().string());
             if (rest && rest->size() < bestRest) {
                 bestRest = rest->size();
-                best = hostToDosParts(letter, *rest);
+                best = s_->hostToDosParts(letter, r, *rest);
             }
         }
     }

@@ -20,11 +20,30 @@ bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (
 
 void HostListing::add(std::string_view hostName, unsigned char type) {
     const std::optional<std::string> dos = dosNameIfOther(hostName);
+    store(hostName, dos ? std::string_view(*dos) : std::string_view(), type);
+}
+
+void HostListing::store(std::string_view hostName, std::string_view dosName, unsigned char type) {
     records_.push_back(Record{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint16_t>(hostName.size()),
-                              static_cast<std::uint16_t>(dos ? dos->size() : 0), type});
+                              static_cast<std::uint16_t>(dosName.size()), type});
     text_.append(hostName);
     text_.push_back('\0');
-    if (dos) text_.append(*dos);
+    text_.append(dosName);
+}
+
+// Rare (only for names that differ in case alone), so the listing is simply written anew.
+void HostListing::replaceDosNames(const std::vector<std::pair<std::size_t, std::string>>& changes) {
+    HostListing out;
+    out.records_.reserve(records_.size());
+    auto next = changes.begin();
+    for (std::size_t i = 0; i < size(); ++i) {
+        const Entry e = (*this)[i];
+        const bool changed = next != changes.end() && next->first == i;
+        const std::string_view own = e.dosName.data() == e.hostName.data() ? std::string_view() : e.dosName;
+        out.store(e.hostName, changed ? std::string_view(next->second) : own, e.type);
+        if (changed) ++next;
+    }
+    *this = std::move(out);
 }
 
 void HostListing::shrinkToFit() {

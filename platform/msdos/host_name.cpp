@@ -44,7 +44,9 @@ std::string hashText(std::string_view bytes) {
     return out;
 }
 
-std::string alias(std::string_view hostName) {
+}  // namespace
+
+std::string aliasOf(std::string_view hostName) {
     std::size_t dot = hostName.rfind('.');
     if (dot == 0 || dot == std::string_view::npos) dot = hostName.size();
     std::string ext = convertible(hostName.substr(dot));
@@ -52,14 +54,12 @@ std::string alias(std::string_view hostName) {
     return convertible(hostName.substr(0, dot)) + "~" + hashText(hostName) + ext;
 }
 
-}  // namespace
-
 std::string dosNameOf(std::string_view hostName) { return dosNameIfOther(hostName).value_or(std::string(hostName)); }
 
 std::optional<std::string> dosNameIfOther(std::string_view hostName) {
     if (plainAscii(hostName)) return std::nullopt;
     std::optional<std::string> dos = converted(hostName);
-    if (!dos) return alias(hostName);
+    if (!dos) return aliasOf(hostName);
     if (*dos == hostName) return std::nullopt;
     return dos;
 }

@@ -55,9 +55,11 @@ TEST_F(DosViewTest, LookupFindsTheExactNameFirstThenIgnoresCase) {
                    Case{"c:\\mods\\old", "Mods/Old"}, Case{"C:\\README.TXT", "readme.txt"},
                    Case{"C:\\MODS\\NEW.MOD", "Mods/NEW.MOD"}, Case{"C:\\", ""}})
         EXPECT_EQ(dos.toHost(c.dos), *c.host ? tree.path(c.host).string() : tree.root().string()) << c.dos;
-    auto either = dos.toHost("C:\\MODS\\SONG.MOD");
-    ASSERT_TRUE(either);
-    EXPECT_TRUE(*either == tree.path("Mods/song.mod").string() || *either == tree.path("Mods/Song.Mod").string());
+    // song.mod and Song.Mod are case twins, neither in upper case: both are shown by aliases, so
+    // the upper-cased name stands for neither of them.
+    auto neither = dos.resolve("C:\\MODS\\SONG.MOD");
+    ASSERT_TRUE(neither);
+    EXPECT_FALSE(neither->exists);
 }
 
 TEST_F(DosViewTest, LookupFailuresGiveDosErrors) {

@@ -1,7 +1,11 @@
 // The drive, directory and file lists on a temporary drive table.
 #include <sys/stat.h>
 
+#include <algorithm>
+
+#include "msdos/cp850.h"
 #include "msdos/dos_view.h"
+#include "msdos/host_name.h"
 #include "msdos/temp_tree.h"
 #include "toolkit/dir_list.h"
 #include "toolkit/drive_list.h"
@@ -176,12 +180,21 @@ TEST_F(DosLists, FileListShowsMatchingFilesInUpperCaseOrder) {
     EXPECT_TRUE(log.empty());
 }
 
-// Names equal in upper case come in one order, whatever the directory's own: by their bytes.
-TEST_F(DosLists, FileListOrdersNamesEqualInUpperCaseByTheirBytes) {
+// Names equal in upper case are case twins: the one in upper case keeps its name, the others are
+// listed by their aliases, in upper-case order after it.
+TEST_F(DosLists, FileListShowsCaseTwinsByTheirAliasesBesideTheUpperCaseOne) {
     for (const char* f : {"MODS/song.MOD", "MODS/SONG.MOD", "MODS/Song.mod"}) tree.touch(f);
     files().refresh();
-    EXPECT_EQ(fileItems(), std::vector<std::string>({"ab.mod", "alpha.s3m", "SONG.MOD", "Song.mod", "song.MOD",
-                                                     "song.mod", "Zed.MOD"}));
+    std::vector<std::string> aliases = {msdos::aliasOf("song.MOD"), msdos::aliasOf("Song.mod"),
+                                        msdos::aliasOf("song.mod")};
+    std::sort(aliases.begin(), aliases.end(), [](const std::string& a, const std::string& b) {
+        const int byKey = msdos::compareIgnoringCase(a, b);
+        return byKey != 0 ? byKey < 0 : a < b;
+    });
+    std::vector<std::string> expected = {"ab.mod", "alpha.s3m", "SONG.MOD"};
+    expected.insert(expected.end(), aliases.begin(), aliases.end());
+    expected.push_back("Zed.MOD");
+    EXPECT_EQ(fileItems(), expected);
 }
 
 TEST_F(DosLists, HiddenAndSystemFilesOnlyWhenAsked) {

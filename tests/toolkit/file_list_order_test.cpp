@@ -1,11 +1,13 @@
 // The file list's order, upper-case CP850 order, then a name's own bytes, on directories whose
 // names share a long start, differ only past it or only in case, and on many random names.
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
+#include "msdos/host_name.h"
 #include "msdos/temp_tree.h"
 #include "toolkit/file_list.h"
 #include "toolkit_fixture.h"
@@ -16,6 +18,26 @@ namespace {
 std::vector<std::string> shownNames(tk::FileList& files) {
     std::vector<std::string> shown;
     for (int i = 0; i < files.listCount(); ++i) shown.push_back(files.item(i));
+    return shown;
+}
+
+// The order the list shows: upper case first, then a name's own bytes.
+bool shownBefore(const std::string& a, const std::string& b) {
+    const std::string ua = msdos::upcase(a), ub = msdos::upcase(b);
+    return ua != ub ? ua < ub : a < b;
+}
+
+// What a directory of CP850 names shows: a name that another equals in upper case is shown by
+// its alias, unless it is in upper case itself.
+std::vector<std::string> shownForms(const std::vector<std::string>& names) {
+    std::map<std::string, int> sameUpper;
+    for (const std::string& n : names) ++sameUpper[msdos::upcase(n)];
+    std::vector<std::string> shown;
+    for (const std::string& n : names)
+        shown.push_back(sameUpper[msdos::upcase(n)] > 1 && msdos::upcase(n) != n
+                            ? msdos::aliasOf(msdos::cp850ToHostText(n))
+                            : n);
+    std::sort(shown.begin(), shown.end(), shownBefore);
     return shown;
 }
 
@@ -45,15 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"track_a.mod", "track_\xc3\xa9.mod", "track_01_long_name_b.mod", "Track_01.mod", "track_0",
                    "track_z.mod", "track_0_.mod", "track_B.mod", "track_01.mod", "track_1.mod",
                    "track_01_long_name_A.mod"},
-                  {"track_0", "Track_01.mod", "track_01.mod", "track_01_long_name_A.mod", "track_01_long_name_b.mod",
-                   "track_0_.mod", "track_1.mod", "track_a.mod", "track_B.mod", "track_z.mod", "track_\x82.mod"}},
-        // The same name in three cases: the whole name is shared, the bytes decide.
-        OrderCase{"CASES", {"song.mod", "SONG.MOD", "Song.mod"}, {"SONG.MOD", "Song.mod", "song.mod"}},
+                  shownForms({"track_0", "Track_01.mod", "track_01.mod", "track_01_long_name_A.mod",
+                              "track_01_long_name_b.mod", "track_0_.mod", "track_1.mod", "track_a.mod", "track_B.mod",
+                              "track_z.mod", "track_\x82.mod"})},
+        // The same name in three cases: the one in upper case keeps it, the twins show aliases.
+        OrderCase{"CASES", {"song.mod", "SONG.MOD", "Song.mod"},
+                  shownForms({"SONG.MOD", "Song.mod", "song.mod"})},
         OrderCase{"ONE", {"only.mod"}, {"only.mod"}}, OrderCase{"NONE", {}, {}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.dir); });
 
-// Random names of mixed case, many sharing a start and some a longer one, set against a plain
-// sort of (upper case, bytes).
+// Random names of mixed case, many sharing a start and some a longer one, some case twins, set
+// against a plain sort of (upper case, bytes) of the names as shown.
 class FileListRandomOrder : public ToolkitTest {};
 
 TEST_F(FileListRandomOrder, ManyNamesComeInTheOrderOfTheirUpperCaseThenTheirBytes) {
@@ -68,11 +92,7 @@ TEST_F(FileListRandomOrder, ManyNamesComeInTheOrderOfTheirUpperCaseThenTheirByte
         names.insert(name);
     }
     for (const std::string& n : names) tree.touch("MANY/" + msdos::cp850ToHostText(n));
-    std::vector<std::string> expected(names.begin(), names.end());
-    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-        const std::string ua = msdos::upcase(a), ub = msdos::upcase(b);
-        return ua != ub ? ua < ub : a < b;
-    });
+    const std::vector<std::string> expected = shownForms({names.begin(), names.end()});
     ASSERT_EQ(tree.installView(tree.table()).changeDir("C:\\MANY"), 0);
     addForm("F", formHeader("F") + control("File1", "file", 0, 0, 10, 30, 0));
     EXPECT_EQ(shownNames(get<tk::FileList>("F", "File1")), expected);

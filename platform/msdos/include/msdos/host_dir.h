@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace msdos {
@@ -24,6 +25,8 @@ public:
         unsigned char type;
     };
     void add(std::string_view hostName, unsigned char type);
+    // Gives the entries at the indices named (in rising order) other DOS names.
+    void replaceDosNames(const std::vector<std::pair<std::size_t, std::string>>& changes);
     void shrinkToFit();
     std::size_t size() const { return records_.size(); }
     Entry operator[](std::size_t i) const {
@@ -40,6 +43,8 @@ private:
         std::uint16_t dosLen;   // 0: the DOS name is the host name
         unsigned char type;
     };
+    // dosName empty: the DOS name is the host name.
+    void store(std::string_view hostName, std::string_view dosName, unsigned char type);
     std::string text_;
     std::vector<Record> records_;
 };

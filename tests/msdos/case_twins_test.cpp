@@ -1,0 +1,104 @@
+// Host names that differ only in case: each gets a DOS name of its own, so that an upper-cased
+// path names exactly one entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "msdos/cp850.h"
+#include "msdos/dos_view.h"
+#include "msdos/host_name.h"
+#include "temp_tree.h"
+
+namespace {
+
+using msdostest::TempTree;
+
+std::vector<std::string> shownNames(const std::string& dosDir) {
+    std::vector<std::string> names;
+    for (const auto& e : msdos::dos().list(dosDir)) names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+struct TwinCase {
+    const char* label;
+    std::vector<std::string> hostNames;  // in one directory
+    std::vector<std::string> shown;      // CP850; "@name" stands for aliasOf(name)
+};
+
+std::string expectedForm(const std::string& s) { return s[0] == '@' ? msdos::aliasOf(s.substr(1)) : s; }
+
+class CaseTwins : public testing::TestWithParam<TwinCase> {};
+
+TEST_P(CaseTwins, TheUpperCaseNameKeepsItTheOthersShowTheirAliases) {
+    TempTree tree;
+    for (const auto& n : GetParam().hostNames) tree.touch("D/" + n);
+    tree.installView(tree.table());
+    std::vector<std::string> expected;
+    for (const auto& s : GetParam().shown) expected.push_back(expectedForm(s));
+    EXPECT_EQ(shownNames("C:\\D"), sorted(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CaseTwins,
+    testing::Values(TwinCase{"TwoOneUpper", {"Music", "MUSIC"}, {"MUSIC", "@Music"}},
+                    TwinCase{"ThreeOneUpper", {"song.mod", "SONG.MOD", "Song.Mod"}, {"SONG.MOD", "@song.mod", "@Song.Mod"}},
+                    TwinCase{"NoneUpper", {"Music", "music"}, {"@Music", "@music"}},
+                    TwinCase{"Accented", {"caf\xc3\xa9", "CAF\xc3\x89"}, {"CAF\x90", "@caf\xc3\xa9"}},
+                    TwinCase{"NoTwins", {"Music", "Musik"}, {"Music", "Musik"}},
+                    // y-diaeresis is Y in upper case: a twin of "Y"
+                    TwinCase{"UpcaseRule", {"\xc3\xbf", "Y"}, {"Y", "@\xc3\xbf"}}),
+    [](const testing::TestParamInfo<TwinCase>& info) { return std::string(info.param.label); });
+
+class CaseTwinPaths : public testing::Test {
+protected:
+    CaseTwinPaths() {
+        tree.touch("Music/lower.mod", "lower");
+        tree.touch("MUSIC/upper.mod", "upper");
+        tree.installView(tree.table());
+    }
+    std::string alias() const { return msdos::aliasOf("Music"); }
+    TempTree tree;
+};
+
+TEST_F(CaseTwinPaths, AnUpperCasedPathNamesExactlyOneDirectory) {
+    struct Case {
+        std::string dos;
+        const char* host;
+    };
+    for (const Case& c : {Case{"C:\\MUSIC\\UPPER.MOD", "MUSIC/upper.mod"},
+                          Case{"C:\\" + msdos::upcase(alias()) + "\\LOWER.MOD", "Music/lower.mod"},
+                          Case{"C:\\" + alias() + "\\lower.mod", "Music/lower.mod"},
+                          Case{"C:\\Music\\lower.mod", "Music/lower.mod"}}) {
+        auto r = msdos::dos().resolve(c.dos);
+        ASSERT_TRUE(r) << c.dos;
+        EXPECT_TRUE(r->exists) << c.dos;
+        EXPECT_EQ(r->host(), tree.path(c.host).string()) << c.dos;
+    }
+    // The upper-case twin has no LOWER.MOD: the lower-case directory is not taken instead.
+    auto r = msdos::dos().resolve("C:\\MUSIC\\LOWER.MOD");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->exists);
+}
+
+TEST_F(CaseTwinPaths, AHostPathShowsTheTwinsAlias) {
+    EXPECT_EQ(msdos::dos().toDos(tree.path("Music").string()), "C:\\" + alias());
+    EXPECT_EQ(msdos::dos().toDos(tree.path("MUSIC/upper.mod").string()), "C:\\MUSIC\\upper.mod");
+    EXPECT_EQ(msdos::dos().subdirectories("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
+    ASSERT_EQ(msdos::dos().changeDir("C:\\Music"), 0);
+    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\" + alias());
+}
+
+TEST_F(CaseTwinPaths, TheAliasGoesWithTheTwinAndStaysTheSameWhileItLasts) {
+    tree.touch("other.mod");
+    EXPECT_EQ(msdos::dos().subdirectories("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
+    std::filesystem::remove_all(tree.path("MUSIC"));
+    EXPECT_EQ(msdos::dos().subdirectories("C:\\"), std::vector<std::string>({"Music"}));
+}
+
+}  // namespace
