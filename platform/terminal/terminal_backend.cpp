@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
 
+#include "msdos/process_end.h"
 #include "terminal/curses_painter.h"
 #include "terminal/glyph_table.h"
 #include "terminal/input_decoder.h"
@@ -31,6 +33,10 @@ using Ms = std::chrono::milliseconds;
 // terminal knows it, else the X10 form.
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// A child (or anything else that wrote to the terminal) may have left the line-drawing set in
+// G0 or shifted out to G1, which some terminals then apply to our letters: ASCII in G0, shift
+// in. Attributes are reset after it.
+constexpr std::string_view kAsciiCharset = "\x1b(B\x0f";
 
 Ms now() {
     return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch());
@@ -119,6 +125,9 @@ struct NcursesBackend::Impl {
     ~Impl();
 
     void applyTerminalSize();
+    void handBack();
+    void takeBack();
+    void actOnSignals();
     std::optional<tk::InputEvent> takeEvent();
     std::optional<tk::KeyEvent> takeKey();
     void readInput(Ms timeout);
@@ -133,7 +142,12 @@ struct NcursesBackend::Impl {
     InputDecoder decoder;
     std::deque<tk::InputEvent> queue;
     std::string clearSequence;
+    std::string resetSequence;  // the character set and attributes, before a redraw
     bool suspended = false;
+    bool resized = false;
+    // The program cleared the console while the windows were up: the terminal's own screen is
+    // cleared too once they are gone, or the next output would continue under what it showed.
+    bool clearOnLeave = false;
 };
 
 NcursesBackend::Impl::Impl(std::string notice, Ms escDelay)
@@ -143,10 +157,11 @@ NcursesBackend::Impl::Impl(std::string notice, Ms escDelay)
       glyphs(utf8Locale()),
       painter(glyphs, std::move(notice)),
       decoder(escDelay),
-      clearSequence(capability("clear")) {
+      clearSequence(capability("clear")),
+      resetSequence(std::string(kAsciiCharset) + capability("sgr0")) {
     if (clearSequence.empty()) clearSequence = "\x1b[H\x1b[2J";
     signals.setRestoreSequence(std::string(kMouseOff) + capability("sgr0") + capability("cnorm") +
-                               capability("rmcup"));
+                               capability("rmkx") + capability("rmcup"));
     curs_set(0);
     applyTerminalSize();
     writeOut(kMouseOn);
@@ -156,6 +171,7 @@ NcursesBackend::Impl::~Impl() {
     if (!suspended) writeOut(kMouseOff);
     screen.reset();
     tcsetattr(STDIN_FILENO, TCSANOW, &shellMode);
+    if (clearOnLeave) writeOut(clearSequence);
 }
 
 void NcursesBackend::Impl::applyTerminalSize() {
@@ -169,8 +185,47 @@ void NcursesBackend::Impl::applyTerminalSize() {
     painter.redraw();
 }
 
+// The shell's mode, normal screen, mouse off; and the shell's screen cleared when the program
+// asked for a clear.
+void NcursesBackend::Impl::handBack() {
+    writeOut(kMouseOff);
+    def_prog_mode();
+    endwin();
+    if (clearOnLeave) writeOut(clearSequence);
+    clearOnLeave = false;
+    suspended = true;
+    signals.setSuspended(true);
+}
+
+// Our mode (whatever a child or a job-control shell left), mouse on, a plain character set, and
+// everything drawn again.
+void NcursesBackend::Impl::takeBack() {
+    reset_prog_mode();
+    suspended = false;
+    signals.setSuspended(false);
+    writeOut(std::string(kMouseOn) + resetSequence);
+    applyTerminalSize();
+}
+
+// SIGTSTP: the terminal goes back whole before the stop and is taken back after it. SIGCONT
+// alone (after SIGSTOP, which cannot be caught): the shell that stopped us has had the terminal
+// in its own mode meanwhile.
+void NcursesBackend::Impl::actOnSignals() {
+    const TerminalSignals::Noted noted = signals.take();
+    resized = resized || noted.resized;
+    if (suspended) return;
+    if (noted.stopAsked) {
+        handBack();
+        TerminalSignals::stopHere();
+        signals.take();  // the SIGCONT that woke us
+    }
+    if (noted.stopAsked || noted.continued) takeBack();
+}
+
 std::optional<tk::InputEvent> NcursesBackend::Impl::takeEvent() {
-    if (!suspended && signals.takeResize()) {
+    actOnSignals();
+    if (!suspended && resized) {
+        resized = false;
         applyTerminalSize();
         tk::InputEvent e;
         e.type = tk::InputEvent::Type::Resize;
@@ -206,6 +261,8 @@ void NcursesBackend::Impl::readInput(Ms timeout) {
         for (const tk::InputEvent& e : decoder.feed(bytes, now())) queue.push_back(e);
     }
     for (const tk::InputEvent& e : decoder.flush(now())) queue.push_back(e);
+    // Nothing will ever come again; the program ends as on a hang-up.
+    if (input.lost()) msdos::endProcess(128 + SIGHUP);
 }
 
 void NcursesBackend::Impl::consoleOutput(std::string_view bytes) {
@@ -244,7 +301,16 @@ void NcursesBackend::bell() {
     }
 }
 
-void NcursesBackend::clearConsole() { impl_->consoleOutput(impl_->clearSequence); }
+void NcursesBackend::clearConsole() {
+    impl_->consoleOutput(impl_->clearSequence);
+    if (!impl_->suspended) impl_->clearOnLeave = true;
+}
+
+void NcursesBackend::repaint() {
+    if (impl_->suspended) return;
+    writeOut(std::string(kMouseOn) + impl_->resetSequence);
+    impl_->painter.invalidate();
+}
 
 void NcursesBackend::printLine(std::string_view cp850) {
     impl_->consoleOutput(impl_->glyphs.text(cp850) + "\r\n");
@@ -260,22 +326,14 @@ std::optional<tk::KeyEvent> NcursesBackend::pollKey() {
 }
 
 void NcursesBackend::suspend() {
-    if (impl_->suspended) return;
-    writeOut(kMouseOff);
-    def_prog_mode();
-    endwin();
-    impl_->suspended = true;
-    impl_->signals.setSuspended(true);
+    if (!impl_->suspended) impl_->handBack();
 }
 
 void NcursesBackend::resume() {
     if (!impl_->suspended) return;
-    reset_prog_mode();
-    impl_->suspended = false;
-    impl_->signals.setSuspended(false);
-    impl_->signals.takeResize();
-    writeOut(kMouseOn);
-    impl_->applyTerminalSize();
+    impl_->signals.take();
+    impl_->resized = false;
+    impl_->takeBack();
 }
 
 }  // namespace term

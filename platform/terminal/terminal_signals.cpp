@@ -12,7 +12,7 @@ namespace term {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 
 // What the handlers need, set up before they are installed.
 int gTty = -1;
@@ -22,6 +22,8 @@ std::size_t gRestoreLength = 0;
 int gWake[2] = {-1, -1};
 volatile sig_atomic_t gSuspended = 0;
 volatile sig_atomic_t gResized = 0;
+volatile sig_atomic_t gStopAsked = 0;
+volatile sig_atomic_t gContinued = 0;
 bool gInstalled = false;
 
 void writeAll(int fd, const char* p, std::size_t n) {
@@ -43,12 +45,20 @@ void onEnd(int sig) {
     raise(sig);  // delivered when this handler returns
 }
 
-void onResize(int) {
+void onNoted(int sig) {
     const int saved = errno;
-    gResized = 1;
+    if (sig == SIGWINCH) gResized = 1;
+    if (sig == SIGCONT) gContinued = 1;
+    if (sig == SIGTSTP && gSuspended) {
+        TerminalSignals::stopHere();  // the terminal is the shell's already
+    } else if (sig == SIGTSTP) {
+        gStopAsked = 1;
+    }
     writeAll(gWake[1], "w", 1);
     errno = saved;
 }
+
+bool noted(int sig) { return sig == SIGWINCH || sig == SIGTSTP || sig == SIGCONT; }
 
 // Blocks the handled signals for the lifetime of the object.
 class SignalsBlocked {
@@ -76,11 +86,13 @@ TerminalSignals::TerminalSignals(int ttyFd, const termios& shellMode) {
     gRestoreLength = 0;
     gSuspended = 0;
     gResized = 0;
+    gStopAsked = 0;
+    gContinued = 0;
     gInstalled = true;
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         struct sigaction sa {};
-        sa.sa_handler = kSignals[i] == SIGWINCH ? onResize : onEnd;
-        sa.sa_flags = kSignals[i] == SIGWINCH ? SA_RESTART : 0;
+        sa.sa_handler = noted(kSignals[i]) ? onNoted : onEnd;
+        sa.sa_flags = noted(kSignals[i]) ? SA_RESTART : 0;
         sigemptyset(&sa.sa_mask);
         sigaction(kSignals[i], &sa, &old_[i]);
     }
@@ -104,13 +116,34 @@ void TerminalSignals::setSuspended(bool suspended) { gSuspended = suspended ? 1 
 
 int TerminalSignals::wakeFd() const { return gWake[0]; }
 
-bool TerminalSignals::takeResize() {
+TerminalSignals::Noted TerminalSignals::take() {
     char buf[64];
     while (read(gWake[0], buf, sizeof buf) > 0) {
     }
-    const bool resized = gResized != 0;
+    Noted n;
+    n.resized = gResized != 0;
+    n.stopAsked = gStopAsked != 0;
+    n.continued = gContinued != 0;
     gResized = 0;
-    return resized;
+    gStopAsked = 0;
+    gContinued = 0;
+    return n;
+}
+
+// The default action, taken for this one signal with our handler put back afterwards. In a
+// process group that no one can continue (orphaned), the kernel discards it and we go on.
+void TerminalSignals::stopHere() {
+    struct sigaction byDefault {}, ours {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(SIGTSTP, &byDefault, &ours);
+    sigset_t only, before;
+    sigemptyset(&only);
+    sigaddset(&only, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &only, &before);
+    raise(SIGTSTP);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
 }
 
 }  // namespace term

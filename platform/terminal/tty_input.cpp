@@ -7,20 +7,30 @@
 
 namespace term {
 
-bool TtyInput::wait(std::chrono::milliseconds timeout, int wakeFd) const {
+bool TtyInput::wait(std::chrono::milliseconds timeout, int wakeFd) {
+    if (lost_) return true;
     pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeFd, POLLIN, 0}};
     const int n = poll(fds, wakeFd >= 0 ? 2 : 1, timeout.count() < 0 ? -1 : int(timeout.count()));
-    return n > 0 && (fds[0].revents & POLLIN) != 0;
+    if (n <= 0) return false;
+    if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+        (fds[0].revents & POLLIN) == 0) {
+        lost_ = true;
+    }
+    return fds[0].revents != 0;
 }
 
-std::string TtyInput::readWaiting() const {
+// A hang-up that leaves bytes unread shows as POLLIN | POLLHUP: the bytes are read first, then
+// the end of input.
+std::string TtyInput::readWaiting() {
     std::string out;
     char buf[256];
-    while (wait(std::chrono::milliseconds(0))) {
+    while (!lost_ && wait(std::chrono::milliseconds(0))) {
         const ssize_t n = read(fd_, buf, sizeof buf);
         if (n > 0) {
             out.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
+        } else if (n == 0 || errno == EIO || errno == ENXIO) {
+            lost_ = true;
+        } else if (errno != EINTR) {
             break;
         }
     }

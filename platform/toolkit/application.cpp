@@ -40,6 +40,10 @@ struct HandlerScope {
     ~HandlerScope() { --depth; }
     int& depth;
 };
+
+// Ctrl+L, as in every full-screen terminal program: the whole screen again, in any window; no
+// control sees it.
+bool isRepaintKey(const KeyEvent& k) { return k.key == Key::Char && k.ctrl && k.ch == 12; }
 }  // namespace
 
 Application::Application(Backend& backend)
@@ -152,7 +156,11 @@ bool Application::dispatchOne(std::chrono::milliseconds timeout) {
 void Application::dispatch(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::Key:
-            if (Window* w = activeWindow()) impl_->keys.route(*w, e.key);
+            if (isRepaintKey(e.key)) {
+                backend_.repaint();
+            } else if (Window* w = activeWindow()) {
+                impl_->keys.route(*w, e.key);
+            }
             break;
         case InputEvent::Type::Mouse: {
             Window* modal = nullptr;

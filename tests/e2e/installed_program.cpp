@@ -123,6 +123,24 @@ std::vector<std::string> fileLines(const fs::path& path) {
     return lines;
 }
 
+std::string writePid(std::string_view id, const fs::path& file) {
+    const std::string path = file.string();
+    return "echo " + std::string(id) + " > '" + path + ".new' && mv '" + path + ".new' '" + path + "'\n";
+}
+
+int readPid(const fs::path& file) {
+    const std::string text = fileText(file);
+    return text.empty() ? 0 : std::stoi(text);
+}
+
+bool processGone(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const std::size_t end = line.rfind(')');
+    return end != std::string::npos && line.compare(end, 3, ") Z") == 0;
+}
+
 fs::path onPath(std::string_view name) {
     std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
     for (std::string dir; std::getline(path, dir, ':');) {

@@ -63,6 +63,13 @@ private:
 std::string fileText(const std::filesystem::path& path);
 std::vector<std::string> fileLines(const std::filesystem::path& path);
 
+// A shell command (ending in a new line) that writes a process id, say "$$" or "$!", into a file
+// in one step; and the id as read back, 0 while there is none.
+std::string writePid(std::string_view id, const std::filesystem::path& file);
+int readPid(const std::filesystem::path& file);
+// Gone, or ended and waiting for its parent to collect it.
+bool processGone(int pid);
+
 // The program of that name on the test's own PATH; empty when there is none.
 std::filesystem::path onPath(std::string_view name);
 

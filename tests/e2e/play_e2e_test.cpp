@@ -1,8 +1,6 @@
 // Playing from the real program in a pseudo-terminal, with a recording player on PATH.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "installed_program.h"
 #include "screen_cells.h"
 
@@ -61,35 +59,20 @@ TEST(PlayE2E, TheWindowComesBackWithThePlayedFileStillSelected) {
     ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
 }
 
-// Gone, or ended and waiting for its parent to collect it.
-bool processGone(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const std::size_t end = line.rfind(')');
-    return end != std::string::npos && line.compare(end, 3, ") Z") == 0;
-}
-
-int readPid(const std::filesystem::path& file) {
-    const std::string text = qvtest::fileText(file);
-    return text.empty() ? 0 : std::stoi(text);
-}
-
 TEST(PlayE2E, CtrlCEndsThePlayerAndQuorvaneCarriesOn) {
     InstalledProgram p;
     p.touch("SONG.MOD");
     // The player writes its process id (the shell that becomes sleep), in one step.
     const auto pidFile = p.dir() / "player.pid";
-    p.useRecordingSet("echo $$ > '" + pidFile.string() + ".new' && mv '" + pidFile.string() + ".new' '" +
-                      pidFile.string() + "'\nexec sleep 30");
+    p.useRecordingSet(qvtest::writePid("$$", pidFile) + "exec sleep 30");
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
     t.press(tk::Key::Enter);
-    ASSERT_TRUE(t.waitUntil([&] { return readPid(pidFile) > 0; }, 20s)) << t.screenText();
-    const int player = readPid(pidFile);
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::readPid(pidFile) > 0; }, 20s)) << t.screenText();
+    const int player = qvtest::readPid(pidFile);
 
     t.ctrl('c');
-    ASSERT_TRUE(t.waitUntil([&] { return processGone(player); }, 20s)) << "the player still runs";
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::processGone(player); }, 20s)) << "the player still runs";
     ASSERT_TRUE(t.waitFor("Player Config:", 20s)) << t.screenText();
     EXPECT_EQ(t.waitExit(std::chrono::milliseconds(0)), std::nullopt);
     EXPECT_EQ(p.runs().size(), 1u);

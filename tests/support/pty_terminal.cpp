@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -62,9 +64,9 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 // In the child: the slave as controlling terminal and standard streams, default signals, then
 // the program.
-[[noreturn]] void runChild(int slave, const char* cwd, char** argv, char** envp) {
+[[noreturn]] void runChild(int slave, bool controlling, const char* cwd, char** argv, char** envp) {
     setsid();
-    ioctl(slave, TIOCSCTTY, 0);
+    if (controlling) ioctl(slave, TIOCSCTTY, 0);
     for (int fd = 0; fd < 3; ++fd) dup2(slave, fd);
     if (slave > 2) close(slave);
     for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
@@ -181,7 +183,7 @@ void PtyTerminal::start(const PtyOptions& options) {
     const std::string cwd = options.cwd.string();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("cannot fork");
-    if (pid_ == 0) runChild(slave_, cwd.c_str(), argv.data(), envp.data());
+    if (pid_ == 0) runChild(slave_, options.controllingTerminal, cwd.c_str(), argv.data(), envp.data());
 }
 
 PtyTerminal::~PtyTerminal() {
@@ -191,7 +193,7 @@ PtyTerminal::~PtyTerminal() {
         waitpid(pid_, nullptr, 0);
     }
     vt_.reset();
-    close(master_);
+    if (master_ >= 0) close(master_);
     close(slave_);
 }
 
@@ -243,8 +245,19 @@ void PtyTerminal::resize(int rows, int cols) {
     ioctl(master_, TIOCSWINSZ, &ws);
 }
 
-// Reads what the program wrote, waiting at most `wait` for the first bytes.
+void PtyTerminal::closeTerminal() {
+    close(master_);
+    master_ = -1;
+    vt_->master = -1;
+}
+
+// Reads what the program wrote, waiting at most `wait` for the first bytes (just waiting once
+// the terminal is closed).
 void PtyTerminal::readOutput(Ms wait) {
+    if (master_ < 0) {
+        poll(nullptr, 0, int(wait.count()));
+        return;
+    }
     char buf[65536];
     pollfd p{master_, POLLIN, 0};
     while (poll(&p, 1, int(wait.count())) > 0 && (p.revents & POLLIN) != 0) {
@@ -360,12 +373,29 @@ std::size_t PtyTerminal::outputBytes() const { return vt_->bytes; }
 
 void PtyTerminal::signal(int sig) { kill(pid_, sig); }
 
+// /proc/PID/stat: utime and stime are fields 14 and 15, counted after the command's ")".
+double PtyTerminal::cpuSeconds() const {
+    if (status_) return cpuAtExit_;
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skip;
+    for (int field = 3; field < 14; ++field) fields >> skip;
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
 std::optional<int> PtyTerminal::waitExit(Ms timeout) {
     const auto until = Clock::now() + timeout;
     while (!status_) {
         int st = 0;
-        if (waitpid(pid_, &st, WNOHANG) == pid_) {
+        rusage used{};
+        if (wait4(pid_, &st, WNOHANG, &used) == pid_) {
             status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+            cpuAtExit_ = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                         double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
             break;
         }
         if (Clock::now() >= until) return std::nullopt;

@@ -41,6 +41,9 @@ struct PtyOptions {
     std::filesystem::path cwd;      // empty: the test's own
     int rows = 25;
     int cols = 80;
+    // false: the pty is only the program's standard streams, as under setsid, su -c or runuser;
+    // closing it then sends no hang-up signal.
+    bool controllingTerminal = true;
 };
 
 class PtyTerminal {
@@ -58,6 +61,8 @@ public:
     void click(int row, int col, int button = 0);  // press and release; 0 left, 1 middle, 2 right
     void wheel(int row, int col, bool up);
     void resize(int rows, int cols);  // the program gets SIGWINCH
+    // The terminal window is closed: the master side goes, the program's side is hung up.
+    void closeTerminal();
 
     // Output.
     void pump(std::chrono::milliseconds duration);
@@ -89,6 +94,8 @@ public:
     void signal(int sig);
     // The exit status, or 128 + the signal that ended it; nullopt when it still runs.
     std::optional<int> waitExit(std::chrono::milliseconds timeout);
+    // Processor time (user and system) the program has used so far, or used in all once ended.
+    double cpuSeconds() const;
 
     // The tty mode (flags and control characters) as text, to compare two moments.
     std::string ttyMode() const;
@@ -108,6 +115,7 @@ private:
     int slave_ = -1;  // kept open so the tty and its mode outlive the program
     int pid_ = -1;
     std::optional<int> status_;
+    double cpuAtExit_ = 0;
 };
 
 // A file of the build tree: $QV_BUILD_DIR (set by CTest), else the tree the test runs from.

@@ -31,6 +31,8 @@ public:
     // and redrawn.
     std::optional<tk::InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
     void bell() override;
+    // Also puts back the mouse modes and a plain character set.
+    void repaint() override;
 
     // These work while the terminal is suspended too.
     void clearConsole() override;

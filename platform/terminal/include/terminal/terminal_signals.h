@@ -1,9 +1,12 @@
 #pragma once
 // Signals for the terminal in use (one per process). SIGINT, SIGQUIT, SIGTERM and SIGHUP put the
 // terminal back as the shell had it (the restore sequence: mouse off, colours reset, cursor
-// shown, normal screen; and the shell's tty mode) and then end the process by the signal's
-// default action. SIGWINCH is noted and makes wakeFd() readable. While the terminal is handed to
-// a child process it is left alone. The handlers make async-signal-safe calls only.
+// shown, keypad off, normal screen; and the shell's tty mode) and then end the process by the
+// signal's default action. SIGWINCH, SIGTSTP and SIGCONT are noted and make wakeFd() readable,
+// so that the terminal is resized, handed back before a stop, or taken back after one, by the
+// program's own thread rather than inside a handler that may have cut a drawing in two. While
+// the terminal is handed to a child process it is left alone, and SIGTSTP stops the process at
+// once. The handlers make async-signal-safe calls only.
 #include <signal.h>
 #include <termios.h>
 
@@ -22,11 +25,20 @@ public:
     void setSuspended(bool suspended);
 
     int wakeFd() const;
-    // Whether a SIGWINCH came since the last call; empties the wake pipe.
-    bool takeResize();
+
+    // What came since the last call; empties the wake pipe.
+    struct Noted {
+        bool resized = false;
+        bool stopAsked = false;  // SIGTSTP: give the terminal back, then stopHere()
+        bool continued = false;  // SIGCONT: whoever stopped us may have changed the terminal
+    };
+    Noted take();
+
+    // Stops the process as SIGTSTP's default action does; returns once it is continued.
+    static void stopHere();
 
 private:
-    struct sigaction old_[5];  // one per handled signal
+    struct sigaction old_[7];  // one per handled signal
 };
 
 }  // namespace term

@@ -11,15 +11,20 @@ public:
     explicit TtyInput(int fd) : fd_(fd) {}
     int fd() const { return fd_; }
 
-    // Waits until the terminal has bytes or wakeFd (-1: none) is readable, at most timeout
-    // (negative: no limit). True when the terminal has bytes.
-    bool wait(std::chrono::milliseconds timeout, int wakeFd = -1) const;
+    // Waits until the terminal has bytes (or is gone) or wakeFd (-1: none) is readable, at most
+    // timeout (negative: no limit). True when the terminal has bytes or is gone.
+    bool wait(std::chrono::milliseconds timeout, int wakeFd = -1);
 
     // Every byte that has come, without waiting.
-    std::string readWaiting() const;
+    std::string readWaiting();
+
+    // The terminal went away: end of input, a hang-up or an error (EIO, ENXIO). It never comes
+    // back, so a reader that goes on would only spin.
+    bool lost() const { return lost_; }
 
 private:
     int fd_;
+    bool lost_ = false;
 };
 
 }  // namespace term

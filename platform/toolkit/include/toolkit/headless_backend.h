@@ -22,6 +22,7 @@ public:
     void present(const CellScreen& screen) override;
     std::optional<InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
     void bell() override { ++bells; }
+    void repaint() override { ++repaints; }
     void clearConsole() override;
     void printLine(std::string_view cp850) override;
     std::optional<KeyEvent> pollKey() override;
@@ -45,7 +46,7 @@ public:
     // Results.
     CellScreen screen;
     std::string rowUtf8(int row) const;
-    int bells = 0, suspends = 0, resumes = 0, clears = 0, presents = 0;
+    int bells = 0, suspends = 0, resumes = 0, clears = 0, presents = 0, repaints = 0;
     std::vector<std::string> console;  // printed lines (CP850)
     std::deque<InputEvent> events;
 };

@@ -22,6 +22,10 @@ public:
 
     virtual void bell() = 0;
 
+    // The terminal may show something other than the last screen (another program wrote to it):
+    // the next present sends everything.
+    virtual void repaint() = 0;
+
     // The console outside the windows.
     virtual void clearConsole() = 0;                      // clear, cursor top left
     virtual void printLine(std::string_view cp850) = 0;   // at the cursor, then a line break
