@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "forms/Dulvo1.h"
 #include "msdos/process_end.h"
 #include "program.h"
 #include "terminal/terminal_backend.h"
@@ -46,7 +47,7 @@ int RunProgram(std::unique_ptr<term::NcursesBackend>& backend) {
     try {
         tk::Application app(*backend);
         qv::installProgram(app);
-        app.show("Dulvo1");
+        qv::Dulvo1::show();
         app.run();
         return 0;
     } catch (const msdos::ProcessEnd& end) {

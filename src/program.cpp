@@ -18,18 +18,20 @@ namespace {
 tk::Application* current = nullptr;
 }
 
+void useApplication(tk::Application& a) { current = &a; }
+
 void installProgram(tk::Application& application) {
-    current = &application;
+    useApplication(application);
     registerForms(application);
-    registerDulvo1(application);
-    registerPlayerSets(application);
-    registerJBox(application);
-    registerOptions1(application);
-    registerRName(application);
-    registerKill1(application);
-    registerMove1(application);
-    registerErr1(application);
-    registerAbout2(application);
+    registerDulvo1();
+    registerPlayerSets();
+    registerJBox();
+    registerOptions1();
+    registerRName();
+    registerKill1();
+    registerMove1();
+    registerErr1();
+    registerAbout2();
 }
 
 tk::Application& app() { return *current; }

@@ -76,6 +76,7 @@ Window& Application::load(std::string_view name) {
     if (!sameName(d.name, name))
         throw DescriptionError(it->second.name, "the form is named \"" + d.name + "\", not \"" +
                                                     std::string(name) + "\"");
+    handlers(name).checkControls(d);
     auto made = std::make_unique<Window>(*this, d);
     Window& w = *made;
     impl_->windows[lowerName(name)] = std::move(made);
@@ -130,6 +131,13 @@ void Application::unload(std::string_view name) {
     w->setVisible(false);
     // The running handler may still be inside the window's controls.
     if (impl_->depth > 0) impl_->unloaded.push_back(std::move(w));
+}
+
+void Application::unloadAll() {
+    while (!impl_->windows.empty()) {
+        const std::string name = impl_->windows.begin()->first;  // unload erases the key
+        unload(name);
+    }
 }
 
 void Application::destroyUnloaded() {

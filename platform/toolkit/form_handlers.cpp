@@ -1,5 +1,7 @@
 #include "toolkit/form_handlers.h"
 
+#include <stdexcept>
+
 #include "toolkit/names.h"
 
 namespace tk {
@@ -19,6 +21,20 @@ void FormHandlers::on(std::string_view control, Event e, Handler h) {
 
 void FormHandlers::onKeyPress(std::string_view control, KeyHandler h) {
     keys_[lowerName(control)] = std::move(h);
+}
+
+void FormHandlers::checkControls(const FormDescription& d) const {
+    auto check = [&d](std::string_view control) {
+        for (const ControlDescription& c : d.controls)
+            if (sameName(c.name, control)) return;
+        throw std::logic_error("a handler of the window " + d.name + " names the control \"" +
+                               std::string(control) + "\", which it does not have");
+    };
+    for (const auto& entry : handlers_) {
+        const std::string_view key = entry.first;
+        check(key.substr(0, key.find('\0')));
+    }
+    for (const auto& entry : keys_) check(entry.first);
 }
 
 void FormHandlers::runLoad() const {

@@ -3,6 +3,6 @@
 
 namespace qv {
 
-void registerAbout2(tk::Application& app);
+void registerAbout2();
 
 }  // namespace qv

@@ -2,8 +2,8 @@
 
 #include "DULVO1/dulvo1.h"
 #include "DULVO1/dulvo1_handlers.h"
-#include "DULVO1/main_window.h"
 #include "dos/dos_services.h"
+#include "forms/Dulvo1.h"
 #include "msdos/dos_view.h"
 
 namespace qv {
@@ -15,9 +15,9 @@ namespace {
 
 // The file list, its caption and the six buttons that act on the selected file go together.
 void EnableFileControls(bool on) {
-    File1().setEnabled(on);
-    MainWindow().control("LABEL2", 0).setEnabled(on);
-    for (int i = 0; i <= 5; ++i) Command1(i).setEnabled(on);
+    Dulvo1::File1().setEnabled(on);
+    Dulvo1::Label2(0).setEnabled(on);
+    for (int i = 0; i <= 5; ++i) Dulvo1::Command1(i).setEnabled(on);
 }
 
 char DriveLetter(const std::string& text) {
@@ -27,32 +27,34 @@ char DriveLetter(const std::string& text) {
 }  // namespace
 
 void UpdateFileList() {
-    const std::string path = Dir2().path();
-    File1().setPath(path);
+    const std::string path = Dulvo1::Dir2().path();
+    Dulvo1::File1().setPath(path);
     msdos::dos().changeDir(path);
     LastDir = path;
-    if (File1().listCount() == 0) {
+    if (Dulvo1::File1().listCount() == 0) {
         EnableFileControls(false);
         return;
     }
-    if (File1().listIndex() == -1) File1().setListIndex(0);
-    if (!Command1(1).enabled()) EnableFileControls(true);
+    if (Dulvo1::File1().listIndex() == -1) Dulvo1::File1().setListIndex(0);
+    if (!Dulvo1::Command1(1).enabled()) EnableFileControls(true);
 }
 
 // A drive that cannot be read is refused without a word: the list goes back to the drive of the
 // directory still shown.
 void Drive1Change() {
-    const std::string drive = Drive1().drive();
+    const std::string drive = Dulvo1::Drive1().drive();
     if (TestDrive(drive) != 0) {
-        Drive1().setDrive(LastDir.empty() ? std::string(1, msdos::dos().currentDrive()) : LastDir);
+        const std::string shown =
+            LastDir.empty() ? std::string(1, msdos::dos().currentDrive()) : LastDir;
+        Dulvo1::Drive1().setDrive(shown);
         return;
     }
-    Dir2().setPath(drive);
+    Dulvo1::Dir2().setPath(drive);
     msdos::dos().setCurrentDrive(DriveLetter(drive));
 }
 
 void Dir2KeyPress(int& keyCode) {
-    if (keyCode == 13) Dir2().setPath(Dir2().item(Dir2().listIndex()));
+    if (keyCode == 13) Dulvo1::Dir2().setPath(Dulvo1::Dir2().item(Dulvo1::Dir2().listIndex()));
 }
 
 }  // namespace qv

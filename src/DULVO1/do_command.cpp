@@ -2,7 +2,7 @@
 
 #include "DULVO1/dulvo1.h"
 #include "DULVO1/dulvo1_handlers.h"
-#include "DULVO1/main_window.h"
+#include "forms/Dulvo1.h"
 
 namespace qv {
 
@@ -16,7 +16,7 @@ void DoCommand(int index) {
     };
     if (index >= 0 && index < static_cast<int>(commands.size()))
         commands[static_cast<std::size_t>(index)]();
-    if (File1().enabled()) File1().setFocus();
+    if (Dulvo1::File1().enabled()) Dulvo1::File1().setFocus();
 }
 
 }  // namespace qv

@@ -13,6 +13,6 @@ void UpdateFileList();
 void ReselectAfterRemoval();
 void DoCommand(int index);
 
-void registerDulvo1(tk::Application& app);
+void registerDulvo1();
 
 }  // namespace qv

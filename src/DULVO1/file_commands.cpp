@@ -1,11 +1,11 @@
-#include <string_view>
-
 #include "DULVO1/dulvo1.h"
 #include "DULVO1/dulvo1_handlers.h"
-#include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
+#include "forms/Dulvo1.h"
+#include "forms/Kill1.h"
+#include "forms/Move1.h"
+#include "forms/RName.h"
 #include "msdos/dos_view.h"
-#include "program.h"
 
 namespace qv {
 
@@ -13,46 +13,49 @@ namespace {
 
 // Another program may have removed the selected file while it was listed.
 bool SelectedFileGone() {
-    const auto r = msdos::dos().resolve(WithBackslash(File1().path()) + File1().fileName());
+    const tk::FileList& files = Dulvo1::File1();
+    const auto r = msdos::dos().resolve(WithBackslash(files.path()) + files.fileName());
     return !r || !r->exists;
 }
 
 // The dialogs that move, delete or rename the selected file say "x" in their tag when they did;
 // when they failed because the file had gone, the list drops it too.
-void FinishFileDialog(std::string_view dialog) {
-    if (app().form(dialog).tag() == "x" || SelectedFileGone()) ReselectAfterRemoval();
-    app().unload(dialog);
+template <class Dialog>
+void FinishFileDialog() {
+    if (Dialog::window().tag() == "x" || SelectedFileGone()) ReselectAfterRemoval();
+    Dialog::unload();
 }
 
-void RunFileDialog(std::string_view dialog) {
-    app().showModal(dialog);
-    FinishFileDialog(dialog);
+template <class Dialog>
+void RunFileDialog() {
+    Dialog::showModal();
+    FinishFileDialog<Dialog>();
 }
 
 }  // namespace
 
 void ReselectAfterRemoval() {
-    int index = File1().listIndex();
-    File1().refresh();
-    if (File1().listCount() < index + 1) index = File1().listCount() - 1;
-    File1().setListIndex(index);
+    int index = Dulvo1::File1().listIndex();
+    Dulvo1::File1().refresh();
+    if (Dulvo1::File1().listCount() < index + 1) index = Dulvo1::File1().listCount() - 1;
+    Dulvo1::File1().setListIndex(index);
     UpdateFileList();
 }
 
 // The main window's tag tells the Move dialog that a file is to be moved, not a directory picked.
 void MoveCommand() {
-    MainWindow().setTag("move");
-    app().showModal("Move1");
-    MainWindow().setTag("");
-    FinishFileDialog("Move1");
+    Dulvo1::window().setTag("move");
+    Move1::showModal();
+    Dulvo1::window().setTag("");
+    FinishFileDialog<Move1>();
 }
 
 void DeleteCommand() {
-    app().form("Kill1").control("LBLKILLMSG").setCaption(WithBackslash(Dir2().path()) +
-                                                          File1().fileName());
-    RunFileDialog("Kill1");
+    Kill1::lblKillMsg().setCaption(WithBackslash(Dulvo1::Dir2().path()) +
+                                   Dulvo1::File1().fileName());
+    RunFileDialog<Kill1>();
 }
 
-void RenameCommand() { RunFileDialog("RName"); }
+void RenameCommand() { RunFileDialog<RName>(); }
 
 }  // namespace qv

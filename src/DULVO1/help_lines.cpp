@@ -2,16 +2,16 @@
 #include <string>
 
 #include "DULVO1/dulvo1_handlers.h"
-#include "DULVO1/main_window.h"
+#include "forms/Dulvo1.h"
 
 namespace qv {
 
 namespace {
 
-void SetHelpLine(const std::string& text) { MainWindow().control("MNHELP").setCaption(text); }
+void SetHelpLine(const std::string& text) { Dulvo1::MnHelp().setCaption(text); }
 
 // Enter plays only where a file is what the user is looking at.
-void PlayIsDefault(bool on) { Command1(0).setDefault(on); }
+void PlayIsDefault(bool on) { Dulvo1::Command1(0).setDefault(on); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void Drive1GotFocus() {
 
 void File1GotFocus() {
     SetHelpLine("Select file to play. Hit ENTER, PLAY button, or double-click to start play.");
-    if (File1().enabled()) PlayIsDefault(true);
+    if (Dulvo1::File1().enabled()) PlayIsDefault(true);
 }
 
 // The Player Config box keeps the help line it finds.

@@ -1,23 +1,21 @@
 #include "DULVO1/dulvo1_handlers.h"
-#include "DULVO1/main_window.h"
 #include "JUKEBOX/jukebox.h"
-#include "program.h"
-#include "toolkit/list_control.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 
 namespace qv {
 
 // Appends the selected file to the queue without showing the JukeBox, then moves the selection
 // one down, so that pressing Queue again queues the next file.
 void QueueCommand() {
-    tk::Window& jbox = app().form("JBox");
-    auto& names = jbox.get<tk::ListControl>("LSTJBOX", 0);
-    names.addItem(File1().fileName());
-    jbox.get<tk::ListControl>("LSTJBOX", 1).addItem(File1().path());
+    tk::ListBox& names = JBox::lstJBox(0);
+    names.addItem(Dulvo1::File1().fileName());
+    JBox::lstJBox(1).addItem(Dulvo1::File1().path());
     if (!names.enabled()) SetJBoxState(0);
-    const int next = File1().listIndex() + 1;
-    if (File1().listCount() > next) File1().setListIndex(next);
+    const int next = Dulvo1::File1().listIndex() + 1;
+    if (Dulvo1::File1().listCount() > next) Dulvo1::File1().setListIndex(next);
 }
 
-void JukeBoxCommand() { app().showModal("JBox"); }
+void JukeBoxCommand() { JBox::showModal(); }
 
 }  // namespace qv

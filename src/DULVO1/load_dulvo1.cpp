@@ -1,9 +1,9 @@
 #include "DULVO1/dulvo1.h"
 #include "DULVO1/dulvo1_handlers.h"
-#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "JUKEBOX/jukebox.h"
+#include "forms/Dulvo1.h"
 #include "program.h"
 
 namespace qv {
@@ -25,7 +25,7 @@ void TakeHandOver() {
 
 // The design holds only lblOptns(0); the other five slots are made from it.
 void CreateOptionSlots() {
-    for (int i = 1; i <= 5; ++i) MainWindow().loadElement("LBLOPTNS", i);
+    for (int i = 1; i <= 5; ++i) Dulvo1::lblOptns.load(i);
 }
 
 void RestoreJukeBoxQueue() {

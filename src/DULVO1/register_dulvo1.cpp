@@ -1,22 +1,23 @@
 #include "DULVO1/dulvo1.h"
 #include "DULVO1/dulvo1_handlers.h"
+#include "forms/Dulvo1.h"
 
 namespace qv {
 
-void registerDulvo1(tk::Application& app) {
+void registerDulvo1() {
     using tk::Event;
-    tk::FormHandlers& h = app.handlers("Dulvo1");
+    auto h = Dulvo1::handlers();
     h.onLoad(LoadDulvo1);
-    h.on("Command1", Event::Click, DoCommand);
-    h.on("Command1", Event::GotFocus, Command1GotFocus);
-    h.on("File1", Event::DblClick, [](int) { DoCommand(0); });
-    h.on("File1", Event::GotFocus, [](int) { File1GotFocus(); });
-    h.on("Dir2", Event::Change, [](int) { UpdateFileList(); });
-    h.on("Dir2", Event::GotFocus, [](int) { Dir2GotFocus(); });
-    h.onKeyPress("Dir2", [](int, int& keyCode) { Dir2KeyPress(keyCode); });
-    h.on("Drive1", Event::Change, [](int) { Drive1Change(); });
-    h.on("Drive1", Event::GotFocus, [](int) { Drive1GotFocus(); });
-    h.on("cmb1", Event::GotFocus, [](int) { Cmb1GotFocus(); });
+    h.on(Dulvo1::Command1, Event::Click, DoCommand);
+    h.on(Dulvo1::Command1, Event::GotFocus, Command1GotFocus);
+    h.on(Dulvo1::File1, Event::DblClick, [] { DoCommand(0); });
+    h.on(Dulvo1::File1, Event::GotFocus, File1GotFocus);
+    h.on(Dulvo1::Dir2, Event::Change, UpdateFileList);
+    h.on(Dulvo1::Dir2, Event::GotFocus, Dir2GotFocus);
+    h.onKeyPress(Dulvo1::Dir2, Dir2KeyPress);
+    h.on(Dulvo1::Drive1, Event::Change, Drive1Change);
+    h.on(Dulvo1::Drive1, Event::GotFocus, Drive1GotFocus);
+    h.on(Dulvo1::cmb1, Event::GotFocus, Cmb1GotFocus);
 }
 
 }  // namespace qv

@@ -1,9 +1,8 @@
 #include "DULVO1/dulvo1_handlers.h"
-#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
-#include "program.h"
-#include "toolkit/list_control.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 
 namespace qv {
 
@@ -12,7 +11,7 @@ namespace {
 // Keeps the JukeBox queue across a run. Reaching the queue list loads the JukeBox window,
 // hidden, when it is not loaded.
 int SaveQueue() {
-    const int count = app().form("JBox").get<tk::ListControl>("LSTJBOX", 0).listCount();
+    const int count = JBox::lstJBox(0).listCount();
     int code = count;
     if (count > 0) JBoxListHandOver(code);
     return count;
@@ -21,14 +20,15 @@ int SaveQueue() {
 }  // namespace
 
 void PlayCommand() {
-    const std::string program = OptionSlot(0).caption();
-    const std::string switches = OptionSlot(2).caption();
+    const std::string program = Dulvo1::lblOptns(0).caption();
+    const std::string switches = Dulvo1::lblOptns(2).caption();
     if (program.empty()) {
         NoPlayerError();
         return;
     }
-    const msdos::PlayerLine line = PlayerLineFor(program, File1().path(), File1().fileName(), switches);
-    if (SaveQueue() == 0) app().unload("JBox");
+    const tk::FileList& files = Dulvo1::File1();
+    const msdos::PlayerLine line = PlayerLineFor(program, files.path(), files.fileName(), switches);
+    if (SaveQueue() == 0) JBox::unload();
     CloseConfigFile();
     RunPlayer(line, CurrentSet);
 }

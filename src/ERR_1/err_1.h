@@ -3,6 +3,6 @@
 
 namespace qv {
 
-void registerErr1(tk::Application& app);
+void registerErr1();
 
 }  // namespace qv

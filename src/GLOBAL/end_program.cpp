@@ -1,5 +1,3 @@
-#include <array>
-
 #include "GLOBAL/global.h"
 #include "msdos/process_end.h"
 #include "program.h"
@@ -9,11 +7,7 @@ namespace qv {
 // Unloading the windows also ends every modal display; the process ends by unwinding to main,
 // which gives the terminal back.
 void EndProgram() {
-    static const std::array<const char*, 8> windows = {
-        "Dulvo1", "JBox", "Options1", "Err_1", "RName", "Kill1", "Move1", "About2",
-    };
-    for (const char* name : windows)
-        if (app().loaded(name)) app().unload(name);
+    app().unloadAll();
     app().backend().clearConsole();
     msdos::endProcess(0);
 }

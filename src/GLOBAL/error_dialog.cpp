@@ -1,15 +1,14 @@
 #include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
-#include "program.h"
+#include "forms/Err_1.h"
 
 namespace qv {
 
 // Setting the first text loads the dialog, which rings the bell before it is displayed.
 void ShowError(const std::string& heading, const std::string& body) {
-    tk::Window& dialog = app().form("Err_1");
-    dialog.control("LBLERR_1").setCaption(body);
-    dialog.control("LBLERRHEAD").setCaption(heading);
-    app().showModal("Err_1");
+    Err_1::LblErr_1().setCaption(body);
+    Err_1::LblErrHead().setCaption(heading);
+    Err_1::showModal();
 }
 
 void NoPlayerError() {

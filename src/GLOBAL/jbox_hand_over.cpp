@@ -1,5 +1,5 @@
 #include "GLOBAL/global.h"
-#include "JUKEBOX/jbox_controls.h"
+#include "forms/JBox.h"
 
 namespace qv {
 
@@ -14,8 +14,8 @@ void ReleaseSaved() {
 }
 
 void SaveQueue(int count) {
-    const tk::ListBox& names = JBoxList(0);
-    const tk::ListBox& dirs = JBoxList(1);
+    const tk::ListBox& names = JBox::lstJBox(0);
+    const tk::ListBox& dirs = JBox::lstJBox(1);
     std::vector<JBoxEntry> saved;
     saved.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) saved.push_back({names.item(i), dirs.item(i)});
@@ -25,8 +25,8 @@ void SaveQueue(int count) {
 
 // Appends the saved entries to the (freshly loaded, empty) JukeBox lists, then lets them go.
 void RestoreQueue() {
-    tk::ListBox& names = JBoxList(0);
-    tk::ListBox& dirs = JBoxList(1);
+    tk::ListBox& names = JBox::lstJBox(0);
+    tk::ListBox& dirs = JBox::lstJBox(1);
     for (int i = 0; i < SavedCount; ++i) {
         JBoxEntry& e = JBoxSaved[static_cast<std::size_t>(i)];
         names.addItem(std::move(e.fileName));

@@ -1,11 +1,11 @@
 #include <optional>
 
-#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
-#include "JUKEBOX/jbox_controls.h"
 #include "dos/dos_services.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 
 namespace qv {
 
@@ -49,12 +49,12 @@ void ShowOpeningMessage(tk::Backend& console) {
 }  // namespace
 
 void PlayJBox(const std::string& program, const std::string& switches) {
-    HandFileIdx = File1().listIndex() + 1;
+    HandFileIdx = Dulvo1::File1().listIndex() + 1;
     HandSet = CurrentSet;
-    bool loop = JBoxLoopBox().value() != 0;
-    const int count = JBoxList(0).listCount();
-    app().unload("JBox");
-    app().unload("Dulvo1");
+    bool loop = JBox::chkJBox().value() != 0;
+    const int count = JBox::lstJBox(0).listCount();
+    JBox::unload();
+    Dulvo1::unload();
 
     tk::Backend& console = app().backend();
     ShowOpeningMessage(console);
@@ -65,7 +65,7 @@ void PlayJBox(const std::string& program, const std::string& switches) {
         loop = PlayQueueOnce(count, program, switches, failure) && loop;
     } while (loop);
     console.resume();
-    app().show("Dulvo1");
+    Dulvo1::show();
     if (failure) ShowError("Play Attempt Error", *failure);
 }
 

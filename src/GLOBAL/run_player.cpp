@@ -1,6 +1,7 @@
-#include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 #include "program.h"
 
 namespace qv {
@@ -33,14 +34,14 @@ msdos::RunOutcome RunShell(const std::string& here) {
 // The windows are closed for the run and the main window loads afresh afterwards; its load
 // handler finds the set and the file position in the hand-over.
 void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber) {
-    const std::string here = Dir2().path();
-    HandFileIdx = File1().listIndex() + 1;
+    const std::string here = Dulvo1::Dir2().path();
+    HandFileIdx = Dulvo1::File1().listIndex() + 1;
     HandSet = setNumber;
-    app().unload("Dulvo1");
-    app().unload("JBox");
+    Dulvo1::unload();
+    JBox::unload();
     app().backend().clearConsole();
     const msdos::RunOutcome outcome = command ? RunLine(*command) : RunShell(here);
-    app().show("Dulvo1");
+    Dulvo1::show();
     if (!outcome.started) ShowError("Play Attempt Error", outcome.reason);
 }
 

@@ -1,8 +1,8 @@
 #include <cctype>
 
-#include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
+#include "forms/Dulvo1.h"
 #include "msdos/dos_view.h"
 
 namespace qv {
@@ -20,7 +20,7 @@ void StartDir(int mode) {
         MakeCurrent(StartPath);
         return;
     }
-    if (StartPath.empty()) StartPath = Dir2().path();
+    if (StartPath.empty()) StartPath = Dulvo1::Dir2().path();
 }
 
 }  // namespace qv

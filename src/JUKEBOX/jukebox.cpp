@@ -1,10 +1,9 @@
 #include "jukebox.h"
 
-#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
-#include "jbox_controls.h"
-#include "toolkit/command_button.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 
 namespace qv {
 
@@ -13,13 +12,13 @@ namespace {
 // Saves the queue and plays it with the current set's program and switches. The loop unloads
 // this window, so nothing of it is touched after PlayJBox.
 void PlayQueue() {
-    const std::string program = OptionSlot(0).caption();
+    const std::string program = Dulvo1::lblOptns(0).caption();
     if (program.empty()) {
         NoPlayerError();
         return;
     }
-    const std::string switches = OptionSlot(2).caption();
-    int count = JBoxList(0).listCount();
+    const std::string switches = Dulvo1::lblOptns(2).caption();
+    int count = JBox::lstJBox(0).listCount();
     CloseConfigFile();
     JBoxListHandOver(count);
     PlayJBox(program, switches);
@@ -28,10 +27,10 @@ void PlayQueue() {
 // Removes the selected entry from both lists; the entry that moved up into its place, or the
 // new last one, becomes selected.
 void RemoveEntry() {
-    tk::ListBox& names = JBoxList(0);
+    tk::ListBox& names = JBox::lstJBox(0);
     int i = names.listIndex();
     names.removeItem(i);
-    JBoxList(1).removeItem(i);
+    JBox::lstJBox(1).removeItem(i);
     const int count = names.listCount();
     if (count == 0) {
         SetJBoxState(1);
@@ -44,23 +43,23 @@ void RemoveEntry() {
 // Empties both lists at once: removing item 0 one by one would be quadratic in the queue's
 // length, with the same outcome.
 void ClearQueue() {
-    JBoxList(0).clear();
-    JBoxList(1).clear();
+    JBox::lstJBox(0).clear();
+    JBox::lstJBox(1).clear();
     SetJBoxState(1);
 }
 
 // With entries the window only hides and keeps queue, selection and Loop box, the list holding
 // the focus for the next opening; an empty queue unloads it and drops any saved copy.
 void ExitJBox() {
-    tk::ListBox& names = JBoxList(0);
+    tk::ListBox& names = JBox::lstJBox(0);
     if (names.listCount() == 0) {
         int discard = -1;
         JBoxListHandOver(discard);
-        app().unload("JBox");
+        JBox::unload();
         return;
     }
     if (names.enabled()) names.setFocus();
-    app().hide("JBox");
+    JBox::hide();
 }
 
 void ClickJBox(int index) {
@@ -75,16 +74,16 @@ void ClickJBox(int index) {
 
 // Once the list has had the focus with Play enabled, Enter plays the queue.
 void ListGotFocus(int) {
-    auto& play = app().form("JBox").get<tk::CommandButton>("CMDJBOX", 0);
+    tk::CommandButton& play = JBox::cmdJBox(0);
     if (play.enabled()) play.setDefault(true);
 }
 
 }  // namespace
 
-void registerJBox(tk::Application& a) {
-    tk::FormHandlers& h = a.handlers("JBox");
-    h.on("cmdJBox", tk::Event::Click, ClickJBox);
-    h.on("lstJBox", tk::Event::GotFocus, ListGotFocus);
+void registerJBox() {
+    auto h = JBox::handlers();
+    h.on(JBox::cmdJBox, tk::Event::Click, ClickJBox);
+    h.on(JBox::lstJBox, tk::Event::GotFocus, ListGotFocus);
 }
 
 }  // namespace qv

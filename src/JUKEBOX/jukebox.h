@@ -7,6 +7,6 @@ namespace qv {
 // any other value: empty (Loop unchecked, all of them disabled).
 void SetJBoxState(int emptyFlag);
 
-void registerJBox(tk::Application& app);
+void registerJBox();
 
 }  // namespace qv

@@ -3,31 +3,30 @@
 
 #include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
-#include "toolkit/label.h"
+#include "forms/Kill1.h"
 
 namespace qv {
 
 namespace {
 
-void onDelete(tk::Application& app) {
-    tk::Window& w = app.form("Kill1");
+void onDelete() {
     int code = 0;
     // The caption holds the whole name, however little of it the label can show.
-    DeleteFile(w.get<tk::Label>("lblKillMsg").caption(), code);
-    w.setTag("x");
+    DeleteFile(Kill1::lblKillMsg().caption(), code);
+    Kill1::window().setTag("x");
     if (code != 0) {
-        w.setTag("");
+        Kill1::window().setTag("");
         ShowError("Path/File Access Error", "Please make sure that the file has read/write access.");
     }
-    app.hide("Kill1");
+    Kill1::hide();
 }
 
 }  // namespace
 
-void registerKill1(tk::Application& app) {
-    app.handlers("Kill1").on("Command1", tk::Event::Click, [&app](int index) {
-        if (index == 0) onDelete(app);
-        else app.hide("Kill1");
+void registerKill1() {
+    Kill1::handlers().on(Kill1::Command1, tk::Event::Click, [](int index) {
+        if (index == 0) onDelete();
+        else Kill1::hide();
     });
 }
 

@@ -3,6 +3,6 @@
 
 namespace qv {
 
-void registerKill1(tk::Application& app);
+void registerKill1();
 
 }  // namespace qv

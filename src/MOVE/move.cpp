@@ -8,11 +8,8 @@
 #include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
-#include "toolkit/command_button.h"
-#include "toolkit/dir_list.h"
-#include "toolkit/drive_list.h"
-#include "toolkit/file_list.h"
-#include "toolkit/label.h"
+#include "forms/Dulvo1.h"
+#include "forms/Move1.h"
 
 namespace qv {
 
@@ -31,95 +28,87 @@ MoveState state;
 constexpr const char* kMoveErrorStart = "An error occured while trying to move";
 constexpr const char* kMoveErrorEnd = " the file to the new directory.  File not moved.";
 
-bool moveMode(tk::Application& app) { return app.form("Dulvo1").tag() == "move"; }
+bool moveMode() { return Dulvo1::window().tag() == "move"; }
 
-tk::Label& body(tk::Window& w, int index) { return w.get<tk::Label>("lblMoveBody", index); }
-
-void onDirChange(tk::Application& app) {
-    tk::Window& w = app.form("Move1");
-    state.lastDir = w.get<tk::DirList>("dirMove").path();
-    body(w, 1).setCaption(state.lastDir);
+void onDirChange() {
+    state.lastDir = Move1::dirMove().path();
+    Move1::lblMoveBody(1).setCaption(state.lastDir);
 }
 
 // The picker shows the drive list where the directory label stood and names its job.
-void pickerLayout(tk::Window& w) {
+void pickerLayout() {
+    tk::Window& w = Move1::window();
     w.setTop(0);
     w.setLeft(37);
-    body(w, 0).setVisible(false);
-    body(w, 2).setVisible(false);
-    body(w, 3).setVisible(false);
-    body(w, 1).setTop(0);
-    w.get<tk::DriveList>("drvMove").setVisible(true);
-    w.get<tk::CommandButton>("cmdMove", 0).setCaption("OK");
-    w.get<tk::Label>("lblMoveHead").setCaption("Select A Startup Directory");
+    Move1::lblMoveBody(0).setVisible(false);
+    Move1::lblMoveBody(2).setVisible(false);
+    Move1::lblMoveBody(3).setVisible(false);
+    Move1::lblMoveBody(1).setTop(0);
+    Move1::drvMove().setVisible(true);
+    Move1::cmdMove(0).setCaption("OK");
+    Move1::lblMoveHead().setCaption("Select A Startup Directory");
 }
 
-void onLoad(tk::Application& app) {
+void onLoad() {
     state = MoveState{};
-    tk::Window& main = app.form("Dulvo1");
-    tk::Window& w = app.form("Move1");
     // The fresh list may already show this path, so the change step is run here, not awaited.
-    w.get<tk::DirList>("dirMove").setPath(main.get<tk::DirList>("Dir2").path());
-    onDirChange(app);
-    if (!moveMode(app)) {
-        pickerLayout(w);
+    Move1::dirMove().setPath(Dulvo1::Dir2().path());
+    onDirChange();
+    if (!moveMode()) {
+        pickerLayout();
         return;
     }
-    auto& file = main.get<tk::FileList>("File1");
+    const tk::FileList& file = Dulvo1::File1();
     state.fileName = file.fileName();
     state.source = WithBackslash(file.path()) + state.fileName;
-    body(w, 3).setCaption(state.fileName);
+    Move1::lblMoveBody(3).setCaption(state.fileName);
 }
 
 // OK in either mode. A failed move leaves the window open to choose again or cancel.
-void onConfirm(tk::Application& app) {
-    tk::Window& w = app.form("Move1");
-    if (moveMode(app)) {
-        std::string target = WithBackslash(w.get<tk::DirList>("dirMove").path()) + state.fileName;
+void onConfirm() {
+    if (moveMode()) {
+        std::string target = WithBackslash(Move1::dirMove().path()) + state.fileName;
         int code = 0;
         if (RenameFile(state.source, target, code) != 0) {
             ShowError("Error Moving File", std::string(kMoveErrorStart) + kMoveErrorEnd);
             return;
         }
     }
-    w.setTag("x");
-    app.hide("Move1");
+    Move1::window().setTag("x");
+    Move1::hide();
 }
 
 // Space opens the highlighted directory; Enter goes to the default button and acts on the open one.
-void onDirKey(tk::Application& app, int key) {
+void onDirKey(int key) {
     if (key != ' ') return;
-    auto& dir = app.form("Move1").get<tk::DirList>("dirMove");
+    tk::DirList& dir = Move1::dirMove();
     dir.setPath(dir.item(dir.listIndex()));
 }
 
 // A drive that cannot be read is undone without a word: the list goes back to the last
 // directory's drive, whose change comes back here and passes.
-void onDriveChange(tk::Application& app) {
-    tk::Window& w = app.form("Move1");
-    auto& drive = w.get<tk::DriveList>("drvMove");
-    if (TestDrive(drive.drive()) == 0) w.get<tk::DirList>("dirMove").setPath(drive.drive());
+void onDriveChange() {
+    tk::DriveList& drive = Move1::drvMove();
+    if (TestDrive(drive.drive()) == 0) Move1::dirMove().setPath(drive.drive());
     else drive.setDrive(state.lastDir);
 }
 
-void setMoveDefault(tk::Application& app, bool on) {
-    app.form("Move1").get<tk::CommandButton>("cmdMove", 0).setDefault(on);
-}
+void setMoveDefault(bool on) { Move1::cmdMove(0).setDefault(on); }
 
 }  // namespace
 
-void registerMove1(tk::Application& app) {
-    tk::FormHandlers& h = app.handlers("Move1");
-    h.onLoad([&app] { onLoad(app); });
-    h.on("cmdMove", Event::Click, [&app](int index) {
-        if (index == 0) onConfirm(app);
-        else app.hide("Move1");
+void registerMove1() {
+    auto h = Move1::handlers();
+    h.onLoad(onLoad);
+    h.on(Move1::cmdMove, Event::Click, [](int index) {
+        if (index == 0) onConfirm();
+        else Move1::hide();
     });
-    h.on("dirMove", Event::Change, [&app](int) { onDirChange(app); });
-    h.on("dirMove", Event::GotFocus, [&app](int) { setMoveDefault(app, true); });
-    h.onKeyPress("dirMove", [&app](int, int& key) { onDirKey(app, key); });
-    h.on("drvMove", Event::Change, [&app](int) { onDriveChange(app); });
-    h.on("drvMove", Event::GotFocus, [&app](int) { setMoveDefault(app, false); });
+    h.on(Move1::dirMove, Event::Change, onDirChange);
+    h.on(Move1::dirMove, Event::GotFocus, [] { setMoveDefault(true); });
+    h.onKeyPress(Move1::dirMove, [](int& key) { onDirKey(key); });
+    h.on(Move1::drvMove, Event::Change, onDriveChange);
+    h.on(Move1::drvMove, Event::GotFocus, [] { setMoveDefault(false); });
 }
 
 }  // namespace qv

@@ -3,6 +3,6 @@
 
 namespace qv {
 
-void registerMove1(tk::Application& app);
+void registerMove1();
 
 }  // namespace qv

@@ -7,14 +7,10 @@
 
 #include "DULVO1/playersets/number_text.h"
 #include "GLOBAL/launcher_steps.h"
+#include "forms/Dulvo1.h"
+#include "forms/Move1.h"
+#include "forms/Options1.h"
 #include "msdos/cp850.h"
-#include "program.h"
-#include "toolkit/check_box.h"
-#include "toolkit/combo_box.h"
-#include "toolkit/command_button.h"
-#include "toolkit/dir_list.h"
-#include "toolkit/label.h"
-#include "toolkit/text_box.h"
 
 namespace qv {
 
@@ -27,104 +23,95 @@ enum Button { kBrowse = 0, kOk = 1, kCancel = 2, kCreate = 3 };
 constexpr const char* kDuplicateStart = "The Player Set you specified is already defined.  Please ";
 constexpr const char* kDuplicateEnd = "choose another name for the set you are defining.";
 
-// The control behind each slot, in slot order, and how its value is written back.
+// The control behind each slot, in slot order, and how its value is written back. The Number
+// slot is the check box chkOptions; the others are text boxes.
 enum class Form { UpperCased, AsTyped, Number };
+using TextField = ControlRef<Options1, tk::TextBox>;
 struct SlotField {
-    const char* control;
+    TextField box;
     Form form;
 };
 constexpr std::array<SlotField, 6> kSlots{{
-    {"CmdLine", Form::UpperCased},
-    {"FMask", Form::UpperCased},
-    {"Switches", Form::AsTyped},
-    {"txtName", Form::AsTyped},
-    {"chkOptions", Form::Number},
-    {"txtDir", Form::UpperCased},
+    {Options1::CmdLine, Form::UpperCased},
+    {Options1::FMask, Form::UpperCased},
+    {Options1::Switches, Form::AsTyped},
+    {Options1::txtName, Form::AsTyped},
+    {TextField{}, Form::Number},
+    {Options1::txtDir, Form::UpperCased},
 }};
 
-tk::Window& editor(tk::Application& app) { return app.form("Options1"); }
-tk::TextBox& box(tk::Application& app, const char* name) {
-    return editor(app).get<tk::TextBox>(name);
-}
-tk::CommandButton& button(tk::Application& app, int index) {
-    return editor(app).get<tk::CommandButton>("OpCmdBut", index);
-}
-tk::CheckBox& defaultBox(tk::Application& app) {
-    return editor(app).get<tk::CheckBox>("chkOptions");
-}
-tk::Label& slot(tk::Application& app, int index) {
-    return app.form("Dulvo1").get<tk::Label>("lblOptns", index);
-}
-bool createMode(tk::Application& app) { return button(app, kCreate).tag() == "x"; }
+tk::CommandButton& button(int index) { return Options1::OpCmdBut(index); }
+bool createMode() { return button(kCreate).tag() == "x"; }
 
-void onLoad(tk::Application& app) {
+void onLoad() {
     for (int i = 0; i < static_cast<int>(kSlots.size()); ++i) {
-        const std::string& text = slot(app, i).caption();
-        if (kSlots[i].form == Form::Number) defaultBox(app).setValue(ToInteger16(TextNumber(text)));
-        else box(app, kSlots[i].control).setText(text);
+        const std::string& text = Dulvo1::lblOptns(i).caption();
+        if (kSlots[i].form == Form::Number) {
+            Options1::chkOptions().setValue(ToInteger16(TextNumber(text)));
+        } else {
+            kSlots[i].box().setText(text);
+        }
     }
 }
 
-std::string fieldText(tk::Application& app, const SlotField& f) {
+std::string fieldText(const SlotField& f) {
     switch (f.form) {
-        case Form::Number: return NumberText(defaultBox(app).value());
-        case Form::UpperCased: return msdos::upcase(box(app, f.control).text());
+        case Form::Number: return NumberText(Options1::chkOptions().value());
+        case Form::UpperCased: return msdos::upcase(f.box().text());
         case Form::AsTyped: break;
     }
-    return box(app, f.control).text();
+    return f.box().text();
 }
 
-void writeSlots(tk::Application& app) {
+void writeSlots() {
     for (int i = 0; i < static_cast<int>(kSlots.size()); ++i) {
-        slot(app, i).setCaption(fieldText(app, kSlots[i]));
+        Dulvo1::lblOptns(i).setCaption(fieldText(kSlots[i]));
     }
 }
 
-void onOk(tk::Application& app) {
-    editor(app).setTag("0");
-    if (createMode(app)) {
-        if (IsNewSetName(box(app, "txtName").text())) {
-            button(app, kCreate).setTag("");
-            editor(app).setTag("1");
+void onOk() {
+    Options1::window().setTag("0");
+    if (createMode()) {
+        if (IsNewSetName(Options1::txtName().text())) {
+            button(kCreate).setTag("");
+            Options1::window().setTag("1");
         } else {
             // Create mode stays on, so nothing is written back.
             ShowError("Player Set Name Duplicate", std::string(kDuplicateStart) + kDuplicateEnd);
         }
     }
-    if (!createMode(app)) writeSlots(app);
-    app.hide("Options1");
+    if (!createMode()) writeSlots();
+    Options1::hide();
 }
 
 // A new set starts empty but for the startup path of the set that was shown.
-void onCreate(tk::Application& app) {
-    button(app, kCreate).setTag("x");
-    for (const char* name : {"CmdLine", "FMask", "Switches", "txtName"}) box(app, name).setText("");
-    defaultBox(app).setValue(0);
-    box(app, "CmdLine").setFocus();
+void onCreate() {
+    button(kCreate).setTag("x");
+    for (TextField f : {Options1::CmdLine, Options1::FMask, Options1::Switches, Options1::txtName})
+        f().setText("");
+    Options1::chkOptions().setValue(0);
+    Options1::CmdLine().setFocus();
 }
 
 // The picker starts in the main window's directory, not in the typed path.
-void onBrowse(tk::Application& app) {
-    box(app, "txtDir").setFocus();
-    app.showModal("Move1");
-    tk::Window& picker = app.form("Move1");
-    if (picker.tag() == "x") box(app, "txtDir").setText(picker.get<tk::DirList>("dirMove").path());
-    app.unload("Move1");
+void onBrowse() {
+    Options1::txtDir().setFocus();
+    Move1::showModal();
+    if (Move1::window().tag() == "x") Options1::txtDir().setText(Move1::dirMove().path());
+    Move1::unload();
 }
 
-void onButton(tk::Application& app, int index) {
+void onButton(int index) {
     switch (index) {
-        case kBrowse: onBrowse(app); break;
-        case kOk: onOk(app); break;
-        case kCancel: app.hide("Options1"); break;
-        case kCreate: onCreate(app); break;
+        case kBrowse: onBrowse(); break;
+        case kOk: onOk(); break;
+        case kCancel: Options1::hide(); break;
+        case kCreate: onCreate(); break;
         default: break;
     }
 }
 
-void help(tk::Application& app, const char* text) {
-    editor(app).get<tk::Label>("OpHelp").setCaption(text);
-}
+void help(const char* text) { Options1::OpHelp().setCaption(text); }
 
 constexpr std::array<const char*, 4> kButtonHelp{
     "",
@@ -134,46 +121,43 @@ constexpr std::array<const char*, 4> kButtonHelp{
 };
 
 // Enter applies the changes from every field but the startup path, where it opens the picker.
-void registerFocus(tk::Application& app, tk::FormHandlers& h) {
-    h.on("CmdLine", Event::GotFocus, [&app](int) {
-        help(app, "Command line for music player -- e.g., GUSMOD[.EXE]");
-        button(app, kOk).setDefault(true);
+void registerFocus(FormHandlersOf<Options1>& h) {
+    h.on(Options1::CmdLine, Event::GotFocus, [] {
+        help("Command line for music player -- e.g., GUSMOD[.EXE]");
+        button(kOk).setDefault(true);
     });
-    h.on("txtDir", Event::GotFocus, [&app](int) {
-        help(app, "Startup directory for player set.");
-        button(app, kBrowse).setDefault(true);
+    h.on(Options1::txtDir, Event::GotFocus, [] {
+        help("Startup directory for player set.");
+        button(kBrowse).setDefault(true);
     });
-    h.on("txtDir", Event::LostFocus, [&app](int) { button(app, kOk).setDefault(true); });
-    struct Hint {
-        const char* control;
-        const char* text;
+    h.on(Options1::txtDir, Event::LostFocus, [] { button(kOk).setDefault(true); });
+    auto hint = [&h](auto control, const char* text) {
+        h.on(control, Event::GotFocus, [text] { help(text); });
     };
-    for (Hint hint : {Hint{"Switches", "Command line switches to pass to music player program."},
-                      Hint{"txtName", "Name for player setup set. For display purposes only!"},
-                      Hint{"FMask", "File mask for filenames to display in file list."},
-                      Hint{"chkOptions", "Make current player setup set as default set."}}) {
-        h.on(hint.control, Event::GotFocus, [&app, hint](int) { help(app, hint.text); });
-    }
-    h.on("OpCmdBut", Event::GotFocus, [&app](int index) {
-        if (index >= 0 && index < static_cast<int>(kButtonHelp.size())) help(app, kButtonHelp[index]);
+    hint(Options1::Switches, "Command line switches to pass to music player program.");
+    hint(Options1::txtName, "Name for player setup set. For display purposes only!");
+    hint(Options1::FMask, "File mask for filenames to display in file list.");
+    hint(Options1::chkOptions, "Make current player setup set as default set.");
+    h.on(Options1::OpCmdBut, Event::GotFocus, [](int index) {
+        if (index >= 0 && index < static_cast<int>(kButtonHelp.size())) help(kButtonHelp[index]);
     });
 }
 
 }  // namespace
 
 bool IsNewSetName(const std::string& name) {
-    auto& list = app().form("Dulvo1").get<tk::ComboBox>("cmb1");
+    const tk::ComboBox& list = Dulvo1::cmb1();
     for (int i = 0; i < list.listCount(); ++i) {
         if (list.item(i) == name) return false;
     }
     return true;
 }
 
-void registerOptions1(tk::Application& app) {
-    tk::FormHandlers& h = app.handlers("Options1");
-    h.onLoad([&app] { onLoad(app); });
-    h.on("OpCmdBut", Event::Click, [&app](int index) { onButton(app, index); });
-    registerFocus(app, h);
+void registerOptions1() {
+    auto h = Options1::handlers();
+    h.onLoad(onLoad);
+    h.on(Options1::OpCmdBut, Event::Click, onButton);
+    registerFocus(h);
 }
 
 }  // namespace qv

@@ -8,6 +8,6 @@ namespace qv {
 // Whether no entry of the main window's Player Config list equals the name exactly.
 bool IsNewSetName(const std::string& name);
 
-void registerOptions1(tk::Application& app);
+void registerOptions1();
 
 }  // namespace qv

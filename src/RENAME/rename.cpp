@@ -6,10 +6,9 @@
 #include "GLOBAL/global.h"
 #include "RENAME/rename_filter.h"
 #include "dos/dos_services.h"
+#include "forms/Dulvo1.h"
+#include "forms/RName.h"
 #include "msdos/cp850.h"
-#include "toolkit/command_button.h"
-#include "toolkit/file_list.h"
-#include "toolkit/text_box.h"
 
 namespace qv {
 
@@ -22,17 +21,16 @@ using tk::Event;
 std::string oldName;
 std::string directory;
 
-void onLoad(tk::Application& app) {
-    const auto& files = app.form("Dulvo1").get<tk::FileList>("File1");
+void onLoad() {
+    const tk::FileList& files = Dulvo1::File1();
     oldName = files.fileName();
     directory = WithBackslash(files.path());
-    app.form("RName").get<tk::TextBox>("txtRename").setText(oldName);
+    RName::txtRename().setText(oldName);
 }
 
-void onGotFocus(tk::Application& app) {
-    tk::Window& w = app.form("RName");
-    w.get<tk::CommandButton>("cmdRename", 0).setDefault(true);
-    auto& box = w.get<tk::TextBox>("txtRename");
+void onGotFocus() {
+    RName::cmdRename(0).setDefault(true);
+    tk::TextBox& box = RName::txtRename();
     box.setSelStart(0);
     box.setSelLength(static_cast<int>(box.text().size()));
 }
@@ -44,29 +42,27 @@ bool renameTo(const std::string& newName) {
     return RenameFile(directory + oldName, directory + newName, code) == 0;
 }
 
-void onOk(tk::Application& app) {
-    tk::Window& w = app.form("RName");
-    if (renameTo(msdos::upcase(w.get<tk::TextBox>("txtRename").text()))) {
-        w.setTag("x");
-        app.hide("RName");
+void onOk() {
+    if (renameTo(msdos::upcase(RName::txtRename().text()))) {
+        RName::window().setTag("x");
+        RName::hide();
         return;
     }
-    app.backend().bell();  // the dialog's only way to say no: the user corrects or cancels
-    w.setTag("");
+    app().backend().bell();  // the dialog's only way to say no: the user corrects or cancels
+    RName::window().setTag("");
 }
 
 }  // namespace
 
-void registerRName(tk::Application& app) {
-    tk::FormHandlers& h = app.handlers("RName");
-    h.onLoad([&app] { onLoad(app); });
-    h.on("txtRename", Event::GotFocus, [&app](int) { onGotFocus(app); });
-    h.onKeyPress("txtRename", [&app](int, int& key) {
-        key = FilterRenameKey(key, app.form("RName").get<tk::TextBox>("txtRename").text());
-    });
-    h.on("cmdRename", Event::Click, [&app](int index) {
-        if (index == 0) onOk(app);
-        else app.hide("RName");
+void registerRName() {
+    auto h = RName::handlers();
+    h.onLoad(onLoad);
+    h.on(RName::txtRename, Event::GotFocus, onGotFocus);
+    h.onKeyPress(RName::txtRename,
+                 [](int& key) { key = FilterRenameKey(key, RName::txtRename().text()); });
+    h.on(RName::cmdRename, Event::Click, [](int index) {
+        if (index == 0) onOk();
+        else RName::hide();
     });
 }
 

@@ -3,6 +3,6 @@
 
 namespace qv {
 
-void registerRName(tk::Application& app);
+void registerRName();
 
 }  // namespace qv

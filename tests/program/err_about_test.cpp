@@ -9,6 +9,7 @@
 
 #include "ABOUT2/about2.h"
 #include "ERR_1/err_1.h"
+#include "app.h"
 #include "forms/forms.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
@@ -18,9 +19,10 @@ namespace {
 class Dialogs : public ::testing::Test {
 protected:
     Dialogs() {
+        qv::useApplication(app);
         qv::registerForms(app);
-        qv::registerErr1(app);
-        qv::registerAbout2(app);
+        qv::registerErr1();
+        qv::registerAbout2();
     }
 
     // Sets the texts the way every caller does: by upper-case control name, which loads the

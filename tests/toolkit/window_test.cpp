@@ -140,6 +140,21 @@ TEST_F(Windows, RunEndsWhenTheLastWindowIsUnloaded) {
     EXPECT_FALSE(app.loaded("Main"));
 }
 
+// A handler for a control the window lacks would never run: loading the window says so, for
+// events and key presses alike, while a name in another case is the same control.
+TEST_F(Windows, HandlerNamingAControlTheWindowLacksStopsItsLoad) {
+    addDialog("Main", 0);
+    app.handlers("Main").on("CMDOK", tk::Event::Click, [](int) {});
+    EXPECT_NO_THROW(form("Main"));
+    app.unload("Main");
+    app.handlers("Main").onKeyPress("cmdOkk", [](int, int&) {});
+    EXPECT_THROW(form("Main"), std::logic_error);
+    EXPECT_FALSE(app.loaded("Main"));
+    addDialog("Other", 0);
+    app.handlers("Other").on("lstQ", tk::Event::GotFocus, [](int) {});
+    EXPECT_THROW(form("Other"), std::logic_error);
+}
+
 TEST_F(Windows, RunEndsOnQuit) {
     addDialog("Main", 0);
     app.handlers("Main").on("cmdOk", tk::Event::Click, [&](int) { app.quit(); });

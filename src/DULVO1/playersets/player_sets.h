@@ -67,6 +67,6 @@ extern bool SetsInFileOrder;
 
 void WriteSlots(const SetSlots& slots);  // into lblOptns(0..5) of the main window
 
-void registerPlayerSets(tk::Application& app);  // the Player Config box's click
+void registerPlayerSets();  // the Player Config box's click
 
 }  // namespace qv

@@ -4,22 +4,15 @@
 
 #include "DULVO1/dulvo1.h"
 #include "DULVO1/playersets/player_sets.h"
-#include "program.h"
-#include "toolkit/combo_box.h"
-#include "toolkit/dir_list.h"
-#include "toolkit/drive_list.h"
-#include "toolkit/file_list.h"
-#include "toolkit/label.h"
+#include "forms/Dulvo1.h"
 
 namespace qv {
 
 namespace {
 
-tk::Window& mainWindow() { return app().form("Dulvo1"); }
-
 // After a run: the file that was selected, or the last one when the run removed files.
 void reselectFile() {
-    auto& files = mainWindow().get<tk::FileList>("File1");
+    tk::FileList& files = Dulvo1::File1();
     if (files.listCount() > 0) files.setListIndex(std::min(RestoreFileIdx, files.listCount()) - 1);
     RestoreFileIdx = 0;
 }
@@ -27,15 +20,15 @@ void reselectFile() {
 // The drive first when the path names one (a drive that cannot be read is refused by the drive
 // list), then the directory. A directory that does not exist is not taken: the window stays.
 void enterStartupDir(const std::string& dir) {
-    if (dir.size() >= 2 && dir[1] == ':') mainWindow().get<tk::DriveList>("Drive1").setDrive(dir.substr(0, 1));
-    const std::string before = mainWindow().get<tk::DirList>("Dir2").path();
-    mainWindow().get<tk::DirList>("Dir2").setPath(dir);
+    if (dir.size() >= 2 && dir[1] == ':') Dulvo1::Drive1().setDrive(dir.substr(0, 1));
+    const std::string before = Dulvo1::Dir2().path();
+    Dulvo1::Dir2().setPath(dir);
     // Without a change of path no change event has brought the file list up to date.
-    if (mainWindow().get<tk::DirList>("Dir2").path() == before) UpdateFileList();
+    if (Dulvo1::Dir2().path() == before) UpdateFileList();
 }
 
 void clickSetList() {
-    const int index = mainWindow().get<tk::ComboBox>("cmb1").listIndex();
+    const int index = Dulvo1::cmb1().listIndex();
     if (index < 0 || index == CurrentSet - 1) return;
     CurrentSet = index + 1;
     ApplyPlayerSet();
@@ -63,7 +56,7 @@ int ChooseCurrentSet() {
 
 void FillSetList() {
     CurrentSet = ChooseCurrentSet();
-    auto& box = mainWindow().get<tk::ComboBox>("cmb1");
+    tk::ComboBox& box = Dulvo1::cmb1();
     box.clear();
     for (int k = 1; k <= SetCount; ++k) box.addItem(PlayerSets[k - 1].setName());
     // The click this raises finds CurrentSet unchanged and does nothing.
@@ -73,8 +66,8 @@ void FillSetList() {
 void ApplyPlayerSet() {
     const SetSlots slots = SlotsOf(PlayerSets[CurrentSet - 1]);
     WriteSlots(slots);
-    mainWindow().get<tk::Label>("Label2", 0).setCaption("&Files: " + slots[1]);
-    mainWindow().get<tk::FileList>("File1").setPattern(slots[1]);
+    Dulvo1::Label2(0).setCaption("&Files: " + slots[1]);
+    Dulvo1::File1().setPattern(slots[1]);
     if (RestoreFileIdx > 0) {
         reselectFile();
         UpdateFileList();
@@ -85,8 +78,8 @@ void ApplyPlayerSet() {
     }
 }
 
-void registerPlayerSets(tk::Application& app) {
-    app.handlers("Dulvo1").on("cmb1", tk::Event::Click, [](int) { clickSetList(); });
+void registerPlayerSets() {
+    Dulvo1::handlers().on(Dulvo1::cmb1, tk::Event::Click, clickSetList);
 }
 
 }  // namespace qv

@@ -1,14 +1,13 @@
 // The current set's six hidden slots lblOptns(0..5) on the main window, and the two routines
 // that save them into DULVO.CFG.
 #include "DULVO1/playersets/player_sets.h"
-#include "program.h"
-#include "toolkit/label.h"
+#include "forms/Dulvo1.h"
 
 namespace qv {
 
 namespace {
 
-tk::Label& slot(int i) { return app().form("Dulvo1").get<tk::Label>("lblOptns", i); }
+tk::Label& slot(int i) { return Dulvo1::lblOptns(i); }
 
 SetSlots readSlots() {
     SetSlots slots;

@@ -37,6 +37,8 @@ public:
     // Discards the window and its controls; the next reference loads it afresh. Allowed from the
     // window's own handlers: destruction waits until the running handler has returned.
     void unload(std::string_view name);
+    // Unloads every loaded window (which also ends every modal display).
+    void unloadAll();
 
     // The event loop: runs until no window is loaded or quit() is called.
     void run();

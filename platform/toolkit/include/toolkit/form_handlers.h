@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/form_description.h"
+
 namespace tk {
 
 enum class Event : std::uint8_t { Click, DblClick, Change, GotFocus, LostFocus };
@@ -23,6 +25,9 @@ public:
     void runLoad() const;
     bool raise(std::string_view control, Event e, int index) const;  // false: no handler
     int raiseKeyPress(std::string_view control, int index, int keyCode) const;
+    // Throws std::logic_error when a handler names a control the description does not have: a
+    // misspelt registration would otherwise never run.
+    void checkControls(const FormDescription& d) const;
 
 private:
     std::function<void()> load_;
