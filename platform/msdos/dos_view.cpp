@@ -111,10 +111,14 @@ struct DosView::State {
         struct stat st {};
         const bool typed = fstatat(AT_FDCWD, hostJoin(hostDir, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (!typed && errno != ENOENT) return failWith<std::optional<HostEntry>>(hostErr, errno);
-        if (typed && inUpperCase(dosNameOf(literal))) return HostEntry{literal, dosNameOf(literal), typeOf(st.st_mode)};
+        const HostEntry asTyped{literal, dosNameOf(literal), typeOf(st.st_mode)};
+        if (typed && inUpperCase(asTyped.dosName)) return asTyped;
+        // A directory that may be entered but not read still has the names one knows.
         UniqueFd fd(openDir(hostDir));
+        if (!fd && typed) return asTyped;
         if (!fd) return failWith<std::optional<HostEntry>>(hostErr, errno);
         auto list = entries(fd.get(), hostErr);
+        if (!list && typed) return asTyped;
         if (!list) return std::nullopt;
         std::optional<HostEntry> byDosName, caseless;
         for (std::size_t i = 0; i < list->size(); ++i) {
@@ -283,6 +287,8 @@ std::size_t DirNames::size() const { return entries_->size(); }
 
 std::string_view DirNames::operator[](std::size_t i) const { return (*entries_)[i].dosName; }
 
+std::string_view DirNames::hostName(std::size_t i) const { return (*entries_)[i].hostName; }
+
 std::size_t DirListing::size() const { return entries_->size(); }
 
 DirEntryView DirListing::operator[](std::size_t i) const {
@@ -301,7 +307,7 @@ int DosView::read(std::string_view dosDir, ListDetail detail, const std::functio
     int hostErr = 0;
     auto entries = s_->entries(fd.get(), &hostErr);
     if (!entries) return dosErrorFromErrno(hostErr);
-    use(DirListing(std::move(entries), fd.get(), detail));
+    use(DirListing(std::move(entries), fd.get(), detail, r->host()));
     return kOk;
 }
 
@@ -336,6 +342,20 @@ std::vector<std::string> DosView::subdirectories(std::string_view dosDir, int* e
 bool DosView::isDirectory(std::string_view dosPath) const {
     auto r = resolve(dosPath);
     return r && r->exists && isHostDir(r->host());
+}
+
+// Asked of the kernel: root may enter any directory, whatever its mode says.
+bool DosView::canEnter(std::string_view dosPath) const {
+    auto r = resolve(dosPath);
+    return r && r->exists && isHostDir(r->host()) && faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::optional<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName, int* err) const {
+    int hostErr = 0;
+    auto e = s_->find(hostDir, dosName, &hostErr);
+    if (!e) return failWith<std::optional<HostEntry>>(err, dosErrorFromErrno(hostErr));
+    if (err) *err = kOk;
+    return e;
 }
 
 namespace {

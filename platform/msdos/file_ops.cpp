@@ -37,7 +37,34 @@ int renameNoReplace(const std::string& from, const std::string& to) {
     return err == EINVAL ? linkThenUnlink(from, to) : err;
 }
 
+// 0 while the file is there (st its own status, a link not followed), else the DOS error of
+// looking: 2 when it has gone, also with its directory.
+int lookAt(const HostFile& file, struct stat& st) {
+    return lstat(file.path().c_str(), &st) == 0 ? kOk : dosErrorFromErrno(errno);
+}
+
+// Gives the file hostName in the host directory dir, unless an entry there already stands for
+// dosName, the name it is to have in the DOS view: DOS names ignore case, so that entry may
+// differ from the new name in case alone. It may be the file itself, whose case then changes.
+int renameInto(const HostFile& from, const std::string& dir, std::string_view dosName, const std::string& hostName) {
+    int err = kOk;
+    auto taken = dos().findIn(dir, dosName, &err);
+    if (!taken && err != kFileNotFound) return err;
+    if (taken && hostJoin(dir, taken->hostName) != from.path()) return kAccessDenied;
+    return dosErrorFromErrno(renameNoReplace(from.path(), hostJoin(dir, hostName)));
+}
+
+std::string lastPart(const std::string& fullPath) {
+    auto parts = splitFullPath(fullPath).parts;
+    return parts.empty() ? std::string() : parts.back();
+}
+
 }  // namespace
+
+bool isThere(const HostFile& file) {
+    struct stat st {};
+    return lookAt(file, st) == kOk;
+}
 
 int renameFile(std::string_view oldName, std::string_view newName) {
     if (oldName.empty() || newName.empty()) return kFileNotFound;
@@ -49,13 +76,39 @@ int renameFile(std::string_view oldName, std::string_view newName) {
     if (!to) return err;
     if (to->drive != from->drive) return kNotSameDevice;
     if (from->name.empty() || to->name.empty()) return kAccessDenied;  // a root
-    // DOS names ignore case: the new name may already stand for another file, or for this one
-    // when only the letter case changes.
-    if (to->exists && to->host() != from->host()) return kAccessDenied;
     // The file's own DOS name as the new name (a Move keeps the name) keeps its host name, which
     // that DOS name may only stand for (an alias).
-    const bool ownName = to->typedName == cp850ToHostText(dosNameOf(from->name));
-    return dosErrorFromErrno(renameNoReplace(from->host(), hostJoin(to->dir, ownName ? from->name : to->typedName)));
+    const bool ownName = to->typedName == cp850ToHostText(lastPart(from->dosPath));
+    return renameInto(HostFile{from->dir, from->name}, to->dir, lastPart(to->dosPath),
+                      ownName ? from->name : to->typedName);
+}
+
+int renameFile(const HostFile& file, std::string_view newName) {
+    if (newName.empty()) return kFileNotFound;
+    if (newName.find_first_of(std::string_view("\\/:\0", 4)) != std::string_view::npos) return kPathNotFound;
+    struct stat st {};
+    if (int gone = lookAt(file, st)) return gone;
+    return renameInto(file, file.dir, newName, cp850ToHostText(newName));
+}
+
+int moveFile(const HostFile& file, std::string_view dosDir) {
+    struct stat st {};
+    if (int gone = lookAt(file, st)) return gone;
+    int err = kOk;
+    auto dir = dos().resolve(dosDir, &err);
+    if (!dir) return err;
+    if (!dir->exists || stat(dir->host().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kPathNotFound;
+    const auto from = dos().toDos(file.dir);
+    if (from && pathDrive(*from) != dir->drive) return kNotSameDevice;
+    return renameInto(file, dir->host(), dosNameOf(file.name), file.name);
+}
+
+int deleteFile(const HostFile& file) {
+    struct stat st {};
+    if (int gone = lookAt(file, st)) return gone;
+    if (S_ISDIR(st.st_mode) || readOnly(st)) return kAccessDenied;
+    if (int fault = takeFault(FaultOp::Delete)) return dosErrorFromErrno(fault);
+    return unlinkat(AT_FDCWD, file.path().c_str(), 0) == 0 ? kOk : dosErrorFromErrno(errno);
 }
 
 int deleteFile(std::string_view name) {
@@ -64,12 +117,8 @@ int deleteFile(std::string_view name) {
     auto r = dos().resolve(name, &err);
     if (!r) return err;
     if (!r->exists) return kFileNotFound;
-    struct stat st {};
-    if (r->name.empty() || lstat(r->host().c_str(), &st) != 0) return kAccessDenied;
-    if (S_ISDIR(st.st_mode) || readOnly(st)) return kAccessDenied;
-    int fault = takeFault(FaultOp::Delete);
-    if (fault) return dosErrorFromErrno(fault);
-    return unlinkat(AT_FDCWD, r->host().c_str(), 0) == 0 ? kOk : dosErrorFromErrno(errno);
+    if (r->name.empty()) return kAccessDenied;  // a root
+    return deleteFile(HostFile{r->dir, r->name});
 }
 
 int queryDriveDir(char letter) {

@@ -18,11 +18,11 @@ bool isDriveText(std::string_view s) {
     return s.size() >= 2 && s[1] == ':' && (s.size() == 2 || s[2] == ' ');
 }
 
-// The path as the host shows it, when it is an existing directory.
+// The path as the host shows it, when it is an existing directory that can be listed and entered.
 std::optional<std::string> canonicalDir(std::string_view dosPath) {
     msdos::DosView& dos = msdos::dos();
     std::string full = isDriveText(dosPath) ? dos.currentDir(dosPath[0]) : dos.fullPath(dosPath);
-    if (!dos.isDirectory(full)) return std::nullopt;
+    if (!dos.canEnter(full)) return std::nullopt;
     auto r = dos.resolve(full);
     return r ? std::optional<std::string>(r->dosPath) : std::nullopt;
 }
@@ -89,7 +89,7 @@ bool DirList::setPath(std::string_view dosPath) {
 }
 
 void DirList::leaveIfGone() {
-    if (msdos::dos().isDirectory(path_)) return;
+    if (msdos::dos().canEnter(path_)) return;
     std::optional<std::string> there = nearestDir(path_);
     if (!there) return;
     open(*there);

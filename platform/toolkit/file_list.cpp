@@ -16,11 +16,13 @@ bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) 
 
 std::uint8_t upper(char c) { return msdos::upcase(static_cast<std::uint8_t>(c)); }
 
-// The directory's names, lent to the list: shared with the DOS view's cache, never copied.
+// The directory's names, lent to the list: shared with the DOS view's cache, never copied. An
+// item's data is its host name.
 class ListedNames : public LentTexts {
 public:
     explicit ListedNames(msdos::DirNames names) : names_(std::move(names)) {}
     std::string_view text(std::uint32_t i) const override { return names_[i]; }
+    std::string_view data(std::uint32_t i) const override { return names_.hostName(i); }
 
 private:
     msdos::DirNames names_;
@@ -126,6 +128,11 @@ void FileList::refresh() { markStale(); }
 
 std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
+std::optional<msdos::HostFile> FileList::hostFile(int i) const {
+    if (i < 0 || i >= listCount()) return std::nullopt;
+    return msdos::HostFile{hostDir_, itemData(i)};
+}
+
 // Read-only files are listed like the others, so their attribute need not be read. The list
 // keeps the directory's names as they were read, and the indices of those it shows in order.
 ListItems FileList::freshItems() const {
@@ -141,6 +148,7 @@ ListItems FileList::freshItems() const {
         std::vector<std::uint32_t> picked;
         for (std::uint32_t i = 0; i < entries.size(); ++i)
             if (listed(entries[i])) picked.push_back(i);
+        hostDir_ = entries.hostDir();
         msdos::DirNames names = entries.names();
         std::vector<std::uint32_t> order = nameOrder(Picked{names, picked});
         items = ListItems(std::make_shared<ListedNames>(std::move(names)), std::move(order));

@@ -30,15 +30,19 @@ void ListControl::setListIndex(int i) {
     raiseClick();
 }
 
-void ListControl::addItem(std::string text) {
+void ListControl::addItem(std::string text, std::string data) {
     items();
-    items_.owned().push_back(std::move(text));
+    items_.append(std::move(text), std::move(data));
+}
+
+std::string ListControl::itemData(int i) const {
+    if (i < 0 || i >= listCount()) throw std::out_of_range("list item " + std::to_string(i));
+    return std::string(items().data(static_cast<std::size_t>(i)));
 }
 
 void ListControl::removeItem(int i) {
     if (i < 0 || i >= listCount()) return;
-    std::vector<std::string>& owned = items_.owned();
-    owned.erase(owned.begin() + i);
+    items_.erase(static_cast<std::size_t>(i));
     if (i == listIndex_) listIndex_ = -1;
     else if (i < listIndex_) --listIndex_;
     topIndex_ = std::clamp(topIndex_, 0, std::max(0, listCount() - visibleRows()));

@@ -6,6 +6,7 @@
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "msdos/host_name.h"
+#include "msdos/as_nobody.h"
 #include "msdos/temp_tree.h"
 #include "toolkit/dir_list.h"
 #include "toolkit/drive_list.h"
@@ -104,6 +105,22 @@ TEST_F(DosLists, DirectoryPathThatIsNoDirectoryIsRefused) {
         EXPECT_EQ(d.path(), "C:\\MODS");
     }
     EXPECT_TRUE(log.empty());
+}
+
+// A directory that can be read but not entered would list names that no operation can reach;
+// one that can be entered but not read would list nothing. Both are refused alike.
+TEST_F(DosLists, ADirectoryThatCannotBeEnteredOrReadIsRefused) {
+    chmod(tree.root().c_str(), 0755);
+    tree.touch("MODS/beta/X.MOD");
+    tree.mkdir("MODS/Alpha/deep");
+    chmod(tree.path("MODS/beta").c_str(), 0744);   // r without x for others
+    chmod(tree.path("MODS/Alpha").c_str(), 0711);  // x without r for others
+    auto refused = msdostest::asNobody([&] {
+        return !dir().setPath("C:\\MODS\\beta") && !dir().setPath("C:\\MODS\\Alpha") && dir().path() == "C:\\MODS" &&
+               dir().setPath("C:\\MODS\\Alpha\\deep");
+    });
+    if (!refused) GTEST_SKIP() << "no unprivileged user to check with";
+    EXPECT_TRUE(*refused);
 }
 
 // Another program removes the open directory and its parent: a path that cannot be opened then

@@ -11,14 +11,13 @@
 
 #include "msdos/dir_entry.h"
 #include "msdos/drive_table.h"
+#include "msdos/host_dir.h"
 
 namespace msdos {
 
 // How much a listing finds out. The read-only flag costs one stat per file; a caller that does
 // not show it (a file list) leaves it out and lists a large directory at getdents speed.
 enum class ListDetail { Full, NoReadOnly };
-
-class HostListing;
 
 // The DOS names of a directory's entries as they were read, kept as long as a holder needs them
 // (shared with the directory cache, never copied).
@@ -27,6 +26,7 @@ public:
     explicit DirNames(std::shared_ptr<const HostListing> entries) : entries_(std::move(entries)) {}
     std::size_t size() const;
     std::string_view operator[](std::size_t i) const;
+    std::string_view hostName(std::size_t i) const;  // the bytes of the entry's name on the host
 
 private:
     std::shared_ptr<const HostListing> entries_;
@@ -40,14 +40,16 @@ public:
     std::size_t size() const;
     DirEntryView operator[](std::size_t i) const;
     DirNames names() const { return DirNames(entries_); }
+    const std::string& hostDir() const { return hostDir_; }  // the host directory that was read
 
 private:
     friend class DosView;
-    DirListing(std::shared_ptr<const HostListing> entries, int dirFd, ListDetail detail)
-        : entries_(std::move(entries)), dirFd_(dirFd), detail_(detail) {}
+    DirListing(std::shared_ptr<const HostListing> entries, int dirFd, ListDetail detail, std::string hostDir)
+        : entries_(std::move(entries)), dirFd_(dirFd), detail_(detail), hostDir_(std::move(hostDir)) {}
     std::shared_ptr<const HostListing> entries_;
     int dirFd_;
     ListDetail detail_;
+    std::string hostDir_;
 };
 
 // A DOS path found on the host (see DosView::resolve).
@@ -117,6 +119,13 @@ public:
 
     // Whether a DOS path names an existing directory.
     bool isDirectory(std::string_view dosPath) const;
+    // Whether it names one that can be listed and entered: the only kind a list opens, since a
+    // directory that can be read but not entered shows names that no file operation can reach.
+    bool canEnter(std::string_view dosPath) const;
+
+    // The entry of a host directory that a DOS name stands for (see toHost), or nullopt with
+    // *err a DosError (2 when there is none).
+    std::optional<HostEntry> findIn(const std::string& hostDir, std::string_view dosName, int* err = nullptr) const;
 
 private:
     struct State;

@@ -17,9 +17,9 @@ public:
     const std::string& path() const { return path_; }
     // A full or relative DOS path, or a drive text ("c: [/]") for that drive's current directory.
     // To a new value: re-lists, highlight back on -1, raises change. To the same value: nothing.
-    // A path that is not an existing directory: false, nothing changes, unless the open directory
-    // has gone too (another program removed it): then the list opens its nearest ancestor that is
-    // there and raises change. A fresh list whose current directory has gone starts there too.
+    // A path that is not an existing directory that can be listed and entered: false, nothing
+    // changes, unless the open directory has gone (or can no longer be entered) too: then the
+    // list opens its nearest ancestor that can and raises change. A fresh list whose current directory has gone starts there too.
     bool setPath(std::string_view dosPath);
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);    // the highlight, -depth..listCount()-1

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "msdos/host_file.h"
 #include "toolkit/list_control.h"
 
 namespace tk {
@@ -23,6 +25,8 @@ public:
     void setPattern(std::string_view pattern);
     void refresh();                    // re-reads from the disk; nothing selected
     std::string fileName() const;      // the selected item, or "" when none
+    // The file item i stands for, as the list was read: what the operations on it act on.
+    std::optional<msdos::HostFile> hostFile(int i) const;
     bool showHidden = false;
     bool showSystem = false;
 
@@ -34,6 +38,7 @@ private:
     ListItems freshItems() const override;
     std::string path_;
     std::string pattern_ = "*.*";
+    mutable std::string hostDir_;  // the host directory of the items, as read
 };
 
 }  // namespace tk

@@ -17,7 +17,8 @@ public:
     std::string item(int i) const;  // a copy; precondition: 0 <= i < listCount()
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);  // -1: none; raises click. An index outside the list is ignored.
-    void addItem(std::string text);
+    void addItem(std::string text, std::string data = {});
+    std::string itemData(int i) const;  // the hidden text kept with item i; precondition as item()
     void removeItem(int i);
     void clear();
     int topIndex() const { return topIndex_; }

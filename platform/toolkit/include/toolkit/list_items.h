@@ -1,6 +1,8 @@
 #pragma once
 // The items of a list: its own strings, or texts kept elsewhere and lent to it in an order of
-// its own (a file list shows its directory's names without copying them).
+// its own (a file list shows its directory's names without copying them). Each item may carry
+// a hidden text of its own, its data, that goes wherever the item goes: what a caller needs to
+// act on the thing the item shows (a file list's items carry their host names).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@ class LentTexts {
 public:
     virtual ~LentTexts() = default;
     virtual std::string_view text(std::uint32_t i) const = 0;
+    virtual std::string_view data(std::uint32_t) const { return {}; }
 };
 
 class ListItems {
@@ -23,12 +26,19 @@ public:
         : lent_(std::move(texts)), order_(std::move(order)) {}
     std::size_t size() const { return lent_ ? order_.size() : owned_.size(); }
     bool empty() const { return size() == 0; }
-    std::string_view operator[](std::size_t i) const { return lent_ ? lent_->text(order_[i]) : owned_[i]; }
-    // The items as strings of their own, to be changed; lent ones are copied first.
-    std::vector<std::string>& owned();
+    std::string_view operator[](std::size_t i) const { return lent_ ? lent_->text(order_[i]) : owned_[i].text; }
+    std::string_view data(std::size_t i) const { return lent_ ? lent_->data(order_[i]) : owned_[i].data; }
+    // Lent items are copied into strings of their own before the first change.
+    void append(std::string text, std::string data);
+    void erase(std::size_t i);
 
 private:
-    std::vector<std::string> owned_;
+    struct Owned {
+        std::string text;
+        std::string data;
+    };
+    void own();
+    std::vector<Owned> owned_;
     std::shared_ptr<const LentTexts> lent_;
     std::vector<std::uint32_t> order_;
 };
