@@ -32,4 +32,27 @@ int dosErrorFromErrno(int err, bool onLastComponent) {
     }
 }
 
+const char* dosErrorText(int dosError) {
+    switch (dosError) {
+    case kOk:
+        return "no error";
+    case kFileNotFound:
+        return "file not found";
+    case kPathNotFound:
+        return "path not found";
+    case kAccessDenied:
+        return "access denied";
+    case kInvalidDrive:
+        return "invalid drive";
+    case kNotSameDevice:
+        return "not the same device";
+    case kWriteProtected:
+        return "write-protected";
+    case kNotReady:
+        return "drive not ready";
+    default:
+        return "general failure";
+    }
+}
+
 }  // namespace msdos

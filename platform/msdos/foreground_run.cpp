@@ -46,19 +46,23 @@ int spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
     return err;
 }
 
-// Waits until the child has ended; tells whether Ctrl+C ended it (the shell itself died of
-// SIGINT, or reported that its command did, with 128 + SIGINT).
-bool waitForChild(pid_t pid) {
+// Waits until the child has ended; its wait status, or nullopt when it cannot be waited for.
+std::optional<int> waitForChild(pid_t pid) {
     int status = 0;
     while (true) {
         if (waitpid(pid, &status, WUNTRACED) < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return std::nullopt;
         }
-        if (!WIFSTOPPED(status)) break;
+        if (!WIFSTOPPED(status)) return status;
         // Ctrl+Z stops the whole foreground group, the player behind the shell too.
         killpg(getpgrp(), SIGCONT);
     }
+}
+
+// Ctrl+C ended it: the shell itself died of SIGINT, or reported that its command did, with
+// 128 + SIGINT.
+bool interruptedBy(int status) {
     return (WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) ||
            (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGINT);
 }
@@ -77,20 +81,21 @@ std::vector<std::string> currentEnvironment() {
     return env;
 }
 
-RunOutcome runInForeground(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+ForegroundOutcome runInForeground(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     auto mode = terminalMode();
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     std::array<struct sigaction, kTerminalSignals.size()> old{};
     for (std::size_t i = 0; i < kTerminalSignals.size(); ++i) sigaction(kTerminalSignals[i], &ignore, &old[i]);
-    RunOutcome out;
+    ForegroundOutcome out;
     pid_t pid = 0;
     if (int err = spawn(argv, env, &pid)) {
         out.started = false;
         out.reason = argv[0] + ": " + std::strerror(err);
-    } else {
-        out.interrupted = waitForChild(pid);
+    } else if (auto status = waitForChild(pid)) {
+        out.interrupted = interruptedBy(*status);
+        if (WIFEXITED(*status)) out.exitStatus = WEXITSTATUS(*status);
     }
     for (std::size_t i = 0; i < kTerminalSignals.size(); ++i) sigaction(kTerminalSignals[i], &old[i], nullptr);
     if (mode) tcsetattr(STDIN_FILENO, TCSANOW, &*mode);

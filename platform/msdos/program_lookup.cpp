@@ -13,12 +13,14 @@
 
 namespace msdos {
 
-namespace {
-
-bool executable(const std::string& host) {
+bool isExecutableFile(const std::string& host) {
     struct stat st {};
     return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
 }
+
+namespace {
+
+bool executable(const std::string& host) { return isExecutableFile(host); }
 
 std::vector<std::string> splitPath(std::string_view list) {
     std::vector<std::string> dirs;
@@ -59,6 +61,26 @@ std::optional<std::string> findIgnoringCase(const std::string& dir, const std::v
     return found;
 }
 
+// A host path written in any case (CP850), found one component at a time as a DOS path is: as
+// written when that entry is there, else the one whose DOS name matches it ignoring case.
+std::optional<std::string> findHostPath(std::string_view written) {
+    std::string path = written.front() == '/' ? "/" : ".";
+    while (!written.empty()) {
+        std::size_t slash = written.find('/');
+        std::string_view part = written.substr(0, slash);
+        written.remove_prefix(slash == std::string_view::npos ? written.size() : slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            path = hostJoin(path, "..");
+            continue;
+        }
+        auto e = dos().findIn(path, part);
+        if (!e) return std::nullopt;
+        path = hostJoin(path, e->hostName);
+    }
+    return path;
+}
+
 }  // namespace
 
 std::string shellQuote(std::string_view text) {
@@ -69,7 +91,11 @@ std::string shellQuote(std::string_view text) {
 
 std::string programForShell(std::string_view word, std::string_view pathList, const std::string& ownDir) {
     std::string typed = cp850ToHostText(word);
-    if (typed.find('/') != std::string::npos) return typed;
+    if (typed.find('/') != std::string::npos) {
+        if (executable(typed)) return typed;
+        auto found = findHostPath(word);
+        return found && executable(*found) ? shellQuote(*found) : typed;
+    }
     if (isDosPath(word)) {
         auto host = dos().toHost(word);
         return host && executable(*host) ? shellQuote(*host) : typed;

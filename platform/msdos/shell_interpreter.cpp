@@ -1,8 +1,12 @@
 #include "msdos/shell_interpreter.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include "msdos/cp850.h"
+#include "msdos/dos_error.h"
 #include "msdos/dos_view.h"
 #include "msdos/foreground_run.h"
 #include "msdos/program_lookup.h"
@@ -13,29 +17,70 @@ namespace msdos {
 
 namespace {
 
+std::string_view trimmedStart(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text;
+}
+
+// The first word of the program field: the program, as the user wrote it.
+std::string_view programWord(std::string_view program) {
+    program = trimmedStart(program);
+    return program.substr(0, program.find(' '));
+}
+
 // The player's program field with its first word made into what the shell can run.
 std::string programText(std::string_view program) {
-    while (!program.empty() && program.front() == ' ') program.remove_prefix(1);
-    std::size_t space = program.find(' ');
-    std::string_view word = program.substr(0, space);
-    std::string_view rest = space == std::string_view::npos ? std::string_view() : program.substr(space);
+    program = trimmedStart(program);
+    std::string_view word = programWord(program);
     const char* path = std::getenv("PATH");
     return programForShell(word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDir()) +
-           cp850ToHostText(rest);
+           cp850ToHostText(program.substr(word.size()));
+}
+
+// The host file a line plays, or the DOS error that says why there is none. Only an existing
+// host path is ever handed to a player: DOS text would name another file, or none.
+std::string hostFileOf(const PlayerLine& line, int& err) {
+    std::string host = line.hostPath;
+    if (host.empty()) {
+        auto r = dos().resolve(line.path, &err);
+        if (!r) return {};
+        host = r->host();
+    }
+    struct stat st {};
+    err = stat(host.c_str(), &st) == 0 ? kOk : dosErrorFromErrno(errno);
+    return err ? std::string() : host;
+}
+
+std::string lastPart(std::string_view dosPath) {
+    std::size_t slash = dosPath.find_last_of("\\\\:");
+    return std::string(slash == std::string_view::npos ? dosPath : dosPath.substr(slash + 1));
+}
+
+// The shell's own way of saying that it found no program to run, or one it could not run.
+void examineShellStatus(const ForegroundOutcome& ran, std::string_view program, RunOutcome& out) {
+    if (ran.exitStatus != 127 && ran.exitStatus != 126) return;
+    out.programFailed = true;
+    out.reason = std::string(programWord(program)) +
+                 (ran.exitStatus == 127 ? ": program not found" : ": program cannot be run");
 }
 
 }  // namespace
 
 RunOutcome ShellInterpreter::run(const PlayerLine& line) {
     if (line.program.find_first_not_of(' ') == std::string::npos) return RunOutcome{false, false, "no player program"};
+    int err = kOk;
+    std::string file = hostFileOf(line, err);
+    if (file.empty()) return RunOutcome{false, false, lastPart(line.path) + ": " + dosErrorText(err)};
     std::string script = programText(line.program) + " \"$1\" " + cp850ToHostText(line.switches);
-    std::string file = dos().toHost(line.path).value_or(cp850ToHostText(line.path));
-    return runInForeground({"/bin/sh", "-c", script, "sh", file}, currentEnvironment());
+    ForegroundOutcome ran = runInForeground({"/bin/sh", "-c", script, "sh", file}, currentEnvironment());
+    RunOutcome out = ran;
+    examineShellStatus(ran, line.program, out);
+    return out;
 }
 
 RunOutcome ShellInterpreter::shell() {
     const char* shell = std::getenv("SHELL");
-    ShellStart start(shell && *shell ? shell : "/bin/sh");
+    ShellStart start(shell && isExecutableFile(shell) ? shell : "/bin/sh");
     return runInForeground(start.argv(), start.env());
 }
 

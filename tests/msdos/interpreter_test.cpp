@@ -12,8 +12,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "as_nobody.h"
 #include "env_guard.h"
 #include "fd_redirect.h"
+#include "msdos/cp850.h"
 #include "msdos/program_lookup.h"
 #include "msdos/shell_interpreter.h"
 #include "temp_tree.h"
@@ -33,7 +35,7 @@ constexpr const char* kRecorder =
 class ShellRun : public testing::Test {
 protected:
     ShellRun() {
-        tree.mkdir("MODS");
+        tree.touch("MODS/X.MOD");
         tree.mkdir("tmp");
         script("bin/rec", kRecorder);
         env.set("PATH", tree.path("bin").string() + ":/usr/bin:/bin");
@@ -76,6 +78,64 @@ INSTANTIATE_TEST_SUITE_P(Table, FileNames,
                          testing::Values("a b;$(touch x).mod", "it's \"q\" `touch y` $HOME *.mod", "-n.mod",
                                          "a|touch x&.mod"));
 
+// Only an existing host file reaches a player: DOS text would name another file, or none.
+TEST_F(ShellRun, AFileWithNoHostPathRunsNothingAndSaysWhy) {
+    tree.touch("MODS/C:\\GONE\\X.MOD");  // what the DOS text names in the current directory
+    struct Case {
+        const char* dos;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"C:\\GONE\\X.MOD", "X.MOD: path not found"},
+                          Case{"C:\\MODS\\NONE.MOD", "NONE.MOD: file not found"}}) {
+        auto out = run("rec", c.dos);
+        EXPECT_FALSE(out.started) << c.dos;
+        EXPECT_EQ(out.reason, c.reason);
+        EXPECT_FALSE(tree.exists("args")) << c.dos;
+    }
+}
+
+TEST_F(ShellRun, AFileInADirectoryThatCannotBeEnteredRunsNothing) {
+    chmod(tree.root().c_str(), 0777);
+    tree.touch("MODS/NOX/X.MOD");
+    tree.touch("MODS/C:\\MODS\\NOX\\X.MOD");
+    chmod(tree.path("MODS/NOX").c_str(), 0744);
+    auto refused = msdostest::asNobody([&] {
+        auto out = run("rec", "C:\\MODS\\NOX\\X.MOD");
+        return !out.started && out.reason == "X.MOD: access denied" && !tree.exists("args");
+    });
+    if (!refused) GTEST_SKIP() << "no unprivileged user to check with";
+    EXPECT_TRUE(*refused);
+}
+
+TEST_F(ShellRun, TheHostPathGivenIsWhatThePlayerGets) {
+    tree.touch("MODS/SONG.MOD");
+    tree.touch("MODS/song.mod");
+    auto out = shell.run(msdos::PlayerLine{"rec", "C:\\MODS\\SONG.MOD", "", tree.path("MODS/song.mod").string()});
+    EXPECT_TRUE(out.started);
+    EXPECT_EQ(args(), "1\n[" + tree.path("MODS/song.mod").string() + "]\n");
+}
+
+// sh's own statuses for a program it could not find (127) or run (126) name the program; any
+// other status is the player's and stays unexamined.
+TEST_F(ShellRun, AProgramTheShellCannotFindOrRunIsReportedByName) {
+    tree.touch("bin/noexec", "#!/bin/sh\n");
+    script("bin/three", "#!/bin/sh\nexit 3\n");
+    struct Case {
+        std::string program;
+        bool failed;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"NOSUCHPLAYER", true, "NOSUCHPLAYER: program not found"},
+                          Case{tree.path("bin/noexec").string(), true, tree.path("bin/noexec").string() + ": program cannot be run"},
+                          Case{"three -x", false, ""}, Case{"rec", false, ""}}) {
+        auto out = run(c.program, "C:\\MODS\\X.MOD");
+        EXPECT_TRUE(out.started) << c.program;
+        EXPECT_EQ(out.programFailed, c.failed) << c.program;
+        EXPECT_EQ(out.failed(), c.failed) << c.program;
+        EXPECT_EQ(out.reason, c.reason) << c.program;
+    }
+}
+
 TEST_F(ShellRun, TheFileIsFoundIgnoringCaseAndSwitchesGoToTheShellAsTyped) {
     tree.touch("MODS/Song.mod");
     run("rec", "c:\\mods\\SONG.MOD", "-a \"b c\" -v");
@@ -102,6 +162,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramNames,
                          testing::Values(ProgramCase{"rec", ""}, ProgramCase{"REC", ""}, ProgramCase{"Rec.EXE", ""},
                                          ProgramCase{"  REC -q", "[-q]"}, ProgramCase{"C:\\TOOLS\\PLAYER", ""},
                                          ProgramCase{"c:\\tools\\player -z", "[-z]"}));
+
+// A program written as a host path and stored upper-cased, as the editor stores it.
+TEST_F(ShellRun, AProgramGivenByAHostPathInAnyCaseIsFoundComponentByComponent) {
+    script("Tools/Bin/Player", kRecorder);
+    const std::string file = tree.path("MODS/X.MOD").string();
+    for (const std::string& written : {tree.path("Tools/Bin/Player").string(),
+                                       msdos::upcase(tree.path("Tools/Bin/Player").string()),
+                                       msdos::upcase(tree.path("Tools/./Bin/../Bin/Player").string())}) {
+        fs::remove(tree.path("args"));
+        auto out = run(written + " -q", "C:\\MODS\\X.MOD");
+        EXPECT_FALSE(out.failed()) << written << ": " << out.reason;
+        EXPECT_EQ(args(), "2\n[-q]\n[" + file + "]\n") << written;
+    }
+    auto out = run(msdos::upcase(tree.path("Tools/Bin/Nothing").string()), "C:\\MODS\\X.MOD");
+    EXPECT_TRUE(out.programFailed);
+}
 
 TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectory) {
     TempTree tree;
@@ -234,10 +310,21 @@ TEST_F(InteractiveShell, WithoutShellSetItIsBinShAndRunsInTheCurrentDirectory) {
     EXPECT_EQ(tree.read("MODS/which"), "/bin/sh\n");
 }
 
+TEST_F(InteractiveShell, AShellThatIsNoExecutableFileGivesWayToBinSh) {
+    tree.touch("plain-shell");
+    for (const std::string& shell : {tree.path("plain-shell").string(), tree.path("tmp").string(), std::string("/nonexistent/qv-shell")}) {
+        fs::remove(tree.path("MODS/which"));
+        auto out = shellWithInput(shell, "echo \"$0\" > which\nEXIT\n");
+        EXPECT_TRUE(out.started) << shell;
+        EXPECT_EQ(tree.read("MODS/which"), "/bin/sh\n") << shell;
+    }
+}
+
 TEST_F(InteractiveShell, AShellThatCannotBeStartedSaysWhy) {
-    auto out = shellWithInput("/nonexistent/qv-shell", "");
+    script("broken-shell", "#!/nonexistent/qv-interpreter\n");
+    auto out = shellWithInput(tree.path("broken-shell").string(), "");
     EXPECT_FALSE(out.started);
-    EXPECT_NE(out.reason.find("/nonexistent/qv-shell"), std::string::npos);
+    EXPECT_NE(out.reason.find(tree.path("broken-shell").string()), std::string::npos);
     EXPECT_NE(out.reason.find("No such file"), std::string::npos);
 }
 

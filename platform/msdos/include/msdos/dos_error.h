@@ -19,4 +19,7 @@ enum DosError : int {
 // ENOMEDIUM, ENXIO 21; EIO and everything else 31.
 int dosErrorFromErrno(int err, bool onLastComponent = true);
 
+// What a DOS error means, in a few words for a message ("file not found").
+const char* dosErrorText(int dosError);
+
 }  // namespace msdos

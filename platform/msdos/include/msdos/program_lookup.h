@@ -7,11 +7,16 @@ namespace msdos {
 
 // Text for the shell that runs the program a word (CP850, as the user typed it) names:
 // - a host path (with "/") or a name the shell finds on PATH as typed: the word itself;
+// - a host path written in another case ("/USR/BIN/XMP", as the editor stores it): found one
+//   component at a time, each as written and else ignoring case; its path, quoted;
 // - a DOS path ("C:\TOOLS\XMP"): its host path, quoted;
 // - otherwise the first executable whose name matches ignoring case, also without a DOS
 //   program extension (".EXE", ".COM", ".BAT"), on PATH and then in ownDir: its path, quoted.
 // A word that names nothing is given back as typed, for the shell to report.
 std::string programForShell(std::string_view word, std::string_view pathList, const std::string& ownDir);
+
+// A regular file with an execute bit.
+bool isExecutableFile(const std::string& host);
 
 // A text as one single-quoted shell word.
 std::string shellQuote(std::string_view text);
