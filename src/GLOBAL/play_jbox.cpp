@@ -11,8 +11,8 @@ namespace qv {
 
 namespace {
 
-// Why the JukeBox ended early: an interpreter that could not be started (reported once the main
-// window is back, as for a single play).
+// Why the JukeBox ended early: an interpreter that could not be started, or a player that had to
+// be ended (reported once the main window is back, as for a single play).
 using Failure = std::optional<std::string>;
 
 // Runs one song; false when the JukeBox is to end. A player ended by Ctrl+C ends it too: many
@@ -21,8 +21,8 @@ bool PlaySong(const JBoxEntry& entry, const std::string& program, const std::str
               Failure& failure) {
     const msdos::RunOutcome outcome = msdos::interpreter().run(
         PlayerLineFor(program, entry.directory, entry.fileName, switches));
-    if (!outcome.started) failure = outcome.reason;
-    return outcome.started && !outcome.interrupted;
+    if (outcome.failed()) failure = outcome.reason;
+    return !outcome.failed() && !outcome.interrupted;
 }
 
 // Plays the first count saved entries in order; false when the JukeBox is to end. The keyboard

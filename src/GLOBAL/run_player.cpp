@@ -42,7 +42,7 @@ void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber) {
     app().backend().clearConsole();
     const msdos::RunOutcome outcome = command ? RunLine(*command) : RunShell(here);
     Dulvo1::show();
-    if (!outcome.started) ShowError("Play Attempt Error", outcome.reason);
+    if (outcome.failed()) ShowError("Play Attempt Error", outcome.reason);
 }
 
 }  // namespace qv

@@ -63,6 +63,7 @@ TEST_P(TerminalLostE2E, EndsTheProgramWithinASecondUsingAlmostNoProcessorTime) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, TerminalLostE2E,
                          ::testing::Values(LostCase{"in the main window", Where::MainWindow},
-                                           LostCase{"in the About box", Where::AboutBox}));
+                                           LostCase{"in the About box", Where::AboutBox},
+                                           LostCase{"while a player runs", Where::PlayerRunning}));
 
 }  // namespace

@@ -8,10 +8,14 @@
 
 namespace msdos {
 
-// Starts argv[0] (searched on PATH when it has no "/") with the environment env and waits for it.
-// Meanwhile Ctrl+C, Ctrl+\ and Ctrl+Z reach only the child: they are ignored here and set back
-// to their defaults in the child, since ignored signals survive exec. A stopped child is
-// continued. The terminal mode is put back afterwards, whatever the child left.
+// Starts argv[0] (searched on PATH when it has no "/") with the environment env, in a process
+// group of its own that has the terminal, and waits for it. Meanwhile Ctrl+C, Ctrl+\ and Ctrl+Z
+// reach only the child: they are ignored here and set back to their defaults in the child, since
+// ignored signals survive exec. A stopped child is continued; one that stops again at once is
+// ended, and the reason says so. SIGTERM, SIGHUP or a hang-up of the terminal end the child's
+// group (SIGHUP and SIGTERM, SIGKILL after two seconds at most) and then this process, with
+// 128 + the signal, by msdos::endProcess. The terminal and its mode are taken back afterwards,
+// whatever the child left.
 struct ForegroundOutcome : RunOutcome {
     std::optional<int> exitStatus;  // when the child ended by itself
 };

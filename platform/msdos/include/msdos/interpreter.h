@@ -23,7 +23,8 @@ struct RunOutcome {
     bool interrupted = false;  // the child ended by SIGINT (the user pressed Ctrl+C)
     std::string reason;        // why it did not start, or why the program did not run
     bool programFailed = false;  // the interpreter could not find (exit status 127) or run (126) the program
-    bool failed() const { return !started || programFailed; }
+    bool ended = false;          // it stopped again as soon as it was continued, so it was ended
+    bool failed() const { return !started || programFailed || ended; }
 };
 
 class Interpreter {
