@@ -251,6 +251,15 @@ void PtyTerminal::closeTerminal() {
     vt_->master = -1;
 }
 
+void PtyTerminal::writeFromElsewhere(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(slave_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("cannot write to the terminal");
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 // Reads what the program wrote, waiting at most `wait` for the first bytes (just waiting once
 // the terminal is closed).
 void PtyTerminal::readOutput(Ms wait) {

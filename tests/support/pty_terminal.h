@@ -63,6 +63,8 @@ public:
     void resize(int rows, int cols);  // the program gets SIGWINCH
     // The terminal window is closed: the master side goes, the program's side is hung up.
     void closeTerminal();
+    // Bytes another program (a player's process left behind, say) writes to the terminal.
+    void writeFromElsewhere(std::string_view bytes);
 
     // Output.
     void pump(std::chrono::milliseconds duration);
