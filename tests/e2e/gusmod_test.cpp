@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "installed_program.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Choice{"xmp alone", {"xmp"}, "xmp"},
                       Choice{"xmp before the others", {"mpv", "openmpt123", "xmp"}, "xmp"},
                       Choice{"openmpt123 without xmp", {"mpv", "openmpt123"}, "openmpt123"},
-                      Choice{"mpv alone", {"mpv"}, "mpv"}));
+                      Choice{"mpv alone", {"mpv"}, "mpv"}),
+    qvtest::NamedByWhat());
 
 struct Usage {
     const char* what;
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {"Usage: gusmod MODULE [OPTIONS...]", "players found on PATH:",
                              "xmp openmpt123 mpv.", "it is not the MS-DOS GusMod player.",
                              "Options after the module are passed to the player"}},
-                      Usage{"no module", {}, 2, {"gusmod: no module given (try gusmod --help)"}}));
+                      Usage{"no module", {}, 2, {"gusmod: no module given (try gusmod --help)"}}),
+    qvtest::NamedByWhat());
 
 // No DULVO.CFG: the program makes it beside itself with the one set "GusMod 2.04" (program
 // GUSMOD, mask *.MOD), found as the gusmod beside it, which hands the module to xmp.

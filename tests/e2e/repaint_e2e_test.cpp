@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "installed_program.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, CharsetE2E,
                          ::testing::Values(CharsetCase{"line drawing in G0", "\\033(0", "xterm-256color"},
                                            CharsetCase{"line drawing in G0 under screen", "\\033(0", "screen"},
                                            CharsetCase{"line drawing in G1, shifted out", "\\033)0\\016",
-                                                       "xterm-256color"}));
+                                                       "xterm-256color"}),
+                         qvtest::NamedByWhat());
 
 enum class Where { MainWindow, AboutBox };
 
@@ -78,6 +80,7 @@ TEST_P(CtrlLE2E, RedrawsTheWholeScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, CtrlLE2E,
                          ::testing::Values(RepaintCase{"in the main window", Where::MainWindow},
-                                           RepaintCase{"in the About box", Where::AboutBox}));
+                                           RepaintCase{"in the About box", Where::AboutBox}),
+                         qvtest::NamedByWhat());
 
 }  // namespace

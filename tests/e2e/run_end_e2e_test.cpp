@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "installed_program.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"SIGTERM while a player runs", Child::Player, SIGTERM},
                       EndCase{"SIGHUP while a player runs", Child::Player, SIGHUP},
                       EndCase{"SIGTERM in the DOS shell", Child::Shell, SIGTERM},
-                      EndCase{"SIGHUP in the DOS shell", Child::Shell, SIGHUP}));
+                      EndCase{"SIGHUP in the DOS shell", Child::Shell, SIGHUP}),
+    qvtest::NamedByWhat());
 
 }  // namespace

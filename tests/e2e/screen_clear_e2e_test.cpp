@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "installed_program.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.alt('x');
                       ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
                   },
-                  "", false}));
+                  "", false}),
+    qvtest::NamedByWhat());
 
 }  // namespace

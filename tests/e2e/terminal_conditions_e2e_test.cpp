@@ -16,6 +16,7 @@
 
 #include "installed_program.h"
 #include "msdos/utf8.h"
+#include "support/case_name.h"
 #include "support/program_world.h"
 
 namespace {
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"TERM=no-such-terminal"},
                  false,
                  "unknown terminal type \"no-such-terminal\""},
-        Unusable{"stdin not a tty", {}, true, "standard input and output must be a terminal"}));
+        Unusable{"stdin not a tty", {}, true, "standard input and output must be a terminal"}),
+    qvtest::NamedByWhat());
 
 struct Locale {
     const char* what;
@@ -189,7 +191,8 @@ TEST_P(NotUtf8TerminalE2E, DrawsTheWindowCellForCellWithAsciiOrLineDrawing) {
 INSTANTIATE_TEST_SUITE_P(Locales, NotUtf8TerminalE2E,
                          ::testing::Values(Locale{"LANG=C", {"LANG=C"}},
                                            Locale{"LC_ALL=C", {"LC_ALL=C"}},
-                                           Locale{"no locale variables", {"LANG"}}));
+                                           Locale{"no locale variables", {"LANG"}}),
+                         qvtest::NamedByWhat());
 
 struct Ending {
     const char* what;
@@ -218,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalE2E,
                          ::testing::Values(Ending{"SIGTERM in the main window", SIGTERM, false},
                                            Ending{"SIGHUP in the main window", SIGHUP, false},
                                            Ending{"SIGTERM in the About box", SIGTERM, true},
-                                           Ending{"SIGHUP in the About box", SIGHUP, true}));
+                                           Ending{"SIGHUP in the About box", SIGHUP, true}),
+                         qvtest::NamedByWhat());
 
 // Sizes from too small to larger than the window, ending where it started.
 void resizeStorm(PtyTerminal& t) {

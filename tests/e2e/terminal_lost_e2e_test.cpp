@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "installed_program.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TEST_P(TerminalLostE2E, EndsTheProgramWithinASecondUsingAlmostNoProcessorTime) {
 INSTANTIATE_TEST_SUITE_P(Moments, TerminalLostE2E,
                          ::testing::Values(LostCase{"in the main window", Where::MainWindow},
                                            LostCase{"in the About box", Where::AboutBox},
-                                           LostCase{"while a player runs", Where::PlayerRunning}));
+                                           LostCase{"while a player runs", Where::PlayerRunning}),
+                         qvtest::NamedByWhat());
 
 }  // namespace

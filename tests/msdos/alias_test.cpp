@@ -10,6 +10,7 @@
 #include "msdos/dos_view.h"
 #include "msdos/file_ops.h"
 #include "msdos/host_name.h"
+#include "support/case_name.h"
 #include "temp_tree.h"
 
 namespace {
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"cafe\xcc\x81", "cafe~[0-9A-F]{6}"},  // a combining accent
                     NameCase{"euro\xe2\x82\xac.s3m", "euro~[0-9A-F]{6}\\.s3m"},
                     NameCase{"song.\xe6\x97\xa5", "song~[0-9A-F]{6}"}, NameCase{"a\\b.mod", "ab~[0-9A-F]{6}\\.mod"},
-                    NameCase{".\xff", "\\.~[0-9A-F]{6}"}));
+                    NameCase{".\xff", "\\.~[0-9A-F]{6}"}),
+    [](const auto& info) { return qvtest::caseName(info.param.host); });
 
 TEST(HostNamesAlias, DependsOnTheNameAloneAndTellsNamesApart) {
     EXPECT_EQ(dosNameOf("\xff.mod"), dosNameOf("\xff.mod"));

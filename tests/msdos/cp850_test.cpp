@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_name.h"
+
 namespace {
 
 using msdos::cp850ToHostText;
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Cp850Text,
                          testing::Values(TextCase{"song.mod", "song.mod"}, TextCase{"caf\x82", "caf\u00e9"},
                                          TextCase{"\x80\x9a\xe1", "\u00c7\u00dc\u00df"},
                                          TextCase{"\xc9\xcd\xbb", "\u2554\u2550\u2557"},
-                                         TextCase{"\xff", "\u00a0"}, TextCase{"\xd5", "\u0131"}));
+                                         TextCase{"\xff", "\u00a0"}, TextCase{"\xd5", "\u0131"}),
+                         [](const auto& info) { return qvtest::caseName(info.param.cp850); });
 
 TEST(Cp850, TextThatCp850LacksOrThatIsNotUtf8HasNoConversion) {
     EXPECT_FALSE(utf8ToCp850("\u65e5\u672c.mod").has_value());
@@ -61,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GlyphCase{20, U'\u00B6'}, GlyphCase{24, U'\u2191'}, GlyphCase{25, U'\u2193'},
                     GlyphCase{26, U'\u2192'}, GlyphCase{27, U'\u2190'}, GlyphCase{31, U'\u25BC'},
                     GlyphCase{127, U'\u2302'}, GlyphCase{'A', U'A'}, GlyphCase{0x82, U'\u00E9'},
-                    GlyphCase{0xB0, U'\u2591'}, GlyphCase{0xDB, U'\u2588'}));
+                    GlyphCase{0xB0, U'\u2591'}, GlyphCase{0xDB, U'\u2588'}),
+    [](const auto& info) { return qvtest::byteName(info.param.code); });
 
 TEST(Cp850, ScreenTextNeverHoldsControlCharacters) {
     std::string all;
@@ -102,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UpcaseCase{0x9B, 0x9D}, UpcaseCase{0xE4, 0xE5}, UpcaseCase{0x97, 0xEB},  // ø õ ù
                     UpcaseCase{0x98, 'Y'}, UpcaseCase{0xA6, 'A'}, UpcaseCase{0xA7, 'O'},     // ÿ ª º
                     UpcaseCase{0xE1, 0xE1}, UpcaseCase{0xE6, 0xE6}, UpcaseCase{0x9F, 0x9F},  // ß µ ƒ
-                    UpcaseCase{0x90, 0x90}, UpcaseCase{0xB0, 0xB0}, UpcaseCase{0xFF, 0xFF}));
+                    UpcaseCase{0x90, 0x90}, UpcaseCase{0xB0, 0xB0}, UpcaseCase{0xFF, 0xFF}),
+    [](const auto& info) { return qvtest::byteName(info.param.lower) + "_to_" + qvtest::byteName(info.param.upper); });
 
 TEST(Cp850, UpcaseOfATextAndComparisonIgnoringCase) {
     EXPECT_EQ(msdos::upcase(std::string_view("caf\x82 b\x98" "1")), "CAF\x90 BY1");

@@ -11,6 +11,7 @@
 #include "msdos/clock.h"
 #include "msdos/faults.h"
 #include "msdos/program_path.h"
+#include "support/case_name.h"
 #include "temp_tree.h"
 
 namespace {
@@ -97,11 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{"from an invalid drive", "Q:\\SONG.MOD", "NEW.MOD", 15, "", ""},
         RenameCase{"to a drive not ready", "SONG.MOD", "N:\\SONG.MOD", 21, "", ""},
         RenameCase{"a NUL in the name", "SONG.MOD\0X"sv, "NEW.MOD", 3, "MODS/NEW.MOD", ""}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    qvtest::NamedByWhat());
 
 TEST_F(FileServices, ARenameAcrossFileSystemsGives17AndLeavesTheFile) {
     int code = -1;
@@ -163,9 +160,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DeleteCodes,
                                          DeleteCase{"an empty name", "", 2, ""},
                                          DeleteCase{"an invalid drive", "Q:\\SONG.MOD", 15, ""},
                                          DeleteCase{"a drive not ready", "N:\\SONG.MOD", 21, ""},
-                                         DeleteCase{"a NUL in the name", "SONG.MOD\0X"sv, 3, ""}));
+                                         DeleteCase{"a NUL in the name", "SONG.MOD\0X"sv, 3, ""}),
+                         qvtest::NamedByWhat());
 
 struct DeviceCase {
+    const char* what;  // the errno's name
     int err;
     int code;
 };
@@ -187,8 +186,10 @@ TEST_P(DeviceErrors, ComeBackAs19PlusNAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DeviceErrors,
-                         testing::Values(DeviceCase{EROFS, 19}, DeviceCase{ENOMEDIUM, 21}, DeviceCase{ENXIO, 21},
-                                         DeviceCase{EIO, 31}, DeviceCase{EACCES, 5}, DeviceCase{EXDEV, 17}));
+                         testing::Values(DeviceCase{"EROFS", EROFS, 19}, DeviceCase{"ENOMEDIUM", ENOMEDIUM, 21},
+                                         DeviceCase{"ENXIO", ENXIO, 21}, DeviceCase{"EIO", EIO, 31},
+                                         DeviceCase{"EACCES", EACCES, 5}, DeviceCase{"EXDEV", EXDEV, 17}),
+                         qvtest::NamedByWhat());
 
 struct DriveCase {
     const char* what;
@@ -212,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DriveCase{"number 27", "[", nullptr, 3},
                     DriveCase{"a device not ready", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, ENOMEDIUM); }, 2},
                     DriveCase{"a general failure", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, EIO); }, 1},
-                    DriveCase{"write protection", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, EROFS); }, 1}));
+                    DriveCase{"write protection", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, EROFS); }, 1}),
+    qvtest::NamedByWhat());
 
 TEST_F(FileServices, AnEmptyDriveTextTestsTheCurrentDrive) {
     ASSERT_EQ(msdos::dos().setCurrentDrive('D'), 0);
@@ -246,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramPath,
                          testing::Values(PathCase{"c:\\qv\\quorvane.exe", "C:\\QV\\QUORVANE.EXE"},
                                          PathCase{"C:\\Tools2\\v1.40\\q-v_3.exe", "C:\\TOOLS2\\V1.40\\Q-V_3.EXE"},
                                          PathCase{"c:\\m\x82\x81sik\\\xa4\x98.exe", "C:\\M\x82\x81SIK\\\xa4\x98.EXE"},
-                                         PathCase{"c:\\{x}~[y]", "C:\\{X}~[Y]"}));
+                                         PathCase{"c:\\{x}~[y]", "C:\\{X}~[Y]"}),
+                         [](const auto& info) { return qvtest::caseName(info.param.program); });
 
 TEST(ProgramPathLimit, APathLongerThanTheDestinationIsRefusedNotCut) {
     std::string exact = "C:\\" + std::string(77, 'q');

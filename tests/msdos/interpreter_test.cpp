@@ -18,6 +18,7 @@
 #include "msdos/cp850.h"
 #include "msdos/program_lookup.h"
 #include "msdos/shell_interpreter.h"
+#include "support/case_name.h"
 #include "temp_tree.h"
 
 namespace {
@@ -76,7 +77,8 @@ TEST_P(FileNames, ReachThePlayerAsOneArgumentAndRunNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FileNames,
                          testing::Values("a b;$(touch x).mod", "it's \"q\" `touch y` $HOME *.mod", "-n.mod",
-                                         "a|touch x&.mod"));
+                                         "a|touch x&.mod"),
+                         [](const auto& info) { return qvtest::caseName(info.param); });
 
 // Only an existing host file reaches a player: DOS text would name another file, or none.
 TEST_F(ShellRun, AFileWithNoHostPathRunsNothingAndSaysWhy) {
@@ -161,7 +163,8 @@ TEST_P(ProgramNames, AreFoundAsTypedIgnoringCaseOrAsDosPaths) {
 INSTANTIATE_TEST_SUITE_P(Table, ProgramNames,
                          testing::Values(ProgramCase{"rec", ""}, ProgramCase{"REC", ""}, ProgramCase{"Rec.EXE", ""},
                                          ProgramCase{"  REC -q", "[-q]"}, ProgramCase{"C:\\TOOLS\\PLAYER", ""},
-                                         ProgramCase{"c:\\tools\\player -z", "[-z]"}));
+                                         ProgramCase{"c:\\tools\\player -z", "[-z]"}),
+                         [](const auto& info) { return qvtest::caseName(info.param.program); });
 
 // A program written as a host path and stored upper-cased, as the editor stores it.
 TEST_F(ShellRun, AProgramGivenByAHostPathInAnyCaseIsFoundComponentByComponent) {
@@ -303,7 +306,8 @@ TEST_P(ExitInCapitals, LeavesTheShellAndTheUsersFilesAreReadNotChanged) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ExitInCapitals,
                          testing::Values(ShellCase{"/bin/sh", "env"}, ShellCase{"/bin/dash", "env"},
-                                         ShellCase{"/bin/bash", "bashrc"}));
+                                         ShellCase{"/bin/bash", "bashrc"}),
+                         [](const auto& info) { return qvtest::caseName(info.param.shell); });
 
 TEST_F(InteractiveShell, WithoutShellSetItIsBinShAndRunsInTheCurrentDirectory) {
     shellWithInput("", "echo \"$0\" > which\nEXIT\n");

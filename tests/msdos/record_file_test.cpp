@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "msdos/faults.h"
+#include "support/case_name.h"
 #include "temp_tree.h"
 
 namespace {
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordFileFaults,
                          testing::Values(FaultCase{msdos::FaultOp::RecordWrite, ENOSPC, "No space left on device"},
                                          FaultCase{msdos::FaultOp::RecordWrite, EROFS, "Read-only file system"},
                                          FaultCase{msdos::FaultOp::RecordRead, EIO, "Input/output error"},
-                                         FaultCase{msdos::FaultOp::RecordOpen, EACCES, "Permission denied"}));
+                                         FaultCase{msdos::FaultOp::RecordOpen, EACCES, "Permission denied"}),
+                         [](const auto& info) { return qvtest::caseName(info.param.reason); });
 
 // A disk that fills up in the middle of a write: the record it was writing, an existing one or a
 // new one at the end, is as it was before, and so is the file's length.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_name.h"
+
 namespace {
 
 struct WildcardCase {
@@ -13,6 +15,28 @@ struct WildcardCase {
 };
 
 class Wildcard : public testing::TestWithParam<WildcardCase> {};
+
+// The case's name spells out the characters that carry the pattern's meaning, so that "*.MOD"
+// and "*MOD", or "*.MOD;*.S3M" and "*.MOD; *.S3M", stay apart.
+std::string patternWords(std::string_view pattern) {
+    std::string words;
+    for (char c : pattern) {
+        switch (c) {
+        case '*': words += " star "; break;
+        case '?': words += " any "; break;
+        case '.': words += " dot "; break;
+        case ';': words += " or "; break;
+        case ' ': words += " space "; break;
+        default: words += c;
+        }
+    }
+    return words;
+}
+
+std::string wildcardCaseName(const testing::TestParamInfo<WildcardCase>& info) {
+    const WildcardCase& c = info.param;
+    return qvtest::caseName(patternWords(c.pattern)) + (c.matches ? "_matches_" : "_misses_") + qvtest::caseName(c.name);
+}
 
 TEST_P(Wildcard, Matches) {
     const auto& c = GetParam();
@@ -40,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WildcardCase{"*.MOD", ".mod", true}, WildcardCase{"*.MOD", "MOD", false},
                     WildcardCase{"*.MOD", "a.mo", false}, WildcardCase{"*D", "d", true},
                     WildcardCase{"*\x90", "caf\x82", true}, WildcardCase{"*.M?D", "x.mid", true},
-                    WildcardCase{"*.XM; * ", "song.mod", true}, WildcardCase{"x;*.MOD.", "a.mod", false}));
+                    WildcardCase{"*.XM; * ", "song.mod", true}, WildcardCase{"x;*.MOD.", "a.mod", false}),
+    wildcardCaseName);
 
 }  // namespace

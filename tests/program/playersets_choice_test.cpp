@@ -2,13 +2,13 @@
 // start, by name afterwards; the last match in name order wins.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
 #include "program.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -75,11 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"a number beyond the list: chosen by flag",
                    {{"a"}, {"b", 1}, {"c"}}, 5, true, 2, "b"},
         ChoiceCase{"one set", {{"Only"}}, 0, true, 1, "Only"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    qvtest::NamedByWhat());
 
 }  // namespace

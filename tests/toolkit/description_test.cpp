@@ -2,6 +2,7 @@
 // file and the problem instead of crashing.
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "toolkit/form_description.h"
 #include "toolkit_fixture.h"
 
@@ -168,12 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "the container b of a is not a frame"},
         Malformed{"frame in itself", withForm(control("f", "frame", 0, 0, 5, 5, 0, "container = \"f\"")),
                   "lies inside itself"}),
-    [](const ::testing::TestParamInfo<Malformed>& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    qvtest::NamedByWhat());
 
 class DescriptionLoad : public ToolkitTest {};
 

@@ -1,6 +1,7 @@
 // Drawing: word wrap of labels, alignment, the access-key and button-text colours, the desktop,
 // borders and the order of the windows.
 #include "toolkit/label.h"
+#include "support/case_name.h"
 #include "toolkit/text_wrap.h"
 #include "toolkit_fixture.h"
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Wrap{"a  b", 1, {"a", "b"}},
                       Wrap{"line one\nline two", 20, {"line one", "line two"}},
                       Wrap{"An error occured while trying to move the file.", 16,
-                           {"An error occured", "while trying to", "move the file."}}));
+                           {"An error occured", "while trying to", "move the file."}}),
+    [](const auto& info) { return qvtest::caseName(info.param.text) + "_in_" + std::to_string(info.param.width); });
 
 class Drawing : public ToolkitTest {};
 

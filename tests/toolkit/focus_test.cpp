@@ -1,6 +1,7 @@
 // Focus: the first control that can take it when a window is shown, Tab and Shift+Tab in
 // tab-index order, what cannot take it (disabled, invisible, no tab stop, in a disabled frame),
 // the focus moving on when its control is disabled or hidden, and the got/lost focus events.
+#include "support/case_name.h"
 #include "toolkit/check_box.h"
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"
@@ -107,11 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Removal{"hidden", [](tk::Window& w) { w.control("chkF").setVisible(false); }},
                       Removal{"frame disabled", [](tk::Window& w) { w.control("frmF").setEnabled(false); }},
                       Removal{"frame hidden", [](tk::Window& w) { w.control("frmF").setVisible(false); }}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        std::replace(n.begin(), n.end(), ' ', '_');
-        return n;
-    });
+    qvtest::NamedByWhat());
 
 TEST_F(Focus, WindowShownAgainKeepsItsFocusAndRaisesGotFocus) {
     app.show("F");
