@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "msdos/faults.h"
@@ -18,11 +21,13 @@ constexpr std::size_t kLen = 110;
 class RecordFileTest : public testing::Test {
 protected:
     RecordFileTest() { tree.installView(tree.table()); }
-    std::unique_ptr<msdos::RecordFile> open(const char* dosPath = "C:\\DULVO.CFG") {
-        msdos::HostError err;
-        auto f = msdos::RecordFile::open(dosPath, kLen, &err);
-        EXPECT_FALSE(err) << err.reason;
-        return f;
+    std::optional<msdos::RecordFile> open(const char* dosPath = "C:\\DULVO.CFG") {
+        auto f = msdos::RecordFile::open(dosPath, kLen);
+        if (!f) {
+            ADD_FAILURE() << f.error().reason;
+            return std::nullopt;
+        }
+        return std::move(*f);
     }
     static std::vector<std::uint8_t> record(char fill) { return std::vector<std::uint8_t>(kLen, fill); }
     TempTree tree;
@@ -44,6 +49,26 @@ TEST_F(RecordFileTest, OpeningAnExistingFileKeepsItsBytesAndFindsItIgnoringCase)
     EXPECT_FALSE(tree.exists("dulvo.cfg"));
 }
 
+std::size_t openDescriptors() {
+    auto fds = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
+}
+
+// The file holds its descriptor alone: a move hands it on, and the last holder closes it.
+TEST_F(RecordFileTest, TheDescriptorGoesWithTheFileAndClosesWithIt) {
+    const std::size_t before = openDescriptors();
+    {
+        auto f = open();
+        ASSERT_TRUE(f);
+        msdos::RecordFile moved = std::move(*f);
+        f.reset();
+        EXPECT_EQ(openDescriptors(), before + 1);
+        EXPECT_FALSE(moved.write(1, record('m').data()));
+    }
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(tree.read("DULVO.CFG"), std::string(kLen, 'm'));
+}
+
 TEST_F(RecordFileTest, RecordsAreWrittenWhereTheirNumberSaysAndAreOnDiskAtOnce) {
     auto f = open();
     ASSERT_TRUE(f);
@@ -53,9 +78,9 @@ TEST_F(RecordFileTest, RecordsAreWrittenWhereTheirNumberSaysAndAreOnDiskAtOnce) 
     EXPECT_FALSE(f->write(1, record('a').data()));
     EXPECT_EQ(tree.read("DULVO.CFG"), std::string(kLen, 'a') + std::string(kLen, 'b'));
     auto buf = record('?');
-    std::size_t got = 0;
-    EXPECT_FALSE(f->read(2, buf.data(), &got));
-    EXPECT_EQ(got, kLen);
+    auto got = f->read(2, buf.data());
+    ASSERT_TRUE(got) << got.error().reason;
+    EXPECT_EQ(*got, kLen);
     EXPECT_EQ(buf, record('b'));
 }
 
@@ -64,13 +89,16 @@ TEST_F(RecordFileTest, APartialRecordGivesTheBytesPresentAndLeavesTheRest) {
     auto f = open();
     ASSERT_TRUE(f);
     auto buf = record('?');
-    std::size_t got = 0;
-    EXPECT_FALSE(f->read(2, buf.data(), &got));
-    EXPECT_EQ(got, 40u);
+    auto got = f->read(2, buf.data());
+    ASSERT_TRUE(got) << got.error().reason;
+    EXPECT_EQ(*got, 40u);
     EXPECT_EQ(std::string(buf.begin(), buf.end()), std::string(40, 'p') + std::string(kLen - 40, '?'));
-    EXPECT_FALSE(f->read(3, buf.data(), &got));
-    EXPECT_EQ(got, 0u);
-    EXPECT_TRUE(f->read(0, buf.data(), &got));  // records count from 1
+    got = f->read(3, buf.data());
+    ASSERT_TRUE(got) << got.error().reason;
+    EXPECT_EQ(*got, 0u);
+    got = f->read(0, buf.data());  // records count from 1
+    ASSERT_FALSE(got);
+    EXPECT_EQ(got.error().err, EINVAL);
 }
 
 struct FaultCase {
@@ -83,21 +111,27 @@ class RecordFileFaults : public RecordFileTest, public testing::WithParamInterfa
 
 TEST_P(RecordFileFaults, ComeBackWithErrnoAndReasonAndChangeNothing) {
     tree.touch("DULVO.CFG", std::string(kLen, 'a'));
-    auto f = GetParam().op == msdos::FaultOp::RecordOpen ? nullptr : open();
+    auto f = GetParam().op == msdos::FaultOp::RecordOpen ? std::nullopt : open();
     msdos::injectFault(GetParam().op, GetParam().err);
     msdos::HostError err;
     auto buf = record('z');
     switch (GetParam().op) {
-    case msdos::FaultOp::RecordOpen:
-        EXPECT_FALSE(msdos::RecordFile::open("C:\\DULVO.CFG", kLen, &err));
+    case msdos::FaultOp::RecordOpen: {
+        auto opened = msdos::RecordFile::open("C:\\DULVO.CFG", kLen);
+        ASSERT_FALSE(opened);
+        err = opened.error();
         break;
+    }
     case msdos::FaultOp::RecordWrite:
         err = f->write(1, buf.data());
         break;
-    default:
-        err = f->read(1, buf.data());
+    default: {
+        auto got = f->read(1, buf.data());
+        ASSERT_FALSE(got);
+        err = got.error();
         EXPECT_EQ(buf, record('z'));
         break;
+    }
     }
     EXPECT_EQ(err.err, GetParam().err);
     EXPECT_EQ(err.reason, GetParam().reason);
@@ -134,15 +168,15 @@ TEST_F(RecordFileTest, APlaceThatCannotBeReachedIsAHostError) {
         int err;
     };
     for (auto c : {Case{"C:\\NOPE\\DULVO.CFG", ENOENT}, Case{"Q:\\DULVO.CFG", ENODEV}}) {
-        msdos::HostError err;
-        EXPECT_FALSE(msdos::RecordFile::open(c.path, kLen, &err)) << c.path;
-        EXPECT_EQ(err.err, c.err) << c.path;
-        EXPECT_FALSE(err.reason.empty());
+        auto opened = msdos::RecordFile::open(c.path, kLen);
+        ASSERT_FALSE(opened) << c.path;
+        EXPECT_EQ(opened.error().err, c.err) << c.path;
+        EXPECT_FALSE(opened.error().reason.empty());
     }
     tree.mkdir("DIR.CFG");
-    msdos::HostError err;
-    EXPECT_FALSE(msdos::RecordFile::open("C:\\DIR.CFG", kLen, &err));
-    EXPECT_EQ(err.err, EISDIR);
+    auto opened = msdos::RecordFile::open("C:\\DIR.CFG", kLen);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().err, EISDIR);
 }
 
 }  // namespace

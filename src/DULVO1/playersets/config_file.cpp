@@ -1,7 +1,7 @@
 // DULVO.CFG: located beside the program, opened for record-wise access, counted, read into
 // PlayerSets and written one record at a time. Failures of the file itself end the program.
-#include <memory>
 #include <algorithm>
+#include <optional>
 
 #include "DULVO1/playersets/config_failure.h"
 #include "DULVO1/playersets/number_text.h"
@@ -19,7 +19,7 @@ bool SetsInFileOrder = false;
 
 namespace {
 
-std::unique_ptr<msdos::RecordFile> configFile;
+std::optional<msdos::RecordFile> configFile;
 
 msdos::RecordFile& openFile() {
     if (!configFile) ConfigFailure("write", "the file is not open");
@@ -37,7 +37,7 @@ PlayerSet readRecord(std::uint64_t k) {
     set.bytes.fill(' ');
     set.setIsDefault(0);
     set.record = k;
-    if (auto e = openFile().read(k, set.bytes.data())) ConfigFailure("read", e.reason);
+    if (auto got = openFile().read(k, set.bytes.data()); !got) ConfigFailure("read", got.error().reason);
     return set;
 }
 
@@ -70,9 +70,9 @@ void LocateConfigFile() {
 
 void OpenAndCountRecords() {
     CloseConfigFile();
-    msdos::HostError e;
-    configFile = msdos::RecordFile::open(ConfigFileName, PlayerSet::kSize, &e);
-    if (!configFile) ConfigFailure(ConfigFileExists() ? "open" : "create", e.reason);
+    auto opened = msdos::RecordFile::open(ConfigFileName, PlayerSet::kSize);
+    if (!opened) ConfigFailure(ConfigFileExists() ? "open" : "create", opened.error().reason);
+    configFile = std::move(*opened);
     const std::uint64_t count = RoundedQuotient(configFile->lengthBytes(), PlayerSet::kSize);
     if (count > static_cast<std::uint64_t>(kMaxSets)) ConfigFailure("read", TooManySets());
     SetCount = static_cast<int>(count);
