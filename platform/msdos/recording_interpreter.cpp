@@ -4,6 +4,7 @@ namespace msdos {
 
 RunOutcome RecordingInterpreter::run(const PlayerLine& line) {
     lines.push_back(line.text());
+    hostPaths.push_back(line.hostPath);
     return hook ? hook(&line) : RunOutcome{};
 }
 

@@ -5,7 +5,7 @@
 #include "forms/Kill1.h"
 #include "forms/Move1.h"
 #include "forms/RName.h"
-#include "msdos/dos_view.h"
+#include "msdos/file_ops.h"
 
 namespace qv {
 
@@ -13,9 +13,8 @@ namespace {
 
 // Another program may have removed the selected file while it was listed.
 bool SelectedFileGone() {
-    const tk::FileList& files = Dulvo1::File1();
-    const auto r = msdos::dos().resolve(WithBackslash(files.path()) + files.fileName());
-    return !r || !r->exists;
+    const auto file = Dulvo1::File1().selectedFile();
+    return !file || !msdos::isThere(*file);
 }
 
 // The dialogs that move, delete or rename the selected file say "x" in their tag when they did;

@@ -1,6 +1,8 @@
+#include "DULVO1/dulvo1.h"
 #include "DULVO1/dulvo1_handlers.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
+#include "GLOBAL/launcher_steps.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
 
@@ -27,7 +29,14 @@ void PlayCommand() {
         return;
     }
     const tk::FileList& files = Dulvo1::File1();
-    const msdos::PlayerLine line = PlayerLineFor(program, files.path(), files.fileName(), switches);
+    const msdos::HostFile file = files.selectedFile().value_or(msdos::HostFile{});
+    // Nothing is unloaded for a file that another program removed: the list just drops it.
+    if (auto gone = FileGone(file, files.fileName())) {
+        ShowError("Play Attempt Error", *gone);
+        ReselectAfterRemoval();
+        return;
+    }
+    const msdos::PlayerLine line = PlayerLineFor(program, files.path(), files.fileName(), switches, file);
     if (SaveQueue() == 0) JBox::unload();
     CloseConfigFile();
     RunPlayer(line, CurrentSet);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "msdos/host_file.h"
 #include "msdos/interpreter.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ extern int HandFileIdx;  // selected file index + 1; 0 = none
 struct JBoxEntry {
     std::string fileName;
     std::string directory;
+    std::string hostPath = {};  // the file as the main window's list showed it
 };
 extern std::vector<JBoxEntry> JBoxSaved;  // the saved queue, in queue order
 extern int SavedCount;
@@ -26,9 +28,14 @@ extern int SavedCount;
 // main and JukeBox windows, runs, and shows the main window again (which loads afresh).
 void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber);
 
-// The player line for a file: program, WithBackslash(directory) + file name, switches.
+// The player line for a file: program, WithBackslash(directory) + file name, switches; the
+// player gets the host file as the list showed it.
 msdos::PlayerLine PlayerLineFor(const std::string& program, const std::string& directory,
-                                const std::string& fileName, const std::string& switches);
+                                const std::string& fileName, const std::string& switches,
+                                const msdos::HostFile& file);
+
+// Why a file as a list showed it cannot be played: it has gone (its name says which), or nothing.
+std::optional<std::string> FileGone(const msdos::HostFile& file, const std::string& fileName);
 
 // 1: remember the directory list's path as the start directory (first time only); any other
 // mode: make the start drive and directory current.

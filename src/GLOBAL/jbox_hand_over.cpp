@@ -18,7 +18,7 @@ void SaveQueue(int count) {
     const tk::ListBox& dirs = JBox::lstJBox(1);
     std::vector<JBoxEntry> saved;
     saved.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) saved.push_back({names.item(i), dirs.item(i)});
+    for (int i = 0; i < count; ++i) saved.push_back({names.item(i), dirs.item(i), names.itemData(i)});
     JBoxSaved = std::move(saved);
     SavedCount = count;
 }
@@ -29,7 +29,7 @@ void RestoreQueue() {
     tk::ListBox& dirs = JBox::lstJBox(1);
     for (int i = 0; i < SavedCount; ++i) {
         JBoxEntry& e = JBoxSaved[static_cast<std::size_t>(i)];
-        names.addItem(std::move(e.fileName));
+        names.addItem(std::move(e.fileName), std::move(e.hostPath));
         dirs.addItem(std::move(e.directory));
     }
     ReleaseSaved();

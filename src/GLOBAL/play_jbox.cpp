@@ -11,16 +11,19 @@ namespace qv {
 
 namespace {
 
-// Why the JukeBox ended early: an interpreter that could not be started, or a player that had to
-// be ended (reported once the main window is back, as for a single play).
+// Why the JukeBox ended early: a file that has gone, an interpreter that could not be started,
+// or a player that had to be ended (reported once the main window is back, as for a single play).
 using Failure = std::optional<std::string>;
 
 // Runs one song; false when the JukeBox is to end. A player ended by Ctrl+C ends it too: many
 // players read every key themselves, so the pause between songs would be the only way out.
 bool PlaySong(const JBoxEntry& entry, const std::string& program, const std::string& switches,
               Failure& failure) {
+    const msdos::HostFile file = msdos::HostFile::at(entry.hostPath);
+    failure = FileGone(file, entry.fileName);
+    if (failure) return false;
     const msdos::RunOutcome outcome = msdos::interpreter().run(
-        PlayerLineFor(program, entry.directory, entry.fileName, switches));
+        PlayerLineFor(program, entry.directory, entry.fileName, switches, file));
     if (outcome.failed()) failure = outcome.reason;
     return !outcome.failed() && !outcome.interrupted;
 }

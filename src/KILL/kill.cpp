@@ -1,18 +1,25 @@
-// The Delete dialog: deletes the file whose full name the main window put into lblKillMsg.
+// The Delete dialog: deletes the file selected in the main window, whose full name the main
+// window put into lblKillMsg.
 #include "KILL/kill.h"
 
 #include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
+#include "forms/Dulvo1.h"
 #include "forms/Kill1.h"
 
 namespace qv {
 
 namespace {
 
+// The file as the main window's list showed it when the dialog was loaded: what is deleted,
+// whatever part of its name the label can show.
+msdos::HostFile shown;
+
+void onLoad() { shown = Dulvo1::File1().selectedFile().value_or(msdos::HostFile{}); }
+
 void onDelete() {
     int code = 0;
-    // The caption holds the whole name, however little of it the label can show.
-    DeleteFile(Kill1::lblKillMsg().caption(), code);
+    DeleteFile(shown, code);
     Kill1::window().setTag("x");
     if (code != 0) {
         Kill1::window().setTag("");
@@ -24,6 +31,7 @@ void onDelete() {
 }  // namespace
 
 void registerKill1() {
+    Kill1::handlers().onLoad(onLoad);
     Kill1::handlers().on(Kill1::Command1, tk::Event::Click, [](int index) {
         if (index == 0) onDelete();
         else Kill1::hide();

@@ -20,7 +20,7 @@ using tk::Event;
 // Kept from load until the window is unloaded.
 struct MoveState {
     std::string fileName;
-    std::string source;   // full path of the file to move
+    msdos::HostFile source;  // the file to move, as the main window's list showed it
     std::string lastDir;  // the directory list's path after its last change; drvMove falls back to it
 };
 MoveState state;
@@ -60,16 +60,15 @@ void onLoad() {
     }
     const tk::FileList& file = Dulvo1::File1();
     state.fileName = file.fileName();
-    state.source = WithBackslash(file.path()) + state.fileName;
+    state.source = file.selectedFile().value_or(msdos::HostFile{});
     Move1::lblMoveBody(3).setCaption(state.fileName);
 }
 
 // OK in either mode. A failed move leaves the window open to choose again or cancel.
 void onConfirm() {
     if (moveMode()) {
-        std::string target = WithBackslash(Move1::dirMove().path()) + state.fileName;
         int code = 0;
-        if (RenameFile(state.source, target, code) != 0) {
+        if (MoveFile(state.source, Move1::dirMove().path(), code) != 0) {
             ShowError("Error Moving File", std::string(kMoveErrorStart) + kMoveErrorEnd);
             return;
         }

@@ -16,15 +16,15 @@ namespace {
 
 using tk::Event;
 
-// The name the file had when the dialog was loaded, and the directory the main window lists it
-// in. Both names are made full paths: a bare name such as "A:B.MOD" would name a drive.
+// The name the file had when the dialog was loaded, and the file as the main window's list
+// showed it then: what is renamed, in the directory it was read from.
 std::string oldName;
-std::string directory;
+msdos::HostFile file;
 
 void onLoad() {
     const tk::FileList& files = Dulvo1::File1();
     oldName = files.fileName();
-    directory = WithBackslash(files.path());
+    file = files.selectedFile().value_or(msdos::HostFile{});
     RName::txtRename().setText(oldName);
 }
 
@@ -39,7 +39,7 @@ void onGotFocus() {
 bool renameTo(const std::string& newName) {
     if (newName.empty() || newName == oldName) return false;
     int code = 0;
-    return RenameFile(directory + oldName, directory + newName, code) == 0;
+    return RenameFile(file, newName, code) == 0;
 }
 
 void onOk() {

@@ -31,6 +31,21 @@ int DeleteFile(std::string_view name, int& code) {
     return code;
 }
 
+int DeleteFile(const msdos::HostFile& file, int& code) {
+    code = msdos::deleteFile(file);
+    return code;
+}
+
+int RenameFile(const msdos::HostFile& file, std::string_view newName, int& code) {
+    code = msdos::renameFile(file, newName);
+    return code;
+}
+
+int MoveFile(const msdos::HostFile& file, std::string_view directory, int& code) {
+    code = msdos::moveFile(file, directory);
+    return code;
+}
+
 int TestDrive(std::string_view driveText) {
     switch (msdos::queryDriveDir(driveLetterOf(driveText)) & 0xFF) {
     case 0:

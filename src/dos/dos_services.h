@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "msdos/host_file.h"
+
 namespace qv {
 
 // 0 success; 2 empty name or file not found; other DOS error numbers (3, 5, 15, 17);
@@ -11,6 +13,13 @@ namespace qv {
 // Names are used whole, however long; a rename never replaces an existing file (5).
 int RenameFile(std::string_view oldName, std::string_view newName, int& code);
 int DeleteFile(std::string_view name, int& code);
+
+// The same for a file as a list showed it, found by its host name in its host directory alone:
+// one that has gone gives 2 and no other file is touched. A rename takes a bare new name in the
+// file's own directory; a move keeps the name.
+int DeleteFile(const msdos::HostFile& file, int& code);
+int RenameFile(const msdos::HostFile& file, std::string_view newName, int& code);
+int MoveFile(const msdos::HostFile& file, std::string_view directory, int& code);
 
 // 0 readable, 3 invalid drive, 2 not ready, 1 any other error. Only the first character of the
 // drive text counts; an empty text tests the current drive.

@@ -15,11 +15,14 @@ TEST(WithBackslash, AppendsOnlyAfterPathsLongerThanARoot) {
 }
 
 TEST(PlayerLineFor, KeepsProgramPathAndSwitchesApartAndJoinsThemInItsText) {
-    const msdos::PlayerLine sub = qv::PlayerLineFor("GUSMOD", "C:\\MODS", "SONG.MOD", "");
+    const msdos::PlayerLine sub =
+        qv::PlayerLineFor("GUSMOD", "C:\\MODS", "SONG.MOD", "", msdos::HostFile{"/srv/mods", "song.mod"});
     EXPECT_EQ(sub.program, "GUSMOD");
     EXPECT_EQ(sub.path, "C:\\MODS\\SONG.MOD");
+    EXPECT_EQ(sub.hostPath, "/srv/mods/song.mod");
     EXPECT_EQ(sub.text(), "GUSMOD C:\\MODS\\SONG.MOD ");
-    const msdos::PlayerLine root = qv::PlayerLineFor("xmp", "C:\\", "a b;$(x).mod", "-N");
+    const msdos::PlayerLine root = qv::PlayerLineFor("xmp", "C:\\", "a b;$(x).mod", "-N", msdos::HostFile{"/", "a b;$(x).mod"});
+    EXPECT_EQ(root.hostPath, "/a b;$(x).mod");
     EXPECT_EQ(root.path, "C:\\a b;$(x).mod");
     EXPECT_EQ(root.switches, "-N");
     EXPECT_EQ(root.text(), "xmp C:\\a b;$(x).mod -N");

@@ -44,12 +44,14 @@ public:
 Interpreter& interpreter();
 void installInterpreter(std::unique_ptr<Interpreter> i);  // nullptr: back to the real one
 
-// For tests: records every line's text (and "<shell>" for a shell) and calls a hook.
+// For tests: records every line's text (and "<shell>" for a shell) and the host path it was
+// given (for a shell, none), and calls a hook.
 class RecordingInterpreter : public Interpreter {
 public:
     RunOutcome run(const PlayerLine& line) override;
     RunOutcome shell() override;
     std::vector<std::string> lines;
+    std::vector<std::string> hostPaths;
     std::function<RunOutcome(const PlayerLine*)> hook;  // nullptr line for a shell
 };
 

@@ -27,6 +27,7 @@ public:
     std::string fileName() const;      // the selected item, or "" when none
     // The file item i stands for, as the list was read: what the operations on it act on.
     std::optional<msdos::HostFile> hostFile(int i) const;
+    std::optional<msdos::HostFile> selectedFile() const { return hostFile(listIndex_); }
     bool showHidden = false;
     bool showSystem = false;
 
