@@ -33,7 +33,12 @@ void RunFileDialog() {
 
 }  // namespace
 
+// The directory itself may have gone too: the directory list then opens its nearest ancestor
+// that is there, and its change brings the file list along.
 void ReselectAfterRemoval() {
+    const std::string shown = Dulvo1::Dir2().path();
+    Dulvo1::Dir2().setPath(shown);
+    if (Dulvo1::Dir2().path() != shown) return;
     int index = Dulvo1::File1().listIndex();
     Dulvo1::File1().refresh();
     if (Dulvo1::File1().listCount() < index + 1) index = Dulvo1::File1().listCount() - 1;

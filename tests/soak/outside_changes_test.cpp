@@ -52,7 +52,11 @@ TEST(OutsideChanges, ADirectoryRemovedWhileShownTakesTheListsToItsParent) {
          }},
         {"a double-click on the removed subdirectory",
          [](ProgramWorld& w) { w.doubleClickControl("Dulvo1", "Dir2", -1, 3, 4); }},
-        {"Play, after which the window comes back", [](ProgramWorld& w) { w.press(Key::Enter); }},
+        {"Play, which says that the file has gone (Enter on its OK)",
+         [](ProgramWorld& w) {
+             w.press(Key::Enter);
+             w.press(Key::Enter);
+         }},
     };
     for (const auto& c : cases) {
         ProgramWorld w;
