@@ -39,6 +39,32 @@ std::string joinFullPath(char drive, const std::vector<std::string>& parts) {
     return out;
 }
 
+namespace {
+
+std::string middleCut(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return std::string(text);
+    if (width <= 3) return std::string(text.substr(0, width));
+    const std::size_t head = (width - 2) / 2, tail = width - 3 - head;
+    return std::string(text.substr(0, head)) + "..." + std::string(text.substr(text.size() - tail));
+}
+
+}  // namespace
+
+std::string shortenedPath(std::string_view path, std::size_t width) {
+    if (path.size() <= width) return std::string(path);
+    const std::size_t slash = path.rfind('\\');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view dir = path.substr(0, path.size() - name.size());
+    const std::size_t rootEnd = dir.find('\\');
+    const std::string_view root = rootEnd == std::string_view::npos ? dir : dir.substr(0, rootEnd + 1);
+    const std::string_view rest = dir.substr(root.size());
+    constexpr std::string_view kGap = "...\\";
+    if (root.size() + kGap.size() + name.size() > width) return middleCut(name.empty() ? path : name, width);
+    std::size_t from = 0;
+    while (root.size() + kGap.size() + (rest.size() - from) + name.size() > width) from = rest.find('\\', from) + 1;
+    return std::string(root) + std::string(kGap) + std::string(rest.substr(from)) + std::string(name);
+}
+
 std::string hostJoin(const std::string& dir, std::string_view name) {
     if (name.empty()) return dir;
     std::string out = dir;

@@ -49,6 +49,7 @@ std::unique_ptr<Control> makeButton(Window& w, const ControlDescription& d, int 
 std::unique_ptr<Control> makeTextBox(Window& w, const ControlDescription& d, int index) {
     auto t = std::make_unique<TextBox>(w, d.name, index);
     t->border = d.border;
+    t->maxLength = d.maxLength;
     return t;
 }
 

@@ -74,6 +74,7 @@ ControlDescription readControl(const toml::table& t, const std::string& source, 
     r.flag("tabstop", c.tabStop);
     r.flag("default", c.isDefault);
     r.flag("cancel", c.isCancel);
+    r.integer("maxlength", c.maxLength, 0, 32767);
     r.text("pattern", c.pattern);
     r.text("tag", c.tag);
     readAttributes(r, c);

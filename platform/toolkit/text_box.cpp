@@ -60,6 +60,10 @@ bool TextBox::handleKey(const KeyEvent& k) {
     switch (k.key) {
         case Key::Char:
             if (k.alt || k.ctrl || k.ch < 32) return false;
+            if (maxLength > 0 && length(text_) - selLength() >= maxLength) {
+                app().backend().bell();
+                return true;
+            }
             replaceSelection(std::string(1, static_cast<char>(k.ch)));
             return true;
         case Key::Backspace: return deleteKey(true);

@@ -5,6 +5,7 @@
 #include "forms/Kill1.h"
 #include "forms/Move1.h"
 #include "forms/RName.h"
+#include "msdos/dos_path.h"
 #include "msdos/file_ops.h"
 
 namespace qv {
@@ -54,9 +55,12 @@ void MoveCommand() {
     FinishFileDialog<Move1>();
 }
 
+// The name stays whole in the label, so that the confirmation says which file goes; the file
+// itself is the one the list showed, whatever the label can show.
 void DeleteCommand() {
-    Kill1::lblKillMsg().setCaption(WithBackslash(Dulvo1::Dir2().path()) +
-                                   Dulvo1::File1().fileName());
+    tk::Label& message = Kill1::lblKillMsg();
+    const std::string fullName = WithBackslash(Dulvo1::Dir2().path()) + Dulvo1::File1().fileName();
+    message.setCaption(msdos::shortenedPath(fullName, static_cast<std::size_t>(message.width())));
     RunFileDialog<Kill1>();
 }
 

@@ -10,6 +10,7 @@
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/Move1.h"
+#include "msdos/dos_path.h"
 
 namespace qv {
 
@@ -30,9 +31,14 @@ constexpr const char* kMoveErrorEnd = " the file to the new directory.  File not
 
 bool moveMode() { return Dulvo1::window().tag() == "move"; }
 
+// A label shows a name whole, or a path with its middle left out when it is too wide.
+void showWhole(tk::Label& label, const std::string& path) {
+    label.setCaption(msdos::shortenedPath(path, static_cast<std::size_t>(label.width())));
+}
+
 void onDirChange() {
     state.lastDir = Move1::dirMove().path();
-    Move1::lblMoveBody(1).setCaption(state.lastDir);
+    showWhole(Move1::lblMoveBody(1), state.lastDir);
 }
 
 // The picker shows the drive list where the directory label stood and names its job.
@@ -61,7 +67,7 @@ void onLoad() {
     const tk::FileList& file = Dulvo1::File1();
     state.fileName = file.fileName();
     state.source = file.selectedFile().value_or(msdos::HostFile{});
-    Move1::lblMoveBody(3).setCaption(state.fileName);
+    showWhole(Move1::lblMoveBody(3), state.fileName);
 }
 
 // OK in either mode. A failed move leaves the window open to choose again or cancel.

@@ -35,9 +35,10 @@ void onGotFocus() {
     box.setSelLength(static_cast<int>(box.text().size()));
 }
 
-// True when the file now has the new name. An unchanged or empty name makes no DOS call.
+// True when the file now has the new name. An empty name, or one equal to the old one ignoring
+// case (the same name to DOS), makes no DOS call.
 bool renameTo(const std::string& newName) {
-    if (newName.empty() || newName == oldName) return false;
+    if (newName.empty() || msdos::equalIgnoringCase(newName, oldName)) return false;
     int code = 0;
     return RenameFile(file, newName, code) == 0;
 }
@@ -58,8 +59,11 @@ void registerRName() {
     auto h = RName::handlers();
     h.onLoad(onLoad);
     h.on(RName::txtRename, Event::GotFocus, onGotFocus);
-    h.onKeyPress(RName::txtRename,
-                 [](int& key) { key = FilterRenameKey(key, RName::txtRename().text()); });
+    h.onKeyPress(RName::txtRename, [](int& key) {
+        const std::string& text = RName::txtRename().text();
+        if (RefusedForLength(key, text)) app().backend().bell();
+        key = FilterRenameKey(key, text);
+    });
     h.on(RName::cmdRename, Event::Click, [](int index) {
         if (index == 0) onOk();
         else RName::hide();

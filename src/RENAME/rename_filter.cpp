@@ -20,9 +20,12 @@ bool passesByCode(int code, std::string_view text) {
 
 }  // namespace
 
+bool RefusedForLength(int keyCode, std::string_view text) {
+    return text.size() == kMaxNameLength && !isEditKey(keyCode) && passesByCode(keyCode, text);
+}
+
 int FilterRenameKey(int keyCode, std::string_view text) {
-    if (!passesByCode(keyCode, text)) return 0;
-    if (text.size() == kMaxNameLength && !isEditKey(keyCode)) return 0;
+    if (!passesByCode(keyCode, text) || RefusedForLength(keyCode, text)) return 0;
     return keyCode;
 }
 

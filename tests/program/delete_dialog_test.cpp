@@ -115,8 +115,9 @@ TEST(DeleteDialog, AFullNameLongerThanTheLabelIsDeletedByItsWholeText) {
     ASSERT_EQ(w.file1().fileName(), name);
     const std::string full = "C:\\MUSIC\\COLLECTION\\ARCHIVE\\" + name;
     ASSERT_GT(full.size(), 37u);
+    // The name alone fills the label: it is what the label shows, whole.
     DialogSteps steps(w, {[&] {
-        EXPECT_EQ(w.caption("Kill1", "lblKillMsg"), full);
+        EXPECT_EQ(w.caption("Kill1", "lblKillMsg"), name);
         clickDelete(w);
     }});
     EXPECT_TRUE(steps.runAfter([&] { openDelete(w); }));

@@ -151,6 +151,26 @@ TEST_F(Keys, SwallowedEnterAndBackspaceDoNothing) {
     EXPECT_EQ(name().text(), "abc");
 }
 
+// A box with a longest length takes typing up to it, over a selection too, and beeps for the
+// rest; the program's own text is not limited.
+TEST_F(Keys, TypingBeyondTheLongestLengthIsRefusedWithABeep) {
+    name().maxLength = 5;
+    name().setText("");
+    typeKeys("abcdefg");
+    EXPECT_EQ(name().text(), "abcde");
+    EXPECT_EQ(backend.bells, 2);
+    name().setSelStart(1);
+    name().setSelLength(2);
+    typeKeys("XYZ");
+    EXPECT_EQ(name().text(), "aXYde");
+    EXPECT_EQ(backend.bells, 3);
+    name().setText("longer than five");
+    EXPECT_EQ(name().text(), "longer than five");
+    press(tk::Key::Backspace);
+    EXPECT_EQ(name().text(), "longer than fiv");
+    EXPECT_EQ(backend.bells, 3);
+}
+
 TEST_F(Keys, TypingReplacesTheSelectionAndBackspaceDeletesIt) {
     name().setText("hello world");
     name().setSelStart(6);

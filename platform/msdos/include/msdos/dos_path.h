@@ -22,6 +22,12 @@ void applyPath(std::vector<std::string>& parts, std::string_view path);
 DosPathParts splitFullPath(std::string_view full);
 std::string joinFullPath(char drive, const std::vector<std::string>& parts);
 
+// A DOS path for a place width characters wide: whole when it fits; else its root, "...\" and as
+// many of its last directories as fit before its last component, which stays whole, so that
+// paths in one deep directory still tell their files apart ("C:\...\Album\01_first.mod"). A
+// last component too wide even alone is cut in its middle ("01_fi...mod").
+std::string shortenedPath(std::string_view path, std::size_t width);
+
 // Host path text: a directory and a name below it ("/" + "x" is "/x").
 std::string hostJoin(const std::string& dir, std::string_view name);
 

@@ -15,6 +15,7 @@
 //   autosize = false  wordwrap = true
 //   enabled = true  visible = true  value = 0
 //   tabindex = 1  tabstop = true  default = false  cancel = false  tag = ""
+//   maxlength = 0          # text boxes: the most characters typing may give it (0: any)
 //   pattern = "*.*"        # file lists
 //   attributes = ["normal", "archive", "readonly"]   # file lists: which files are listed
 //                          # (also "hidden", "system")
@@ -54,6 +55,7 @@ struct ControlDescription {
     int tabIndex = 0;
     bool tabStop = true;
     bool isDefault = false, isCancel = false;
+    int maxLength = 0;
     std::string pattern = "*.*";
     bool showHidden = false, showSystem = false;
     std::string tag;

@@ -6,7 +6,10 @@
 namespace tk {
 
 // A single-line text box: caret, insert, Backspace, Delete, Home, End, arrows and a selection.
-// Typing with a selection replaces it. Setting the text raises change. With a border (border
+// Typing with a selection replaces it. Typing that would make the text longer than maxLength
+// (when not 0) is refused with a beep, so that a box whose text is stored in a field of that
+// width holds exactly what will be stored; the program's own setText is not limited. Setting the
+// text raises change. With a border (border
 // style 1, three rows high) the text stands on the middle row inside the box.
 class TextBox : public Control {
 public:
@@ -20,6 +23,7 @@ public:
     void setSelLength(int v);  // clipped to the text
     int caret() const { return caret_; }
     Border border = Border::None;
+    int maxLength = 0;
 
     bool focusable() const override { return true; }
     bool handleKey(const KeyEvent& k) override;
