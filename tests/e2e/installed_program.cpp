@@ -141,6 +141,14 @@ bool processGone(int pid) {
     return end != std::string::npos && line.compare(end, 3, ") Z") == 0;
 }
 
+int childOf(int pid) {
+    const std::string id = std::to_string(pid);
+    std::ifstream children("/proc/" + id + "/task/" + id + "/children");
+    int child = 0;
+    children >> child;
+    return child;
+}
+
 fs::path onPath(std::string_view name) {
     std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
     for (std::string dir; std::getline(path, dir, ':');) {

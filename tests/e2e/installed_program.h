@@ -69,6 +69,8 @@ std::string writePid(std::string_view id, const std::filesystem::path& file);
 int readPid(const std::filesystem::path& file);
 // Gone, or ended and waiting for its parent to collect it.
 bool processGone(int pid);
+// The (first) child of a process, say the program a shell started; 0 when it has none.
+int childOf(int pid);
 
 // The program of that name on the test's own PATH; empty when there is none.
 std::filesystem::path onPath(std::string_view name);

@@ -24,14 +24,6 @@ constexpr const char* kModes =
 constexpr const char* kProgramModes = "1 1 1 0 0";
 constexpr const char* kShellModes = "0 0 0 0 0";
 
-// The program bash started for us.
-int childOf(int pid) {
-    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    int child = 0;
-    children >> child;
-    return child;
-}
-
 bool isStopped(int pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
@@ -63,7 +55,7 @@ protected:
         session.enter();
         EXPECT_TRUE(session.waitUntil([&] { return shows(session, "SONG.MOD") && session.format(kModes) == kProgramModes; }, 20s))
             << session.screen() << session.format(kModes);
-        return childOf(session.shellPid());
+        return qvtest::childOf(session.shellPid());
     }
 
     // fg, and the window as it was: drawn whole, modes, mouse and tty mode back.
@@ -90,7 +82,7 @@ TEST_F(JobControlE2E, SIGTSTPGivesTheTerminalBackWholeAndFgTakesItBack) {
         << session.screen() << session.format(kModes);
     bringBack();
     session.keys("M-x");
-    EXPECT_TRUE(session.waitUntil([&] { return childOf(session.shellPid()) == 0 && session.format(kModes) == kShellModes; }, 20s))
+    EXPECT_TRUE(session.waitUntil([&] { return qvtest::childOf(session.shellPid()) == 0 && session.format(kModes) == kShellModes; }, 20s))
         << session.screen() << session.format(kModes);
 }
 

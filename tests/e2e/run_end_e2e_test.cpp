@@ -36,7 +36,12 @@ TEST_P(EndDuringRunE2E, EndsTheChildsProcessesRemovesItsFilesAndGivesTheTerminal
     // The player and a process of its own, both waiting long.
     p.useRecordingSet("sleep 60 &\n" + qvtest::writePid("$!", helperPid) +
                       qvtest::writePid("$$", childPid) + "wait\n");
+    // Started from a shell that stays, as a user's does: when the program ends, the terminal's
+    // session goes on and no hang-up ends what the program left behind. The shell notes the
+    // program's status.
+    const fs::path status = p.dir() / "status";
     qvtest::PtyOptions o = p.options();
+    o.argv = {"/bin/sh", "-c", "\"$0\"; echo $? > \"$1\"; exec sleep 60", p.program().string(), status.string()};
     o.env.push_back("TMPDIR=" + tmp.string());
     o.env.push_back("SHELL=/bin/sh");
     o.env.push_back("HOME=" + p.dir().string());
@@ -58,8 +63,9 @@ TEST_P(EndDuringRunE2E, EndsTheChildsProcessesRemovesItsFilesAndGivesTheTerminal
     ASSERT_TRUE(t.waitUntil([&] { return qvtest::readPid(helperPid) > 0 && qvtest::readPid(childPid) > 0; }, 20s))
         << t.screenText();
 
-    t.signal(c.signal);
-    EXPECT_EQ(t.waitExit(10s), 128 + c.signal) << t.screenText();
+    ASSERT_EQ(kill(qvtest::childOf(t.pid()), c.signal), 0);
+    ASSERT_TRUE(t.waitUntil([&] { return !qvtest::fileText(status).empty(); }, 10s)) << t.screenText();
+    EXPECT_EQ(std::stoi(qvtest::fileText(status)), 128 + c.signal);
     for (const auto& file : {childPid, helperPid}) {
         EXPECT_TRUE(t.waitUntil([&] { return qvtest::processGone(qvtest::readPid(file)); }, 1s))
             << file << " still runs";
