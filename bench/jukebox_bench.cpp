@@ -41,13 +41,13 @@ public:
         if (msdos::dos().setCurrentDrive('C') != 0 || msdos::dos().changeDir("C:\\MODS") != 0)
             throw std::runtime_error("cannot make C:\\MODS current");
         msdos::overrideProgramPath("C:\\QV\\QUORVANE.EXE");
-        qv::resetProgramState();
+        qv::State = {};
         app_ = std::make_unique<tk::Application>(backend_);
         qv::installProgram(*app_);
         app_->show("Dulvo1");
     }
     ~ProgramOnADrive() {
-        qv::resetProgramState();
+        qv::State = {};
         app_.reset();
         msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));
         std::error_code ec;

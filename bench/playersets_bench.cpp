@@ -61,13 +61,13 @@ struct Program {
         drives.map('C', root.string());
         msdos::installDos(std::make_unique<msdos::DosView>(drives));
         msdos::overrideProgramPath("C:\\QV\\QUORVANE.EXE");
-        qv::resetProgramState();
+        qv::State = {};
         app = std::make_unique<tk::Application>(backend);
         qv::installProgram(*app);
         app->show("Dulvo1");
     }
     ~Program() {
-        qv::resetProgramState();
+        qv::State = {};
         app.reset();
         std::error_code ec;
         fs::remove_all(root, ec);
@@ -90,19 +90,19 @@ double best(const std::function<void()>& prepare, const std::function<void()>& t
 void measure(const std::string& order) {
     const std::vector<qv::PlayerSet> inFileOrder = makeSets(order);
     Program p(inFileOrder);
-    if (qv::SetCount != kSets) throw std::runtime_error("the sets were not loaded");
+    if (qv::State.SetCount != kSets) throw std::runtime_error("the sets were not loaded");
     std::vector<qv::PlayerSet> copy;
     const double plain = best([&] { copy = inFileOrder; }, [&] {
         std::sort(copy.begin(), copy.end(), [](const auto& a, const auto& b) { return a.nameBefore(b); });
     });
     const double load = best([] {}, [] { qv::LoadPlayerSets(); });
-    const double sort = best([] { qv::LoadPlayerSets(); }, [] { qv::SortPlayerSets(qv::PlayerSets, qv::SetCount); });
+    const double sort = best([] { qv::LoadPlayerSets(); }, [] { qv::SortPlayerSets(qv::State.PlayerSets, qv::State.SetCount); });
     const double fill = best([] { qv::LoadPlayerSets(); }, [] { qv::FillSetList(); });
     const double all = best([] {}, [] {
         qv::LoadPlayerSets();
         qv::FillSetList();
     });
-    if (!std::is_sorted(qv::PlayerSets.begin(), qv::PlayerSets.end(),
+    if (!std::is_sorted(qv::State.PlayerSets.begin(), qv::State.PlayerSets.end(),
                         [](const auto& a, const auto& b) { return a.nameBefore(b); }))
         throw std::runtime_error("not sorted");
     std::printf("%-10s %12.0f %10.0f %6.2f %10.0f %6.2f %10.0f %6.2f %10.0f %6.2f\n", order.c_str(), plain, load,

@@ -18,7 +18,6 @@
 #include "msdos/process_end.h"
 #include "msdos/program_path.h"
 #include "program/playersets_invariants.h"
-#include "program.h"
 
 namespace {
 
@@ -52,26 +51,26 @@ std::string fileBytes() {
 
 // Each loaded set holds its record's bytes, padded as a partial record is.
 void checkLoaded(const std::string& file) {
-    for (int k = 1; k <= qv::SetCount; ++k) {
+    for (int k = 1; k <= qv::State.SetCount; ++k) {
         std::string expected = file.substr(std::min(file.size(), (k - 1) * qv::PlayerSet::kSize), qv::PlayerSet::kSize);
         while (expected.size() < 108) expected += ' ';
         while (expected.size() < qv::PlayerSet::kSize) expected += '\0';
-        const qv::PlayerSet& s = qv::PlayerSets[k - 1];
+        const qv::PlayerSet& s = qv::State.PlayerSets[k - 1];
         require(std::string(s.bytes.begin(), s.bytes.end()) == expected, "record " + std::to_string(k) + " as loaded");
         require(s.record == static_cast<std::uint64_t>(k), "the record number of set " + std::to_string(k));
     }
 }
 
 void checkChoice(int chosen) {
-    require(chosen >= 1 && chosen <= qv::SetCount, "the chosen set is in the list");
-    for (int k = 1; k < qv::SetCount; ++k)
-        require(!qv::PlayerSets[k].nameBefore(qv::PlayerSets[k - 1]), "name order at " + std::to_string(k));
+    require(chosen >= 1 && chosen <= qv::State.SetCount, "the chosen set is in the list");
+    for (int k = 1; k < qv::State.SetCount; ++k)
+        require(!qv::State.PlayerSets[k].nameBefore(qv::State.PlayerSets[k - 1]), "name order at " + std::to_string(k));
 }
 
 void saveInto(const std::string& file, const qv::SetSlots& slots, bool asNew) {
-    qv::CurrentSet = asNew ? 0 : qv::CurrentSet;
+    qv::State.CurrentSet = asNew ? 0 : qv::State.CurrentSet;
     qv::SaveSlots(slots);
-    const qv::PlayerSet& saved = qv::PlayerSets[qv::CurrentSet - 1];
+    const qv::PlayerSet& saved = qv::State.PlayerSets[qv::State.CurrentSet - 1];
     const std::string after = fileBytes();
     require(after.size() >= saved.record * qv::PlayerSet::kSize, "the saved record is in the file");
     require(after.compare((saved.record - 1) * qv::PlayerSet::kSize, qv::PlayerSet::kSize,
@@ -91,22 +90,22 @@ void run(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = texts.substr(std::min(texts.size(), i * 10), 10);
 
     std::ofstream(programDir() / "DULVO.CFG", std::ios::binary | std::ios::trunc) << file;
-    qv::resetProgramState();
+    qv::State = {};
     qv::LocateConfigFile();
     qv::OpenAndCountRecords();
-    require(static_cast<std::uint64_t>(qv::SetCount) == qv::RoundedQuotient(file.size(), qv::PlayerSet::kSize),
+    require(static_cast<std::uint64_t>(qv::State.SetCount) == qv::RoundedQuotient(file.size(), qv::PlayerSet::kSize),
             "the count rounds half to even");
     std::string now = file;
-    if (qv::SetCount == 0) {  // the first run, without a window
+    if (qv::State.SetCount == 0) {  // the first run, without a window
         qv::SaveSlots(qv::DefaultSetSlots({}));
         now = fileBytes();
         require(now.size() >= qv::PlayerSet::kSize, "the default set written");
     }
     qv::LoadPlayerSets();
     checkLoaded(now);
-    qv::CurrentSet = control >> 1;
-    qv::CurrentSet = qv::ChooseCurrentSet();
-    checkChoice(qv::CurrentSet);
+    qv::State.CurrentSet = control >> 1;
+    qv::State.CurrentSet = qv::ChooseCurrentSet();
+    checkChoice(qv::State.CurrentSet);
     saveInto(now, slots, control & 1);
     qv::CloseConfigFile();
 }

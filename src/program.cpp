@@ -14,6 +14,8 @@
 
 namespace qv {
 
+ProgramState State;
+
 namespace {
 tk::Application* current = nullptr;
 }
@@ -35,21 +37,5 @@ void installProgram(tk::Application& application) {
 }
 
 tk::Application& app() { return *current; }
-
-void resetProgramState() {
-    CloseConfigFile();
-    ConfigFileName.clear();
-    PlayerSets.clear();
-    SetCount = 0;
-    CurrentSet = 0;
-    SetsInFileOrder = false;
-    LastDir.clear();
-    RestoreFileIdx = 0;
-    StartPath.clear();
-    HandSet = 0;
-    HandFileIdx = 0;
-    JBoxSaved.clear();
-    SavedCount = 0;
-}
 
 }  // namespace qv

@@ -8,8 +8,4 @@ namespace qv {
 // program then runs in this application.
 void installProgram(tk::Application& app);
 
-// Clears every variable of the program that outlives a window, as at process start. For tests
-// that run the program several times in one process.
-void resetProgramState();
-
 }  // namespace qv

@@ -8,9 +8,6 @@
 
 namespace qv {
 
-std::string LastDir;
-int RestoreFileIdx = 0;
-
 namespace {
 
 // The file list, its caption and the six buttons that act on the selected file go together.
@@ -30,7 +27,7 @@ void UpdateFileList() {
     const std::string path = Dulvo1::Dir2().path();
     Dulvo1::File1().setPath(path);
     msdos::dos().changeDir(path);
-    LastDir = path;
+    State.LastDir = path;
     if (Dulvo1::File1().listCount() == 0) {
         EnableFileControls(false);
         return;
@@ -45,7 +42,7 @@ void Drive1Change() {
     const std::string drive = Dulvo1::Drive1().drive();
     if (TestDrive(drive) != 0) {
         const std::string shown =
-            LastDir.empty() ? std::string(1, msdos::dos().currentDrive()) : LastDir;
+            State.LastDir.empty() ? std::string(1, msdos::dos().currentDrive()) : State.LastDir;
         Dulvo1::Drive1().setDrive(shown);
         return;
     }

@@ -11,7 +11,7 @@ void SetupCommand() {
     Options1::showModal();
     const std::string result = Options1::window().tag();
     if (!result.empty()) {
-        if (result == "1") CurrentSet = 0;
+        if (result == "1") State.CurrentSet = 0;
         SavePlayerSet();
         FillSetList();
         ApplyPlayerSet();

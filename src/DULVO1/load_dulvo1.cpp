@@ -3,8 +3,8 @@
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "JUKEBOX/jukebox.h"
+#include "app.h"
 #include "forms/Dulvo1.h"
-#include "program.h"
 
 namespace qv {
 
@@ -20,7 +20,7 @@ void ApplyDisplaySettings() {
 
 void TakeHandOver() {
     int position = 0;
-    if (ReadHandOver(CurrentSet, position)) RestoreFileIdx = position;
+    if (ReadHandOver(State.CurrentSet, position)) State.RestoreFileIdx = position;
 }
 
 // The design holds only lblOptns(0); the other five slots are made from it.
@@ -41,7 +41,7 @@ void RestoreJukeBoxQueue() {
 
 // The program's start-up, and the return path of every player run.
 void LoadDulvo1() {
-    PlayerSets.clear();
+    State.PlayerSets.clear();
     ApplyDisplaySettings();
     LocateConfigFile();
     StartDir(1);

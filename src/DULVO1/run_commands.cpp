@@ -39,13 +39,13 @@ void PlayCommand() {
     const msdos::PlayerLine line = PlayerLineFor(program, files.path(), files.fileName(), switches, file);
     if (SaveQueue() == 0) JBox::unload();
     CloseConfigFile();
-    RunPlayer(line, CurrentSet);
+    RunPlayer(line, State.CurrentSet);
 }
 
 void DosCommand() {
     SaveQueue();
     CloseConfigFile();
-    RunPlayer(std::nullopt, CurrentSet);
+    RunPlayer(std::nullopt, State.CurrentSet);
 }
 
 void ExitCommand() {

@@ -1,6 +1,6 @@
 #include "GLOBAL/global.h"
+#include "app.h"
 #include "msdos/process_end.h"
-#include "program.h"
 
 namespace qv {
 

@@ -5,24 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "GLOBAL/state.h"
 #include "msdos/host_file.h"
 #include "msdos/interpreter.h"
 
 namespace qv {
-
-// The directory in which the program was started ("C:\" or "C:\MUSIC"); set once.
-extern std::string StartPath;
-
-// Hand-over across a run.
-extern int HandSet;      // Player Set position to make current again; 0 = nothing handed over
-extern int HandFileIdx;  // selected file index + 1; 0 = none
-struct JBoxEntry {
-    std::string fileName;
-    std::string directory;
-    std::string hostPath = {};  // the file as the main window's list showed it
-};
-extern std::vector<JBoxEntry> JBoxSaved;  // the saved queue, in queue order
-extern int SavedCount;
 
 // Runs a player line, or an interactive shell for std::nullopt (the command "none"). Unloads the
 // main and JukeBox windows, runs, and shows the main window again (which loads afresh).

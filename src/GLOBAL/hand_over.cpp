@@ -2,14 +2,11 @@
 
 namespace qv {
 
-int HandSet = 0;
-int HandFileIdx = 0;
-
 int ReadHandOver(int& setNumber, int& fileIdx) {
     setNumber = 0;
-    if (HandSet <= 0) return 0;
-    setNumber = HandSet;
-    fileIdx = HandFileIdx;
+    if (State.HandSet <= 0) return 0;
+    setNumber = State.HandSet;
+    fileIdx = State.HandFileIdx;
     return -1;
 }
 

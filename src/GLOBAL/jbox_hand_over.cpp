@@ -3,14 +3,11 @@
 
 namespace qv {
 
-std::vector<JBoxEntry> JBoxSaved;
-int SavedCount = 0;
-
 namespace {
 
 void ReleaseSaved() {
-    std::vector<JBoxEntry>().swap(JBoxSaved);
-    SavedCount = 0;
+    std::vector<JBoxEntry>().swap(State.JBoxSaved);
+    State.SavedCount = 0;
 }
 
 void SaveQueue(int count) {
@@ -19,16 +16,16 @@ void SaveQueue(int count) {
     std::vector<JBoxEntry> saved;
     saved.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) saved.push_back({names.item(i), dirs.item(i), names.itemData(i)});
-    JBoxSaved = std::move(saved);
-    SavedCount = count;
+    State.JBoxSaved = std::move(saved);
+    State.SavedCount = count;
 }
 
 // Appends the saved entries to the (freshly loaded, empty) JukeBox lists, then lets them go.
 void RestoreQueue() {
     tk::ListBox& names = JBox::lstJBox(0);
     tk::ListBox& dirs = JBox::lstJBox(1);
-    for (int i = 0; i < SavedCount; ++i) {
-        JBoxEntry& e = JBoxSaved[static_cast<std::size_t>(i)];
+    for (int i = 0; i < State.SavedCount; ++i) {
+        JBoxEntry& e = State.JBoxSaved[static_cast<std::size_t>(i)];
         names.addItem(std::move(e.fileName), std::move(e.hostPath));
         dirs.addItem(std::move(e.directory));
     }
@@ -47,7 +44,7 @@ void JBoxListHandOver(int& code) {
     } else if (code == -2) {
         RestoreQueue();
     } else if (code == -3) {
-        code = SavedCount >= 1 ? -1 : 0;
+        code = State.SavedCount >= 1 ? -1 : 0;
     }
 }
 

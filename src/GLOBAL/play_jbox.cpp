@@ -34,7 +34,7 @@ bool PlayQueueOnce(int count, const std::string& program, const std::string& swi
                    Failure& failure) {
     tk::Backend& console = app().backend();
     for (int i = 0; i < count; ++i) {
-        const JBoxEntry& entry = JBoxSaved.at(static_cast<std::size_t>(i));
+        const JBoxEntry& entry = State.JBoxSaved.at(static_cast<std::size_t>(i));
         if (!PlaySong(entry, program, switches, failure)) return false;
         RetraceDelay(500);
         if (console.pollKey()) return false;
@@ -52,8 +52,8 @@ void ShowOpeningMessage(tk::Backend& console) {
 }  // namespace
 
 void PlayJBox(const std::string& program, const std::string& switches) {
-    HandFileIdx = Dulvo1::File1().listIndex() + 1;
-    HandSet = CurrentSet;
+    State.HandFileIdx = Dulvo1::File1().listIndex() + 1;
+    State.HandSet = State.CurrentSet;
     bool loop = JBox::chkJBox().value() != 0;
     const int count = JBox::lstJBox(0).listCount();
     JBox::unload();

@@ -1,8 +1,8 @@
 #include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
+#include "app.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
-#include "program.h"
 
 namespace qv {
 
@@ -35,8 +35,8 @@ msdos::RunOutcome RunShell(const std::string& here) {
 // handler finds the set and the file position in the hand-over.
 void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber) {
     const std::string here = Dulvo1::Dir2().path();
-    HandFileIdx = Dulvo1::File1().listIndex() + 1;
-    HandSet = setNumber;
+    State.HandFileIdx = Dulvo1::File1().listIndex() + 1;
+    State.HandSet = setNumber;
     Dulvo1::unload();
     JBox::unload();
     app().backend().clearConsole();

@@ -7,8 +7,6 @@
 
 namespace qv {
 
-std::string StartPath;
-
 void MakeCurrent(const std::string& dosPath) {
     msdos::dos().setCurrentDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath.at(0)))));
     msdos::dos().changeDir(dosPath);
@@ -17,10 +15,10 @@ void MakeCurrent(const std::string& dosPath) {
 // Only the first load of the main window records where the program was started.
 void StartDir(int mode) {
     if (mode != 1) {
-        MakeCurrent(StartPath);
+        MakeCurrent(State.StartPath);
         return;
     }
-    if (StartPath.empty()) StartPath = Dulvo1::Dir2().path();
+    if (State.StartPath.empty()) State.StartPath = Dulvo1::Dir2().path();
 }
 
 }  // namespace qv

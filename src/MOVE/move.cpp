@@ -18,14 +18,6 @@ namespace {
 
 using tk::Event;
 
-// Kept from load until the window is unloaded.
-struct MoveState {
-    std::string fileName;
-    msdos::HostFile source;  // the file to move, as the main window's list showed it
-    std::string lastDir;  // the directory list's path after its last change; drvMove falls back to it
-};
-MoveState state;
-
 constexpr const char* kMoveErrorStart = "An error occured while trying to move";
 constexpr const char* kMoveErrorEnd = " the file to the new directory.  File not moved.";
 
@@ -37,8 +29,8 @@ void showWhole(tk::Label& label, const std::string& path) {
 }
 
 void onDirChange() {
-    state.lastDir = Move1::dirMove().path();
-    showWhole(Move1::lblMoveBody(1), state.lastDir);
+    State.Move.lastDir = Move1::dirMove().path();
+    showWhole(Move1::lblMoveBody(1), State.Move.lastDir);
 }
 
 // The picker shows the drive list where the directory label stood and names its job.
@@ -56,7 +48,7 @@ void pickerLayout() {
 }
 
 void onLoad() {
-    state = MoveState{};
+    State.Move = {};
     // The fresh list may already show this path, so the change step is run here, not awaited.
     Move1::dirMove().setPath(Dulvo1::Dir2().path());
     onDirChange();
@@ -65,16 +57,16 @@ void onLoad() {
         return;
     }
     const tk::FileList& file = Dulvo1::File1();
-    state.fileName = file.fileName();
-    state.source = file.selectedFile().value_or(msdos::HostFile{});
-    showWhole(Move1::lblMoveBody(3), state.fileName);
+    State.Move.fileName = file.fileName();
+    State.Move.source = file.selectedFile().value_or(msdos::HostFile{});
+    showWhole(Move1::lblMoveBody(3), State.Move.fileName);
 }
 
 // OK in either mode. A failed move leaves the window open to choose again or cancel.
 void onConfirm() {
     if (moveMode()) {
         int code = 0;
-        if (MoveFile(state.source, Move1::dirMove().path(), code) != 0) {
+        if (MoveFile(State.Move.source, Move1::dirMove().path(), code) != 0) {
             ShowError("Error Moving File", std::string(kMoveErrorStart) + kMoveErrorEnd);
             return;
         }
@@ -95,7 +87,7 @@ void onDirKey(int key) {
 void onDriveChange() {
     tk::DriveList& drive = Move1::drvMove();
     if (TestDrive(drive.drive()) == 0) Move1::dirMove().setPath(drive.drive());
-    else drive.setDrive(state.lastDir);
+    else drive.setDrive(State.Move.lastDir);
 }
 
 void setMoveDefault(bool on) { Move1::cmdMove(0).setDefault(on); }

@@ -16,16 +16,11 @@ namespace {
 
 using tk::Event;
 
-// The name the file had when the dialog was loaded, and the file as the main window's list
-// showed it then: what is renamed, in the directory it was read from.
-std::string oldName;
-msdos::HostFile file;
-
 void onLoad() {
     const tk::FileList& files = Dulvo1::File1();
-    oldName = files.fileName();
-    file = files.selectedFile().value_or(msdos::HostFile{});
-    RName::txtRename().setText(oldName);
+    State.Rename.oldName = files.fileName();
+    State.Rename.file = files.selectedFile().value_or(msdos::HostFile{});
+    RName::txtRename().setText(State.Rename.oldName);
 }
 
 void onGotFocus() {
@@ -38,9 +33,9 @@ void onGotFocus() {
 // True when the file now has the new name. An empty name, or one equal to the old one ignoring
 // case (the same name to DOS), makes no DOS call.
 bool renameTo(const std::string& newName) {
-    if (newName.empty() || msdos::equalIgnoringCase(newName, oldName)) return false;
+    if (newName.empty() || msdos::equalIgnoringCase(newName, State.Rename.oldName)) return false;
     int code = 0;
-    return RenameFile(file, newName, code) == 0;
+    return RenameFile(State.Rename.file, newName, code) == 0;
 }
 
 void onOk() {

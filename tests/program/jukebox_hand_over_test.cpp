@@ -38,7 +38,7 @@ TEST_P(JukeBoxAcrossARun, AQueueOfOneEntryComesBackIntoTheHiddenWindow) {
     EXPECT_EQ(items(1), (Strings{"C:\\MODS"}));
     EXPECT_EQ(list(0).listIndex(), 0);
     EXPECT_EQ(enabledStates(), nonEmptyState());
-    EXPECT_EQ(qv::SavedCount, 0);
+    EXPECT_EQ(qv::State.SavedCount, 0);
     EXPECT_EQ(Query(), 0);  // the restore let the saved copy go
 }
 
@@ -74,7 +74,7 @@ TEST_F(JukeBoxHandOver, ARunWithAnEmptyQueueHandsNothingOverAndLeavesTheWindowUn
     for (char command : {'P', 'O'}) {
         w.alt(command);
         w.runUntilIdle();
-        EXPECT_EQ(qv::SavedCount, 0);
+        EXPECT_EQ(qv::State.SavedCount, 0);
         EXPECT_FALSE(w.loaded("JBox")) << command;
     }
     EXPECT_EQ(w.commandLines(), (Strings{"GUSMOD C:\\MODS\\A.MOD ", "<shell>"}));
@@ -89,18 +89,18 @@ TEST_F(JukeBoxHandOver, SaveCopiesTheQueueAndReplacesAnEarlierCopy) {
     int two = 2;
     qv::JBoxListHandOver(two);
     EXPECT_EQ(two, 2);
-    ASSERT_EQ(qv::SavedCount, 2);
-    ASSERT_EQ(qv::JBoxSaved.size(), 2u);
-    EXPECT_EQ(qv::JBoxSaved[0].fileName, "A.MOD");
-    EXPECT_EQ(qv::JBoxSaved[0].directory, "C:\\MODS");
-    EXPECT_EQ(qv::JBoxSaved[1].fileName, "X.MOD");
-    EXPECT_EQ(qv::JBoxSaved[1].directory, "C:\\MORE");
+    ASSERT_EQ(qv::State.SavedCount, 2);
+    ASSERT_EQ(qv::State.JBoxSaved.size(), 2u);
+    EXPECT_EQ(qv::State.JBoxSaved[0].fileName, "A.MOD");
+    EXPECT_EQ(qv::State.JBoxSaved[0].directory, "C:\\MODS");
+    EXPECT_EQ(qv::State.JBoxSaved[1].fileName, "X.MOD");
+    EXPECT_EQ(qv::State.JBoxSaved[1].directory, "C:\\MORE");
     EXPECT_EQ(items(0).size(), 2u);  // saving leaves the queue in its window
     EXPECT_EQ(Query(), -1);
     int discard = -1;
     qv::JBoxListHandOver(discard);
-    EXPECT_EQ(qv::SavedCount, 0);
-    EXPECT_TRUE(qv::JBoxSaved.empty());
+    EXPECT_EQ(qv::State.SavedCount, 0);
+    EXPECT_TRUE(qv::State.JBoxSaved.empty());
     EXPECT_EQ(Query(), 0);
 }
 
@@ -109,15 +109,15 @@ TEST_F(JukeBoxHandOver, QueryAndDiscardLeaveTheWindowUnloadedAndRestoreAppendsIn
     int discard = -1;
     qv::JBoxListHandOver(discard);
     EXPECT_EQ(Query(), 0);
-    qv::JBoxSaved = {{"ROOT.MOD", "C:\\"}, {"A.MOD", "C:\\MODS"}};
-    qv::SavedCount = 2;
+    qv::State.JBoxSaved = {{"ROOT.MOD", "C:\\"}, {"A.MOD", "C:\\MODS"}};
+    qv::State.SavedCount = 2;
     EXPECT_EQ(Query(), -1);
     EXPECT_FALSE(w.loaded("JBox"));
     int restore = -2;
     qv::JBoxListHandOver(restore);
     EXPECT_EQ(items(0), (Strings{"ROOT.MOD", "A.MOD"}));
     EXPECT_EQ(items(1), (Strings{"C:\\", "C:\\MODS"}));
-    EXPECT_EQ(qv::SavedCount, 0);
+    EXPECT_EQ(qv::State.SavedCount, 0);
     EXPECT_EQ(Query(), 0);
 }
 

@@ -91,7 +91,7 @@ TEST_F(JukeBoxPlay, PlaysEveryEntryOnceInOrderAndComesBackToTheSameSetAndFile) {
                    qvtest::ProgramWorld::playerSet("Beta", "GUSMOD", "*.MOD", "-Q")});
     startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD", "MODS/C.MOD", "MODS/D.MOD", "MORE/X.MOD"});
     w.form("Dulvo1").get<tk::ComboBox>("cmb1").setListIndex(1);  // Beta
-    ASSERT_EQ(qv::CurrentSet, 2);
+    ASSERT_EQ(qv::State.CurrentSet, 2);
     queueFrom("C:\\MORE", 0);
     queueFrom("C:\\MODS", 2);
     queueFrom("C:\\MODS", 0);
@@ -113,7 +113,7 @@ TEST_F(JukeBoxPlay, PlaysEveryEntryOnceInOrderAndComesBackToTheSameSetAndFile) {
     EXPECT_EQ(w.clock().slept() - before, opening + 3 * pause);
     expectBackWithQueue({"X.MOD", "C.MOD", "A.MOD"});
     EXPECT_EQ(items(1), (Strings{"C:\\MORE", "C:\\MODS", "C:\\MODS"}));
-    EXPECT_EQ(qv::CurrentSet, 2);
+    EXPECT_EQ(qv::State.CurrentSet, 2);
     EXPECT_EQ(w.form("Dulvo1").get<tk::ComboBox>("cmb1").listIndex(), 1);
     EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 0), "GUSMOD");
     EXPECT_EQ(w.file1().listIndex(), 1);
@@ -224,7 +224,7 @@ TEST_F(JukeBoxPlay, WithoutAPlayerProgramItShowsTheErrorAndLeavesTheWindowAsItWa
             EXPECT_EQ(w.app().activeWindow(), &w.form("JBox"));
             EXPECT_EQ(items(0), (Strings{"A.MOD", "B.MOD"}));
             EXPECT_EQ(list(0).listIndex(), 1);
-            EXPECT_EQ(qv::SavedCount, 0);
+            EXPECT_EQ(qv::State.SavedCount, 0);
             w.press(tk::Key::Esc);
         }});
     EXPECT_TRUE(steps.runAfter([this] {

@@ -174,11 +174,11 @@ TEST_F(JukeBoxExit, WithAnEmptyQueueUnloadsTheWindowSoTheNextOpeningIsTheDesignS
 
 TEST_F(JukeBoxExit, WithAnEmptyQueueDropsASavedQueue) {
     startIn("C:\\MODS", {"MODS/A.MOD"});
-    qv::JBoxSaved = {{"OLD.MOD", "C:\\"}};
-    qv::SavedCount = 1;
+    qv::State.JBoxSaved = {{"OLD.MOD", "C:\\"}};
+    qv::State.SavedCount = 1;
     inJukeBox({}, [] {});
-    EXPECT_EQ(qv::SavedCount, 0);
-    EXPECT_TRUE(qv::JBoxSaved.empty());
+    EXPECT_EQ(qv::State.SavedCount, 0);
+    EXPECT_TRUE(qv::State.JBoxSaved.empty());
     EXPECT_FALSE(w.loaded("JBox"));
 }
 

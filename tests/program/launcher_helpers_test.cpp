@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "GLOBAL/global.h"
-#include "program.h"
 
 namespace {
 
@@ -30,11 +29,11 @@ TEST(PlayerLineFor, KeepsProgramPathAndSwitchesApartAndJoinsThemInItsText) {
 
 class ReadHandOverTest : public ::testing::Test {
 protected:
-    void TearDown() override { qv::resetProgramState(); }
+    void TearDown() override { qv::State = {}; }
 };
 
 TEST_F(ReadHandOverTest, AtProgramStartAnswersFalseAndClearsOnlyTheSet) {
-    qv::resetProgramState();
+    qv::State = {};
     int set = 7, file = 5;
     EXPECT_EQ(qv::ReadHandOver(set, file), 0);
     EXPECT_EQ(set, 0);
@@ -42,17 +41,17 @@ TEST_F(ReadHandOverTest, AtProgramStartAnswersFalseAndClearsOnlyTheSet) {
 }
 
 TEST_F(ReadHandOverTest, AfterARunGivesTheSetAndFileAndKeepsThem) {
-    qv::HandSet = 3;
-    qv::HandFileIdx = 0;
+    qv::State.HandSet = 3;
+    qv::State.HandFileIdx = 0;
     int set = 1, file = 9;
     EXPECT_EQ(qv::ReadHandOver(set, file), -1);
     EXPECT_EQ(set, 3);
     EXPECT_EQ(file, 0);
-    qv::HandFileIdx = 4;
+    qv::State.HandFileIdx = 4;
     EXPECT_EQ(qv::ReadHandOver(set, file), -1);
     EXPECT_EQ(file, 4);
-    EXPECT_EQ(qv::HandSet, 3);
-    EXPECT_EQ(qv::HandFileIdx, 4);
+    EXPECT_EQ(qv::State.HandSet, 3);
+    EXPECT_EQ(qv::State.HandFileIdx, 4);
 }
 
 }  // namespace

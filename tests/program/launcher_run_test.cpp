@@ -37,9 +37,9 @@ TEST(LauncherRun, TheSameSetAndFileAreCurrentAfterARun) {
     w.runUntilIdle();
 
     EXPECT_EQ(w.commandLines(), std::vector<std::string>{"XMP C:\\MODS\\B.XM -N"});
-    EXPECT_EQ(qv::HandSet, 2);
-    EXPECT_EQ(qv::HandFileIdx, 2);
-    EXPECT_EQ(qv::CurrentSet, 2);
+    EXPECT_EQ(qv::State.HandSet, 2);
+    EXPECT_EQ(qv::State.HandFileIdx, 2);
+    EXPECT_EQ(qv::State.CurrentSet, 2);
     EXPECT_EQ(SetList(w).listIndex(), 1);
     EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 3), "Zed");
     EXPECT_EQ(w.file1().pattern(), "*.XM");
@@ -107,8 +107,8 @@ TEST(LauncherRun, AShellFromADirectoryWithoutFilesHandsOverNoFile) {
     w.alt('o');
     w.runUntilIdle();
     EXPECT_EQ(w.commandLines(), std::vector<std::string>{"<shell>"});
-    EXPECT_EQ(qv::HandFileIdx, 0);
-    EXPECT_EQ(qv::HandSet, 1);
+    EXPECT_EQ(qv::State.HandFileIdx, 0);
+    EXPECT_EQ(qv::State.HandSet, 1);
     EXPECT_EQ(w.dir2().path(), "C:\\EMPTY");
     EXPECT_TRUE(w.focusIs("Dulvo1", "cmb1"));  // the file list is disabled, so it is skipped
 }

@@ -48,13 +48,13 @@ TEST(LauncherStartDir, OnlyTheFirstLoadRecordsTheStartDirectory) {
     w.touch("OTHER/B.MOD");
     w.cd("C:\\MODS");
     w.start();
-    EXPECT_EQ(qv::StartPath, "C:\\MODS");
+    EXPECT_EQ(qv::State.StartPath, "C:\\MODS");
     w.dir2().setPath("C:\\OTHER");
     w.alt('p');
     w.runUntilIdle();
     ASSERT_EQ(w.commandLines(), std::vector<std::string>{"GUSMOD C:\\OTHER\\B.MOD "});
     EXPECT_EQ(w.dir2().path(), "C:\\OTHER");
-    EXPECT_EQ(qv::StartPath, "C:\\MODS");
+    EXPECT_EQ(qv::State.StartPath, "C:\\MODS");
 }
 
 TEST(LauncherExit, ExitReturnsToTheStartDriveAndDirectoryWithStatusZero) {

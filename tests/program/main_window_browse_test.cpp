@@ -68,7 +68,7 @@ TEST(MainWindowBrowse, OpeningADirectoryWithFilesSelectsTheFirstAndGoingBackDisa
     EXPECT_EQ(w.file1().listIndex(), 0);
     ExpectFileControls(w, true);
     EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS");
-    EXPECT_EQ(qv::LastDir, "C:\\MODS");
+    EXPECT_EQ(qv::State.LastDir, "C:\\MODS");
 
     w.press(Key::Up);  // -2: the root again
     w.press(Key::Up);
@@ -148,7 +148,7 @@ TEST(MainWindowBrowse, AReadableDriveBecomesCurrentWithItsDirectory) {
     EXPECT_EQ(msdos::dos().currentDrive(), 'D');
     EXPECT_EQ(Items(w.file1()), std::vector<std::string>{"X.MOD"});
     ExpectFileControls(w, true);
-    EXPECT_EQ(qv::LastDir, "D:\\TUNES");
+    EXPECT_EQ(qv::State.LastDir, "D:\\TUNES");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
-#include "program.h"
 #include "support/case_name.h"
 
 namespace {
@@ -30,8 +29,8 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
 
 class ChooseCurrentSet : public ::testing::TestWithParam<ChoiceCase> {
 protected:
-    void SetUp() override { qv::resetProgramState(); }
-    void TearDown() override { qv::resetProgramState(); }
+    void SetUp() override { qv::State = {}; }
+    void TearDown() override { qv::State = {}; }
 };
 
 TEST_P(ChooseCurrentSet, ChoosesTheExpectedSetAndSortsTheList) {
@@ -41,19 +40,19 @@ TEST_P(ChooseCurrentSet, ChoosesTheExpectedSetAndSortsTheList) {
         s.setSetName(c.list[k].name);
         s.setIsDefault(static_cast<std::int16_t>(c.list[k].isDefault));
         s.record = k + 1;
-        qv::PlayerSets.push_back(s);
+        qv::State.PlayerSets.push_back(s);
     }
-    qv::SetCount = static_cast<int>(c.list.size());
-    qv::CurrentSet = c.currentSet;
-    qv::SetsInFileOrder = c.inFileOrder;
+    qv::State.SetCount = static_cast<int>(c.list.size());
+    qv::State.CurrentSet = c.currentSet;
+    qv::State.SetsInFileOrder = c.inFileOrder;
     const int chosen = qv::ChooseCurrentSet();
     ASSERT_GE(chosen, 1);
-    ASSERT_LE(chosen, qv::SetCount);
+    ASSERT_LE(chosen, qv::State.SetCount);
     EXPECT_EQ(chosen, c.chosenPosition);
-    EXPECT_EQ(qv::PlayerSets[chosen - 1].setName(), c.chosenName);
-    for (int k = 1; k < qv::SetCount; ++k)
-        EXPECT_FALSE(qv::PlayerSets[k].nameBefore(qv::PlayerSets[k - 1])) << "not in name order at " << k;
-    EXPECT_FALSE(qv::SetsInFileOrder);
+    EXPECT_EQ(qv::State.PlayerSets[chosen - 1].setName(), c.chosenName);
+    for (int k = 1; k < qv::State.SetCount; ++k)
+        EXPECT_FALSE(qv::State.PlayerSets[k].nameBefore(qv::State.PlayerSets[k - 1])) << "not in name order at " << k;
+    EXPECT_FALSE(qv::State.SetsInFileOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

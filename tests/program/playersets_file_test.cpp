@@ -36,8 +36,8 @@ TEST_P(FirstRun, WritesExactlyTheDefaultSetAsRecordOne) {
     if (GetParam().exists) w.touch("QV/DULVO.CFG", GetParam().content);
     w.start();
     EXPECT_EQ(w.configBytes(), qvtest::defaultRecord());
-    EXPECT_EQ(qv::SetCount, 1);
-    EXPECT_EQ(qv::CurrentSet, 1);
+    EXPECT_EQ(qv::State.SetCount, 1);
+    EXPECT_EQ(qv::State.CurrentSet, 1);
     EXPECT_EQ(qvtest::cmb1Items(w), std::vector<std::string>{"GusMod 2.04"});
     EXPECT_EQ(qvtest::cmb1(w).listIndex(), 0);
     const std::vector<std::string> slots{"GUSMOD", "*.MOD", "", "GusMod 2.04", " 1", ""};
@@ -59,10 +59,10 @@ TEST(PlayerSetsFile, ThirteenHalfRecordsCountAsTwoAndTheFileIsNotWritten) {
                              qvtest::recordBytes(set("Two", 1, "C:\\X")).substr(0, 55);
     w.touch("QV/DULVO.CFG", file);
     w.start();
-    ASSERT_EQ(qv::SetCount, 2);
+    ASSERT_EQ(qv::State.SetCount, 2);
     EXPECT_EQ(w.configBytes(), file);
     EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"One", "Two"}));
-    const PlayerSet& two = qv::PlayerSets[1];
+    const PlayerSet& two = qv::State.PlayerSets[1];
     EXPECT_EQ(two.program(), "PLAYTwo");
     EXPECT_EQ(two.switches(), "-Two");
     EXPECT_EQ(two.fileMask(), "*.Two");
@@ -70,15 +70,15 @@ TEST(PlayerSetsFile, ThirteenHalfRecordsCountAsTwoAndTheFileIsNotWritten) {
     EXPECT_EQ(two.startupDir(), "");
     EXPECT_EQ(two.isDefault(), 0);
     EXPECT_EQ(two.record, 2u);
-    EXPECT_EQ(qv::CurrentSet, 1) << "the flag of the partial record is missing";
+    EXPECT_EQ(qv::State.CurrentSet, 1) << "the flag of the partial record is missing";
 }
 
 TEST(PlayerSetsFile, APartialRecordKeepsItsBytesAndMissingFlagBytesAreZero) {
     ProgramWorld w;
     w.touch("QV/DULVO.CFG", qvtest::recordBytes(set("One")) + std::string(109, '\xFF'));
     w.start();
-    ASSERT_EQ(qv::SetCount, 2);
-    const PlayerSet& two = qv::PlayerSets[1];
+    ASSERT_EQ(qv::State.SetCount, 2);
+    const PlayerSet& two = qv::State.PlayerSets[1];
     EXPECT_EQ(qvtest::recordBytes(two), std::string(109, '\xFF') + '\0');
     EXPECT_EQ(two.isDefault(), 255);
 }
@@ -101,7 +101,7 @@ TEST(PlayerSetsFile, ALongNameIsStoredAndShownAsItsFirstTwentyLetters) {
     qvtest::saveAs({"XMP", "*.XM", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", " 0", ""}, true);
     EXPECT_EQ(qvtest::recordOf(w.configBytes(), 2).substr(48, 20), "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQRST", "GusMod 2.04"}));
-    EXPECT_EQ(qv::CurrentSet, 1) << "the new set is current at its place in name order";
+    EXPECT_EQ(qv::State.CurrentSet, 1) << "the new set is current at its place in name order";
     w.app().unload("Dulvo1");
     EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQRST", "GusMod 2.04"}));
     EXPECT_EQ(qvtest::slot(w, 3), "GusMod 2.04") << "reloaded without a hand-over: the default set";
@@ -115,7 +115,7 @@ TEST(PlayerSetsFile, SavingADefaultClearsOnlyTheLowerOfTwoOtherFlags) {
     w.writeConfig(file);
     w.start();
     ASSERT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Bee", "Cat", "Zed"}));
-    qv::CurrentSet = 2;
+    qv::State.CurrentSet = 2;
     qv::ApplyPlayerSet();
     EXPECT_EQ(qvtest::slot(w, 4), " 0");
     qvtest::saveAs({"PLAYCat", "*.Cat", "-Cat", "Cat", " 1", ""}, false);
@@ -134,10 +134,10 @@ TEST(PlayerSetsFile, ASaveChangesOnlyItsOwnRecord) {
             ProgramWorld w;
             w.writeConfig(file);
             w.start();
-            qv::CurrentSet = position;
+            qv::State.CurrentSet = position;
             qv::ApplyPlayerSet();
-            const std::uint64_t record = qv::PlayerSets[position - 1].record;
-            qv::SetSlots slots = qv::SlotsOf(qv::PlayerSets[position - 1]);
+            const std::uint64_t record = qv::State.PlayerSets[position - 1].record;
+            qv::SetSlots slots = qv::SlotsOf(qv::State.PlayerSets[position - 1]);
             slots[2] = "-changed";
             slots[4] = flag;
             qvtest::saveAs(slots, false);
@@ -176,7 +176,7 @@ TEST(PlayerSetsFile, AppliedSetShowsItsFlagAsNumberTextAndSavesItBack) {
     w.start();
     EXPECT_EQ(qvtest::slot(w, 4), " 1");
     qv::SavePlayerSet();
-    qv::CurrentSet = 2;
+    qv::State.CurrentSet = 2;
     qv::ApplyPlayerSet();
     EXPECT_EQ(qvtest::slot(w, 4), " 0");
     qv::SavePlayerSet();
@@ -199,7 +199,7 @@ TEST(PlayerSetsFile, TheFileIsFoundBesideTheProgram) {
         ProgramWorld w;
         msdos::overrideProgramPath(c.programPath);
         qv::LocateConfigFile();
-        EXPECT_EQ(qv::ConfigFileName, c.configName) << c.programPath;
+        EXPECT_EQ(qv::State.ConfigFileName, c.configName) << c.programPath;
     }
 }
 
@@ -230,14 +230,14 @@ TEST(PlayerSetsFile, TheLargestCountLoadsAndANewSetBeyondItEndsTheProgram) {
     const std::string file = std::string(std::size_t{32767} * 110 + 54, 'x');
     w.touch("QV/DULVO.CFG", file);
     w.start();
-    EXPECT_EQ(qv::SetCount, 32767);
+    EXPECT_EQ(qv::State.SetCount, 32767);
     EXPECT_EQ(qvtest::cmb1(w).listCount(), 32767);
     qv::WriteSlots({"P", "*.*", "", "One too many", " 0", ""});
-    qv::CurrentSet = 0;
+    qv::State.CurrentSet = 0;
     EXPECT_EQ(qvtest::fatalMessage(qv::SavePlayerSet),
               "cannot write C:\\QV\\DULVO.CFG: more than 32767 Player Sets");
     EXPECT_EQ(w.configBytes(), file);
-    EXPECT_EQ(qv::SetCount, 32767);
+    EXPECT_EQ(qv::State.SetCount, 32767);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ private:
 };
 
 std::vector<std::string> sortedNames() {
-    std::vector<qv::PlayerSet> sets = qv::PlayerSets;
+    std::vector<qv::PlayerSet> sets = qv::State.PlayerSets;
     std::sort(sets.begin(), sets.end(), [](auto& a, auto& b) { return a.nameBefore(b); });
     std::vector<std::string> names;
     for (const auto& s : sets) names.push_back(s.setName());
@@ -91,24 +91,24 @@ TEST(PlayerSetsFuzz, HostileFilesNeverCrashAndOnlySavedRecordsChange) {
         w.start();
         const std::uint64_t count = qv::RoundedQuotient(file.size(), kRecord);
         EXPECT_EQ(w.configBytes(), count == 0 ? qvtest::defaultRecord() : file);
-        ASSERT_EQ(qv::SetCount, std::max<int>(1, static_cast<int>(count)));
+        ASSERT_EQ(qv::State.SetCount, std::max<int>(1, static_cast<int>(count)));
         EXPECT_EQ(qvtest::cmb1Items(w), sortedNames());
-        EXPECT_EQ(qvtest::cmb1(w).listIndex(), qv::CurrentSet - 1);
+        EXPECT_EQ(qvtest::cmb1(w).listIndex(), qv::State.CurrentSet - 1);
         for (int step = 0; step < 4; ++step) {
             const std::string before = w.configBytes();
             if (h.below(3) == 0) {  // the user picks a set: nothing is written
-                qvtest::cmb1(w).setListIndex(h.below(qv::SetCount));
+                qvtest::cmb1(w).setListIndex(h.below(qv::State.SetCount));
                 EXPECT_EQ(w.configBytes(), before);
                 continue;
             }
             const qv::SetSlots slots = h.slots();
             qv::WriteSlots(slots);
-            if (h.below(3) == 0) qv::CurrentSet = 0;  // as a new set
+            if (h.below(3) == 0) qv::State.CurrentSet = 0;  // as a new set
             qv::SavePlayerSet();
-            const qv::PlayerSet saved = qv::PlayerSets[qv::CurrentSet - 1];
+            const qv::PlayerSet saved = qv::State.PlayerSets[qv::State.CurrentSet - 1];
             qv::FillSetList();
             qv::ApplyPlayerSet();
-            EXPECT_EQ(qvtest::cmb1(w).item(qv::CurrentSet - 1), saved.setName());
+            EXPECT_EQ(qvtest::cmb1(w).item(qv::State.CurrentSet - 1), saved.setName());
             const std::string after = w.configBytes();
             ASSERT_GE(after.size(), saved.record * kRecord);
             EXPECT_EQ(qvtest::recordOf(after, saved.record), qvtest::recordBytes(saved));

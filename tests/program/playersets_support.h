@@ -49,7 +49,7 @@ inline std::string slot(ProgramWorld& w, int i) { return w.caption("Dulvo1", "lb
 // What the Setup command does after the editor: the slots, then the save and the list.
 inline void saveAs(const qv::SetSlots& slots, bool asNew) {
     qv::WriteSlots(slots);
-    if (asNew) qv::CurrentSet = 0;
+    if (asNew) qv::State.CurrentSet = 0;
     qv::SavePlayerSet();
     qv::FillSetList();
 }

@@ -45,7 +45,7 @@ TEST(PlayerSetsWindow, TheBoxListsTheSetsInNameOrderWithTheDefaultSelected) {
     w.start();
     EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Mod", "Mod2", "Zeta", "alpha"}));
     EXPECT_EQ(qvtest::cmb1(w).listIndex(), 3);
-    EXPECT_EQ(qv::CurrentSet, 4);
+    EXPECT_EQ(qv::State.CurrentSet, 4);
     const std::vector<std::string> slots{"PLAYalpha", "*.A", "-alpha", "alpha", " 1", ""};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(qvtest::slot(w, i), slots[i]) << i;
 }
@@ -72,7 +72,7 @@ TEST(PlayerSetsWindow, ChoosingTheCurrentEntryAgainChangesNothing) {
     EXPECT_EQ(qvtest::cmb1(w).listIndex(), 0);
     EXPECT_EQ(w.dir2().path(), "C:\\");
     EXPECT_EQ(qvtest::slot(w, 0), "EDITED") << "the set was applied again";
-    EXPECT_EQ(qv::CurrentSet, 1);
+    EXPECT_EQ(qv::State.CurrentSet, 1);
 }
 
 TEST(PlayerSetsWindow, ChoosingAnotherEntryAppliesItsMaskCaptionAndDirectory) {
@@ -80,14 +80,14 @@ TEST(PlayerSetsWindow, ChoosingAnotherEntryAppliesItsMaskCaptionAndDirectory) {
     makeMusic(w, kThreeSets);
     w.start();
     keyInBox(w, tk::Key::Down);  // Plain: no startup directory
-    EXPECT_EQ(qv::CurrentSet, 2);
+    EXPECT_EQ(qv::State.CurrentSet, 2);
     EXPECT_EQ(w.caption("Dulvo1", "Label2", 0), "&Files: *.XM");
     EXPECT_EQ(w.file1().pattern(), "*.XM");
     EXPECT_EQ(w.dir2().path(), "C:\\MODS") << "without a startup directory the window stays";
     EXPECT_EQ(w.file1().listCount(), 0);
     EXPECT_FALSE(w.command1(0).enabled()) << "the file list was brought up to date";
     keyInBox(w, tk::Key::Down);  // Screams: C:\S3M
-    EXPECT_EQ(qv::CurrentSet, 3);
+    EXPECT_EQ(qv::State.CurrentSet, 3);
     EXPECT_EQ(w.caption("Dulvo1", "Label2", 0), "&Files: *.S3M");
     EXPECT_EQ(w.dir2().path(), "C:\\S3M");
     EXPECT_EQ(w.file1().path(), "C:\\S3M");
@@ -135,7 +135,7 @@ TEST_P(UnreachableStartupDir, LeavesTheWindowWhereItIsWithoutAMessage) {
     makeMusic(w, {set("Mods", "*.MOD", "C:\\MODS", 1), set("Other", "*.S3M", GetParam().startupDir)});
     w.start();
     keyInBox(w, tk::Key::Down);
-    EXPECT_EQ(qv::CurrentSet, 2);
+    EXPECT_EQ(qv::State.CurrentSet, 2);
     EXPECT_EQ(w.dir2().path(), GetParam().shownAfter);
     EXPECT_EQ(w.file1().path(), GetParam().shownAfter);
     EXPECT_EQ(w.file1().pattern(), "*.S3M");
@@ -162,7 +162,7 @@ TEST(PlayerSetsWindow, FillingTheListAfterASaveDoesNotApplyTheSet) {
     qvtest::saveAs({"NEW", "*.MOD", "", "Middle", " 0", "C:\\MODS"}, true);
     EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Middle", "Mods", "Plain", "Screams"}));
     EXPECT_EQ(qvtest::cmb1(w).listIndex(), 0);
-    EXPECT_EQ(qv::CurrentSet, 1);
+    EXPECT_EQ(qv::State.CurrentSet, 1);
     EXPECT_EQ(w.dir2().path(), "C:\\S3M");
 }
 
@@ -191,7 +191,7 @@ TEST(PlayerSetsWindow, AfterAPlayerRunTheSameSetAndFileAreCurrent) {
         EXPECT_EQ(qvtest::slot(w, 3), "Zulu");
         EXPECT_EQ(w.dir2().path(), "C:\\OTHER") << "the startup directory is not entered after a run";
         EXPECT_EQ(w.file1().fileName(), removeDuringRun ? "2.MOD" : "3.MOD");
-        EXPECT_EQ(qv::RestoreFileIdx, 0);
+        EXPECT_EQ(qv::State.RestoreFileIdx, 0);
     }
 }
 

@@ -122,7 +122,7 @@ void SoakRun::restartProgram() {
     populate();
     if (below(3) != 0) world_.writeConfig(initialSets());
     world_.cd(here);
-    qv::resetProgramState();
+    qv::State = {};
     startProgram();
 }
 
@@ -267,8 +267,8 @@ void SoakRun::checkConfig(const TreeSnapshot& after) {
     if (now == leave_.configBytes) return;
     if (!leave_.editorShown) return fail("DULVO.CFG changed without the Player Set editor");
     ++counts_.saves;
-    if (qv::CurrentSet < 1 || qv::CurrentSet > qv::SetCount) return fail("a save without a current set");
-    const qv::PlayerSet& saved = qv::PlayerSets[static_cast<std::size_t>(qv::CurrentSet - 1)];
+    if (qv::State.CurrentSet < 1 || qv::State.CurrentSet > qv::State.SetCount) return fail("a save without a current set");
+    const qv::PlayerSet& saved = qv::State.PlayerSets[static_cast<std::size_t>(qv::State.CurrentSet - 1)];
     if (now.size() < saved.record * qv::PlayerSet::kSize ||
         qvtest::recordOf(now, saved.record) != qvtest::recordBytes(saved))
         return fail("the saved record is not the current set");

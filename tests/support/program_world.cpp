@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "GLOBAL/state.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "msdos/faults.h"
@@ -52,7 +53,7 @@ fs::path emptied(const fs::path& tree) {
 ProgramWorld::ProgramWorld() : ProgramWorld(makeTempTree()) {}
 
 ProgramWorld::ProgramWorld(const fs::path& tree) : oldCwd_(fs::current_path()), tree_(emptied(tree)) {
-    qv::resetProgramState();
+    qv::State = {};
     msdos::clearFaults();
     table_.map('C', driveRoot('C').string());
     fs::create_directories(driveRoot('C') / "QV");
@@ -72,7 +73,7 @@ ProgramWorld::~ProgramWorld() {
     // A test's hooks may refer to its own locals, which are gone by now.
     backend_.onIdle = nullptr;
     interpreter_->hook = nullptr;
-    qv::resetProgramState();
+    qv::State = {};
     app_.reset();
     msdos::installInterpreter(nullptr);
     msdos::installClock(nullptr);

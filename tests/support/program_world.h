@@ -27,8 +27,7 @@
 // happened; script every key a dialog needs before calling runUntilIdle when the rest of the
 // handler matters. EndProgram's ProcessEnd is caught and its status kept in endStatus().
 //
-// Globals: qv::resetProgramState() (src/program.cpp) clears every variable of the program that
-// outlives a window. A unit that adds such a variable adds it there.
+// What outlives a window is qv::State (src/GLOBAL/state.h); each world starts it afresh.
 #include <filesystem>
 #include <memory>
 #include <optional>

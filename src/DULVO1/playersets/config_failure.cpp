@@ -8,11 +8,11 @@
 namespace qv {
 
 void ConfigFailure(const std::string& verb, const std::string& reason) {
-    msdos::fatal("cannot " + verb + " " + ConfigFileName + ": " + reason);
+    msdos::fatal("cannot " + verb + " " + State.ConfigFileName + ": " + reason);
 }
 
 bool ConfigFileExists() {
-    const std::string full = msdos::dos().fullPath(ConfigFileName);
+    const std::string full = msdos::dos().fullPath(State.ConfigFileName);
     const std::string dir = PathPart(full);
     const std::string name = msdos::upcase(full.substr(dir.size()));
     int err = 0;

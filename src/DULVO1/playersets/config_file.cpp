@@ -1,7 +1,7 @@
 // DULVO.CFG: located beside the program, opened for record-wise access, counted, read into
 // PlayerSets and written one record at a time. Failures of the file itself end the program.
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 #include "DULVO1/playersets/config_failure.h"
 #include "DULVO1/playersets/number_text.h"
@@ -11,19 +11,11 @@
 
 namespace qv {
 
-std::vector<PlayerSet> PlayerSets;
-int SetCount = 0;
-int CurrentSet = 0;
-std::string ConfigFileName;
-bool SetsInFileOrder = false;
-
 namespace {
 
-std::optional<msdos::RecordFile> configFile;
-
 msdos::RecordFile& openFile() {
-    if (!configFile) ConfigFailure("write", "the file is not open");
-    return *configFile;
+    if (!State.ConfigFile) ConfigFailure("write", "the file is not open");
+    return *State.ConfigFile;
 }
 
 void writeRecord(const PlayerSet& set) {
@@ -43,8 +35,8 @@ PlayerSet readRecord(std::uint64_t k) {
 
 // The first set other than the saved one whose flag is 1 loses it; only one per save.
 void clearOtherDefault(int saved) {
-    for (int k = 1; k <= SetCount; ++k) {
-        PlayerSet& other = PlayerSets[k - 1];
+    for (int k = 1; k <= State.SetCount; ++k) {
+        PlayerSet& other = State.PlayerSets[k - 1];
         if (k != saved && other.isDefault() == 1) {
             other.setIsDefault(0);
             writeRecord(other);
@@ -65,26 +57,28 @@ void LocateConfigFile() {
         path.assign(room, ' ');
         GetProgramPath(path, length);
     }
-    ConfigFileName = PathPart(path.substr(0, static_cast<std::size_t>(std::max(length, 0)))) + "DULVO.CFG";
+    const std::string program = path.substr(0, static_cast<std::size_t>(std::max(length, 0)));
+    State.ConfigFileName = PathPart(program) + "DULVO.CFG";
 }
 
 void OpenAndCountRecords() {
     CloseConfigFile();
-    auto opened = msdos::RecordFile::open(ConfigFileName, PlayerSet::kSize);
+    auto opened = msdos::RecordFile::open(State.ConfigFileName, PlayerSet::kSize);
     if (!opened) ConfigFailure(ConfigFileExists() ? "open" : "create", opened.error().reason);
-    configFile = std::move(*opened);
-    const std::uint64_t count = RoundedQuotient(configFile->lengthBytes(), PlayerSet::kSize);
+    State.ConfigFile = std::move(*opened);
+    const std::uint64_t count = RoundedQuotient(State.ConfigFile->lengthBytes(), PlayerSet::kSize);
     if (count > static_cast<std::uint64_t>(kMaxSets)) ConfigFailure("read", TooManySets());
-    SetCount = static_cast<int>(count);
+    State.SetCount = static_cast<int>(count);
 }
 
-void CloseConfigFile() { configFile.reset(); }
+void CloseConfigFile() { State.ConfigFile.reset(); }
 
 void LoadPlayerSets() {
-    PlayerSets.clear();
-    PlayerSets.reserve(static_cast<std::size_t>(SetCount));
-    for (int k = 1; k <= SetCount; ++k) PlayerSets.push_back(readRecord(static_cast<std::uint64_t>(k)));
-    SetsInFileOrder = true;
+    State.PlayerSets.clear();
+    State.PlayerSets.reserve(static_cast<std::size_t>(State.SetCount));
+    for (int k = 1; k <= State.SetCount; ++k)
+        State.PlayerSets.push_back(readRecord(static_cast<std::uint64_t>(k)));
+    State.SetsInFileOrder = true;
 }
 
 SetSlots DefaultSetSlots(const SetSlots& now) {
@@ -92,14 +86,14 @@ SetSlots DefaultSetSlots(const SetSlots& now) {
 }
 
 void SaveSlots(const SetSlots& slots) {
-    if (CurrentSet == 0) {
-        if (SetCount >= kMaxSets) ConfigFailure("write", TooManySets());
-        ++SetCount;
-        CurrentSet = SetCount;
-        PlayerSets.resize(static_cast<std::size_t>(SetCount));
-        PlayerSets.back().record = static_cast<std::uint64_t>(SetCount);
+    if (State.CurrentSet == 0) {
+        if (State.SetCount >= kMaxSets) ConfigFailure("write", TooManySets());
+        ++State.SetCount;
+        State.CurrentSet = State.SetCount;
+        State.PlayerSets.resize(static_cast<std::size_t>(State.SetCount));
+        State.PlayerSets.back().record = static_cast<std::uint64_t>(State.SetCount);
     }
-    PlayerSet& set = PlayerSets[CurrentSet - 1];
+    PlayerSet& set = State.PlayerSets[State.CurrentSet - 1];
     set.setProgram(slots[0]);
     set.setFileMask(slots[1]);
     set.setSwitches(slots[2]);
@@ -107,7 +101,7 @@ void SaveSlots(const SetSlots& slots) {
     set.setIsDefault(ToInteger16(TextNumber(slots[4])));
     set.setStartupDir(slots[5]);
     writeRecord(set);
-    if (set.isDefault() == 1) clearOtherDefault(CurrentSet);
+    if (set.isDefault() == 1) clearOtherDefault(State.CurrentSet);
 }
 
 SetSlots SlotsOf(const PlayerSet& set) {

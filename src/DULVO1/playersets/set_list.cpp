@@ -13,8 +13,9 @@ namespace {
 // After a run: the file that was selected, or the last one when the run removed files.
 void reselectFile() {
     tk::FileList& files = Dulvo1::File1();
-    if (files.listCount() > 0) files.setListIndex(std::min(RestoreFileIdx, files.listCount()) - 1);
-    RestoreFileIdx = 0;
+    if (files.listCount() > 0)
+        files.setListIndex(std::min(State.RestoreFileIdx, files.listCount()) - 1);
+    State.RestoreFileIdx = 0;
 }
 
 // The drive first when the path names one (a drive that cannot be read is refused by the drive
@@ -29,8 +30,8 @@ void enterStartupDir(const std::string& dir) {
 
 void clickSetList() {
     const int index = Dulvo1::cmb1().listIndex();
-    if (index < 0 || index == CurrentSet - 1) return;
-    CurrentSet = index + 1;
+    if (index < 0 || index == State.CurrentSet - 1) return;
+    State.CurrentSet = index + 1;
     ApplyPlayerSet();
 }
 
@@ -38,37 +39,37 @@ void clickSetList() {
 
 int ChooseCurrentSet() {
     // A current set beyond the list (the file lost sets during a run) is chosen afresh by flag.
-    const bool byName = CurrentSet > 0 && CurrentSet <= SetCount;
+    const bool byName = State.CurrentSet > 0 && State.CurrentSet <= State.SetCount;
     // The number counts in name order: after a load the list is sorted before the name is taken;
     // otherwise the set at CurrentSet (perhaps just added or renamed) is named before sorting.
     std::string name;
-    if (byName && !SetsInFileOrder) name = PlayerSets[CurrentSet - 1].setName();
-    SortPlayerSets(PlayerSets, SetCount);
-    if (byName && SetsInFileOrder) name = PlayerSets[CurrentSet - 1].setName();
-    SetsInFileOrder = false;
-    int chosen = byName ? CurrentSet : 1;
-    for (int k = 1; k <= SetCount; ++k) {
-        const PlayerSet& set = PlayerSets[k - 1];
+    if (byName && !State.SetsInFileOrder) name = State.PlayerSets[State.CurrentSet - 1].setName();
+    SortPlayerSets(State.PlayerSets, State.SetCount);
+    if (byName && State.SetsInFileOrder) name = State.PlayerSets[State.CurrentSet - 1].setName();
+    State.SetsInFileOrder = false;
+    int chosen = byName ? State.CurrentSet : 1;
+    for (int k = 1; k <= State.SetCount; ++k) {
+        const PlayerSet& set = State.PlayerSets[k - 1];
         if (byName ? set.setName() == name : set.isDefault() == 1) chosen = k;
     }
     return chosen;
 }
 
 void FillSetList() {
-    CurrentSet = ChooseCurrentSet();
+    State.CurrentSet = ChooseCurrentSet();
     tk::ComboBox& box = Dulvo1::cmb1();
     box.clear();
-    for (int k = 1; k <= SetCount; ++k) box.addItem(PlayerSets[k - 1].setName());
+    for (int k = 1; k <= State.SetCount; ++k) box.addItem(State.PlayerSets[k - 1].setName());
     // The click this raises finds CurrentSet unchanged and does nothing.
-    box.setListIndex(CurrentSet - 1);
+    box.setListIndex(State.CurrentSet - 1);
 }
 
 void ApplyPlayerSet() {
-    const SetSlots slots = SlotsOf(PlayerSets[CurrentSet - 1]);
+    const SetSlots slots = SlotsOf(State.PlayerSets[State.CurrentSet - 1]);
     WriteSlots(slots);
     Dulvo1::Label2(0).setCaption("&Files: " + slots[1]);
     Dulvo1::File1().setPattern(slots[1]);
-    if (RestoreFileIdx > 0) {
+    if (State.RestoreFileIdx > 0) {
         reselectFile();
         UpdateFileList();
     } else if (slots[5].empty()) {

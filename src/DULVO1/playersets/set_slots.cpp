@@ -23,11 +23,11 @@ void WriteSlots(const SetSlots& slots) {
 
 void OpenConfigFile() {
     OpenAndCountRecords();
-    if (SetCount > 0) return;
+    if (State.SetCount > 0) return;
     // First run: the default set goes into the slots and is appended as record 1.
     WriteSlots(DefaultSetSlots(readSlots()));
-    PlayerSets.clear();
-    CurrentSet = 0;
+    State.PlayerSets.clear();
+    State.CurrentSet = 0;
     SavePlayerSet();
 }
 
