@@ -2,6 +2,7 @@
 
 #include "DULVO1/dulvo1.h"
 #include "DULVO1/dulvo1_handlers.h"
+#include "GLOBAL/global.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "msdos/dos_view.h"
@@ -51,7 +52,7 @@ void Drive1Change() {
 }
 
 void Dir2KeyPress(int& keyCode) {
-    if (keyCode == 13) Dulvo1::Dir2().setPath(Dulvo1::Dir2().item(Dulvo1::Dir2().listIndex()));
+    if (keyCode == kKeyEnter) Dulvo1::Dir2().setPath(Dulvo1::Dir2().item(Dulvo1::Dir2().listIndex()));
 }
 
 }  // namespace qv

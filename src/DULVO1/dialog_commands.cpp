@@ -1,17 +1,18 @@
 #include "DULVO1/dulvo1_handlers.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "GLOBAL/global.h"
 #include "forms/About2.h"
 #include "forms/Options1.h"
 
 namespace qv {
 
-// The editor's tag: empty when cancelled, "0" to save into the current set, "1" to save as a
-// new one.
+// The editor's tag: empty when cancelled, kTagSaveCurrent to save into the current set,
+// kTagSaveNew to save as a new one.
 void SetupCommand() {
     Options1::showModal();
     const std::string result = Options1::window().tag();
     if (!result.empty()) {
-        if (result == "1") State.CurrentSet = 0;
+        if (result == kTagSaveNew) State.CurrentSet = 0;
         SavePlayerSet();
         FillSetList();
         ApplyPlayerSet();

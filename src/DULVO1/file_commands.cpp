@@ -18,11 +18,11 @@ bool SelectedFileGone() {
     return !file || !msdos::isThere(*file);
 }
 
-// The dialogs that move, delete or rename the selected file say "x" in their tag when they did;
+// The dialogs that move, delete or rename the selected file say kTagDone in their tag when they did;
 // when they failed because the file had gone, the list drops it too.
 template <class Dialog>
 void FinishFileDialog() {
-    if (Dialog::window().tag() == "x" || SelectedFileGone()) ReselectAfterRemoval();
+    if (Dialog::window().tag() == kTagDone || SelectedFileGone()) ReselectAfterRemoval();
     Dialog::unload();
 }
 
@@ -49,7 +49,7 @@ void ReselectAfterRemoval() {
 
 // The main window's tag tells the Move dialog that a file is to be moved, not a directory picked.
 void MoveCommand() {
-    Dulvo1::window().setTag("move");
+    Dulvo1::window().setTag(kTagMoveFile);
     Move1::showModal();
     Dulvo1::window().setTag("");
     FinishFileDialog<Move1>();

@@ -12,7 +12,7 @@ void QueueCommand() {
     tk::ListBox& names = JBox::lstJBox(0);
     names.addItem(Dulvo1::File1().fileName(), Dulvo1::File1().selectedFile().value_or(msdos::HostFile{}).path());
     JBox::lstJBox(1).addItem(Dulvo1::File1().path());
-    if (!names.enabled()) SetJBoxState(0);
+    if (!names.enabled()) SetJBoxState(kJBoxHasEntries);
     const int next = Dulvo1::File1().listIndex() + 1;
     if (Dulvo1::File1().listCount() > next) Dulvo1::File1().setListIndex(next);
 }

@@ -29,12 +29,12 @@ void CreateOptionSlots() {
 }
 
 void RestoreJukeBoxQueue() {
-    int code = -3;
+    int code = kAskForQueue;
     JBoxListHandOver(code);
-    if (!code) return;
-    code = -2;
+    if (code != kQueueSaved) return;
+    code = kRestoreQueue;
     JBoxListHandOver(code);
-    SetJBoxState(0);
+    SetJBoxState(kJBoxHasEntries);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void LoadDulvo1() {
     State.PlayerSets.clear();
     ApplyDisplaySettings();
     LocateConfigFile();
-    StartDir(1);
+    StartDir(kRememberStartDir);
     TakeHandOver();
     CreateOptionSlots();
     OpenConfigFile();

@@ -49,7 +49,7 @@ void DosCommand() {
 }
 
 void ExitCommand() {
-    StartDir(0);
+    StartDir(kEnterStartDir);
     EndProgram();
 }
 

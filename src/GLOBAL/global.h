@@ -24,8 +24,10 @@ msdos::PlayerLine PlayerLineFor(const std::string& program, const std::string& d
 // Why a file as a list showed it cannot be played: it has gone (its name says which), or nothing.
 std::optional<std::string> FileGone(const msdos::HostFile& file, const std::string& fileName);
 
-// 1: remember the directory list's path as the start directory (first time only); any other
-// mode: make the start drive and directory current.
+// kRememberStartDir: remember the directory list's path as the start directory (first time
+// only); any other mode (kEnterStartDir): make the start drive and directory current.
+constexpr int kRememberStartDir = 1;
+constexpr int kEnterStartDir = 0;
 void StartDir(int mode);
 
 [[noreturn]] void EndProgram();
@@ -38,9 +40,23 @@ std::string WithBackslash(const std::string& path);
 // HandFileIdx; returns -1 (true) then, else 0.
 int ReadHandOver(int& setNumber, int& fileIdx);
 
-// n >= 1 save the queue's first n entries; -1 discard; -2 restore into the JukeBox lists;
-// -3 query: code becomes -1 when a queue is saved, else 0.
+// n >= 1 save the queue's first n entries; kDiscardQueue; kRestoreQueue into the JukeBox lists;
+// kAskForQueue: code becomes kQueueSaved when a queue is saved, else 0.
+constexpr int kDiscardQueue = -1;
+constexpr int kRestoreQueue = -2;
+constexpr int kAskForQueue = -3;
+constexpr int kQueueSaved = -1;
 void JBoxListHandOver(int& code);
+
+// The tags a dialog leaves for the code that showed it, and the main window's tag that asks the
+// Move dialog to move a file rather than pick a directory. An empty tag says none of these.
+constexpr const char* kTagDone = "x";         // a file dialog did its work; Options1's create mode
+constexpr const char* kTagSaveCurrent = "0";  // Options1: save into the current set
+constexpr const char* kTagSaveNew = "1";      // Options1: save as a new set
+constexpr const char* kTagMoveFile = "move";
+
+// The key code of Enter, as a KeyPress handler sees it.
+constexpr int kKeyEnter = 13;
 
 // Plays the saved queue with the program and switches, once or while Loop is checked, until a
 // key is pressed between songs; then shows the main window again.

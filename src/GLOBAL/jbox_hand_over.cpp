@@ -39,12 +39,12 @@ void RestoreQueue() {
 void JBoxListHandOver(int& code) {
     if (code >= 1) {
         SaveQueue(code);
-    } else if (code == -1) {
+    } else if (code == kDiscardQueue) {
         ReleaseSaved();
-    } else if (code == -2) {
+    } else if (code == kRestoreQueue) {
         RestoreQueue();
-    } else if (code == -3) {
-        code = State.SavedCount >= 1 ? -1 : 0;
+    } else if (code == kAskForQueue) {
+        code = State.SavedCount >= 1 ? kQueueSaved : 0;
     }
 }
 

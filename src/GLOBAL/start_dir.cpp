@@ -14,7 +14,7 @@ void MakeCurrent(const std::string& dosPath) {
 
 // Only the first load of the main window records where the program was started.
 void StartDir(int mode) {
-    if (mode != 1) {
+    if (mode != kRememberStartDir) {
         MakeCurrent(State.StartPath);
         return;
     }

@@ -16,12 +16,12 @@ void EnableQueueControls(bool on) {
 }  // namespace
 
 void SetJBoxState(int emptyFlag) {
-    if (emptyFlag == 0) {
+    if (emptyFlag == kJBoxHasEntries) {
         JBox::lstJBox(0).setListIndex(0);
     } else {
         JBox::chkJBox().setValue(0);
     }
-    EnableQueueControls(emptyFlag == 0);
+    EnableQueueControls(emptyFlag == kJBoxHasEntries);
 }
 
 }  // namespace qv

@@ -33,7 +33,7 @@ void RemoveEntry() {
     JBox::lstJBox(1).removeItem(i);
     const int count = names.listCount();
     if (count == 0) {
-        SetJBoxState(1);
+        SetJBoxState(kJBoxEmpty);
         return;
     }
     if (i >= count) i = count - 1;
@@ -45,7 +45,7 @@ void RemoveEntry() {
 void ClearQueue() {
     JBox::lstJBox(0).clear();
     JBox::lstJBox(1).clear();
-    SetJBoxState(1);
+    SetJBoxState(kJBoxEmpty);
 }
 
 // With entries the window only hides and keeps queue, selection and Loop box, the list holding
@@ -53,7 +53,7 @@ void ClearQueue() {
 void ExitJBox() {
     tk::ListBox& names = JBox::lstJBox(0);
     if (names.listCount() == 0) {
-        int discard = -1;
+        int discard = kDiscardQueue;
         JBoxListHandOver(discard);
         JBox::unload();
         return;

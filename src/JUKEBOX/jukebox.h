@@ -3,8 +3,11 @@
 
 namespace qv {
 
-// 0: the queue has entries (first entry selected, list, Loop and Play/Remove/Clearlst enabled);
-// any other value: empty (Loop unchecked, all of them disabled).
+// kJBoxHasEntries: the queue has entries (first entry selected, list, Loop and
+// Play/Remove/Clearlst enabled); any other value (kJBoxEmpty): empty (Loop unchecked, all of them
+// disabled).
+constexpr int kJBoxHasEntries = 0;
+constexpr int kJBoxEmpty = 1;
 void SetJBoxState(int emptyFlag);
 
 void registerJBox();

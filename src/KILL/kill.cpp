@@ -2,6 +2,7 @@
 // window put into lblKillMsg.
 #include "KILL/kill.h"
 
+#include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
@@ -20,7 +21,7 @@ void onLoad() { shown = Dulvo1::File1().selectedFile().value_or(msdos::HostFile{
 void onDelete() {
     int code = 0;
     DeleteFile(shown, code);
-    Kill1::window().setTag("x");
+    Kill1::window().setTag(kTagDone);
     if (code != 0) {
         Kill1::window().setTag("");
         ShowError("Path/File Access Error", "Please make sure that the file has read/write access.");

@@ -1,6 +1,6 @@
-// The Move window. From the main window's Move button (its tag "move") it moves the selected file
-// into another directory of the same drive; from the Player Set editor it picks a directory on
-// any drive.
+// The Move window. From the main window's Move button (its tag kTagMoveFile) it moves the
+// selected file into another directory of the same drive; from the Player Set editor it picks a
+// directory on any drive.
 #include "MOVE/move.h"
 
 #include <string>
@@ -21,7 +21,7 @@ using tk::Event;
 constexpr const char* kMoveErrorStart = "An error occured while trying to move";
 constexpr const char* kMoveErrorEnd = " the file to the new directory.  File not moved.";
 
-bool moveMode() { return Dulvo1::window().tag() == "move"; }
+bool moveMode() { return Dulvo1::window().tag() == kTagMoveFile; }
 
 // A label shows a name whole, or a path with its middle left out when it is too wide.
 void showWhole(tk::Label& label, const std::string& path) {
@@ -71,7 +71,7 @@ void onConfirm() {
             return;
         }
     }
-    Move1::window().setTag("x");
+    Move1::window().setTag(kTagDone);
     Move1::hide();
 }
 

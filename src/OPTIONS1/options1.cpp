@@ -1,11 +1,12 @@
 // The Player Set editor. It reads and writes only the main window's six current-set slots and
-// tells the main window by its tag how to save: "" nothing, "0" the current set, "1" a new set.
+// tells the main window by its tag how to save: "" nothing, kTagSaveCurrent or kTagSaveNew.
 #include "OPTIONS1/options1.h"
 
 #include <array>
 #include <string>
 
 #include "DULVO1/playersets/number_text.h"
+#include "GLOBAL/global.h"
 #include "GLOBAL/launcher_steps.h"
 #include "forms/Dulvo1.h"
 #include "forms/Move1.h"
@@ -41,7 +42,7 @@ constexpr std::array<SlotField, 6> kSlots{{
 }};
 
 tk::CommandButton& button(int index) { return Options1::OpCmdBut(index); }
-bool createMode() { return button(kCreate).tag() == "x"; }
+bool createMode() { return button(kCreate).tag() == kTagDone; }
 
 void onLoad() {
     for (int i = 0; i < static_cast<int>(kSlots.size()); ++i) {
@@ -70,11 +71,11 @@ void writeSlots() {
 }
 
 void onOk() {
-    Options1::window().setTag("0");
+    Options1::window().setTag(kTagSaveCurrent);
     if (createMode()) {
         if (IsNewSetName(Options1::txtName().text())) {
             button(kCreate).setTag("");
-            Options1::window().setTag("1");
+            Options1::window().setTag(kTagSaveNew);
         } else {
             // Create mode stays on, so nothing is written back.
             ShowError("Player Set Name Duplicate", std::string(kDuplicateStart) + kDuplicateEnd);
@@ -86,7 +87,7 @@ void onOk() {
 
 // A new set starts empty but for the startup path of the set that was shown.
 void onCreate() {
-    button(kCreate).setTag("x");
+    button(kCreate).setTag(kTagDone);
     for (TextField f : {Options1::CmdLine, Options1::FMask, Options1::Switches, Options1::txtName})
         f().setText("");
     Options1::chkOptions().setValue(0);
@@ -97,7 +98,7 @@ void onCreate() {
 void onBrowse() {
     Options1::txtDir().setFocus();
     Move1::showModal();
-    if (Move1::window().tag() == "x") Options1::txtDir().setText(Move1::dirMove().path());
+    if (Move1::window().tag() == kTagDone) Options1::txtDir().setText(Move1::dirMove().path());
     Move1::unload();
 }
 

@@ -40,7 +40,7 @@ bool renameTo(const std::string& newName) {
 
 void onOk() {
     if (renameTo(msdos::upcase(RName::txtRename().text()))) {
-        RName::window().setTag("x");
+        RName::window().setTag(kTagDone);
         RName::hide();
         return;
     }
