@@ -17,9 +17,9 @@
 #include "msdos/dir_cache.h"
 #include "msdos/dos_error.h"
 #include "msdos/dos_path.h"
-#include "msdos/faults.h"
 #include "msdos/host_dir.h"
 #include "msdos/host_name.h"
+#include "msdos/host_ops.h"
 #include "msdos/unique_fd.h"
 
 namespace msdos {
@@ -33,7 +33,7 @@ bool isHostDir(const std::string& host) {
     return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-int openDir(const std::string& host) { return open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+int openDir(const std::string& host) { return hostOps().openDirectory(host.c_str()); }
 
 template <typename T>
 T failWith(int* err, int code, T none = T{}) {
@@ -210,7 +210,11 @@ int DosView::changeDir(std::string_view dosPath) {
 int DosView::driveStatus(char letter) const {
     if (!s_->drives.has(letter)) return kInvalidDrive;
     UniqueFd fd(openDir(s_->drives.hostRoot(letter)));
-    return fd ? kOk : kNotReady;
+    if (fd) return kOk;
+    // A device that says what failed gives its device error; a root that is missing or shut
+    // is a drive not ready.
+    const bool deviceError = errno == EIO || errno == EROFS || errno == ENOMEDIUM || errno == ENXIO;
+    return deviceError ? dosErrorFromErrno(errno) : kNotReady;
 }
 
 std::string DosView::fullPath(std::string_view dosPath) const {
@@ -297,7 +301,6 @@ DirEntryView DirListing::operator[](std::size_t i) const {
 }
 
 int DosView::read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const {
-    if (int fault = takeFault(FaultOp::List)) return dosErrorFromErrno(fault);
     int err = 0;
     auto r = resolve(dosDir, &err);
     if (!r) return err;

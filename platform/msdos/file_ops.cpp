@@ -11,7 +11,7 @@
 #include "msdos/dos_error.h"
 #include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
-#include "msdos/faults.h"
+#include "msdos/host_ops.h"
 #include "msdos/host_name.h"
 
 namespace msdos {
@@ -30,11 +30,9 @@ int linkThenUnlink(const std::string& from, const std::string& to) {
     return err;
 }
 
-// An injected fault stands for the answer of renameat2 itself, so EINVAL takes the fallback.
 int renameNoReplace(const std::string& from, const std::string& to) {
-    int err = takeFault(FaultOp::Rename);
-    if (!err && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) err = errno;
-    return err == EINVAL ? linkThenUnlink(from, to) : err;
+    if (hostOps().renameNoReplace(from.c_str(), to.c_str()) == 0) return 0;
+    return errno == EINVAL ? linkThenUnlink(from, to) : errno;
 }
 
 // 0 while the file is there (st its own status, a link not followed), else the DOS error of
@@ -107,8 +105,7 @@ int deleteFile(const HostFile& file) {
     struct stat st {};
     if (int gone = lookAt(file, st)) return gone;
     if (S_ISDIR(st.st_mode) || readOnly(st)) return kAccessDenied;
-    if (int fault = takeFault(FaultOp::Delete)) return dosErrorFromErrno(fault);
-    return unlinkat(AT_FDCWD, file.path().c_str(), 0) == 0 ? kOk : dosErrorFromErrno(errno);
+    return hostOps().unlink(file.path().c_str()) == 0 ? kOk : dosErrorFromErrno(errno);
 }
 
 int deleteFile(std::string_view name) {
@@ -122,7 +119,6 @@ int deleteFile(std::string_view name) {
 }
 
 int queryDriveDir(char letter) {
-    if (int fault = takeFault(FaultOp::DriveQuery)) return dosErrorFromErrno(fault);
     return dos().driveStatus(letter ? letter : dos().currentDrive());
 }
 

@@ -10,7 +10,7 @@
 
 #include "msdos/dos_error.h"
 #include "msdos/dos_view.h"
-#include "msdos/faults.h"
+#include "msdos/host_ops.h"
 
 namespace msdos {
 
@@ -41,8 +41,7 @@ Result<RecordFile, HostError> RecordFile::open(std::string_view dosPath, std::si
     int dosErr = kOk;
     auto host = dos().toHost(dosPath, &dosErr);
     if (!host) return hostError(errnoOfDosError(dosErr));
-    if (int fault = takeFault(FaultOp::RecordOpen)) return hostError(fault);
-    UniqueFd fd(::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    UniqueFd fd(hostOps().open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (!fd) return hostError(errno);
     return RecordFile(std::move(fd), recordLength);
 }
@@ -60,7 +59,7 @@ std::size_t RecordFile::recordLength() const { return recordLength_; }
 Result<std::size_t, HostError> RecordFile::readAt(std::uint64_t offset, std::uint8_t* buf) const {
     std::size_t done = 0;
     while (done < recordLength_) {
-        ssize_t n = pread(fd_.get(), buf + done, recordLength_ - done, static_cast<off_t>(offset + done));
+        ssize_t n = hostOps().pread(fd_.get(), buf + done, recordLength_ - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return hostError(errno);
         if (n == 0) break;
@@ -72,7 +71,7 @@ Result<std::size_t, HostError> RecordFile::readAt(std::uint64_t offset, std::uin
 HostError RecordFile::writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t length) const {
     std::size_t done = 0;
     while (done < length) {
-        ssize_t n = pwrite(fd_.get(), buf + done, length - done, static_cast<off_t>(offset + done));
+        ssize_t n = hostOps().pwrite(fd_.get(), buf + done, length - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return hostError(errno);
         done += static_cast<std::size_t>(n);
@@ -82,25 +81,17 @@ HostError RecordFile::writeAt(std::uint64_t offset, const std::uint8_t* buf, std
 
 Result<std::size_t, HostError> RecordFile::read(std::uint64_t k, std::uint8_t* buf) const {
     if (k == 0) return hostError(EINVAL);
-    if (int fault = takeFault(FaultOp::RecordRead)) return hostError(fault);
     return readAt((k - 1) * recordLength_, buf);
 }
 
 HostError RecordFile::write(std::uint64_t k, const std::uint8_t* buf) {
     if (k == 0) return hostError(EINVAL);
-    if (int fault = takeFault(FaultOp::RecordWrite)) return hostError(fault);
     const std::uint64_t offset = (k - 1) * recordLength_;
     const std::uint64_t oldLength = lengthBytes();
     std::vector<std::uint8_t> old(recordLength_);
     const auto held = readAt(offset, old.data());
     if (!held) return held.error();
-    HostError error;
-    if (int torn = takeFault(FaultOp::RecordWriteTorn)) {
-        writeAt(offset, buf, recordLength_ / 2);
-        error = hostError(torn);
-    } else {
-        error = writeAt(offset, buf, recordLength_);
-    }
+    const HostError error = writeAt(offset, buf, recordLength_);
     if (!error) return hostError(fsync(fd_.get()) == 0 ? 0 : errno);
     // Best effort: the bytes put back take no new room, and the cut gives room back.
     if (*held > 0) writeAt(offset, old.data(), *held);

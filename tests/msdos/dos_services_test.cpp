@@ -6,12 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <functional>
 
 #include "msdos/clock.h"
-#include "msdos/faults.h"
 #include "msdos/program_path.h"
 #include "support/case_name.h"
+#include "support/faulty_host.h"
 #include "temp_tree.h"
 
 namespace {
@@ -42,6 +41,7 @@ protected:
 
     TempTree tree;
     TempTree shm{shmBase()};
+    qvtest::FaultyHost host;
 };
 
 using namespace std::string_view_literals;
@@ -102,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileServices, ARenameAcrossFileSystemsGives17AndLeavesTheFile) {
     int code = -1;
-    if (!tree.exists("SHM")) msdos::injectFault(msdos::FaultOp::Rename, EXDEV);
+    if (!tree.exists("SHM")) host.fail(qvtest::FaultyHost::Call::Rename, EXDEV);
     EXPECT_EQ(qv::RenameFile("SONG.MOD", tree.exists("SHM") ? "C:\\SHM\\SONG.MOD" : "SUB\\SONG.MOD", code), 17);
     EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
     EXPECT_FALSE(fs::exists(shm.path("SONG.MOD")));
 }
 
 TEST_F(FileServices, ARenameWhereNoReplaceIsUnknownFallsBackToALink) {
-    msdos::injectFault(msdos::FaultOp::Rename, EINVAL);
+    host.fail(qvtest::FaultyHost::Call::Rename, EINVAL);
     int code = -1;
     EXPECT_EQ(qv::RenameFile("SONG.MOD", "SUB\\NEW.MOD", code), 0);
     EXPECT_FALSE(tree.exists("MODS/SONG.MOD"));
@@ -173,10 +173,10 @@ class DeviceErrors : public FileServices, public testing::WithParamInterface<Dev
 
 TEST_P(DeviceErrors, ComeBackAs19PlusNAndChangeNothing) {
     int code = -1;
-    msdos::injectFault(msdos::FaultOp::Rename, GetParam().err);
+    host.fail(qvtest::FaultyHost::Call::Rename, GetParam().err);
     EXPECT_EQ(qv::RenameFile("SONG.MOD", "NEW.MOD", code), GetParam().code);
     EXPECT_EQ(code, GetParam().code);
-    msdos::injectFault(msdos::FaultOp::Delete, GetParam().err);
+    host.fail(qvtest::FaultyHost::Call::Unlink, GetParam().err);
     EXPECT_EQ(qv::DeleteFile("OTHER.MOD", code), GetParam().code);
     EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
     EXPECT_EQ(tree.read("MODS/OTHER.MOD"), "other");
@@ -194,26 +194,24 @@ INSTANTIATE_TEST_SUITE_P(Table, DeviceErrors,
 struct DriveCase {
     const char* what;
     const char* text;
-    std::function<void()> fault;
+    int rootError;  // the errno that opening C:'s root gives, 0 = none
     int result;
 };
 
 class TestDriveResults : public FileServices, public testing::WithParamInterface<DriveCase> {};
 
 TEST_P(TestDriveResults, TellReadableInvalidNotReadyAndOther) {
-    if (GetParam().fault) GetParam().fault();
+    if (GetParam().rootError) host.failDirectory(tree.root(), GetParam().rootError);
     EXPECT_EQ(qv::TestDrive(GetParam().text), GetParam().result) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TestDriveResults,
-    testing::Values(DriveCase{"a mapped drive", "C", nullptr, 0}, DriveCase{"lower case", "d", nullptr, 0},
-                    DriveCase{"a drive list text", "c: [/]", nullptr, 0},
-                    DriveCase{"a missing directory", "N:", nullptr, 2}, DriveCase{"unmapped", "Q", nullptr, 3},
-                    DriveCase{"number 27", "[", nullptr, 3},
-                    DriveCase{"a device not ready", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, ENOMEDIUM); }, 2},
-                    DriveCase{"a general failure", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, EIO); }, 1},
-                    DriveCase{"write protection", "C", [] { msdos::injectFault(msdos::FaultOp::DriveQuery, EROFS); }, 1}),
+    testing::Values(DriveCase{"a mapped drive", "C", 0, 0}, DriveCase{"lower case", "d", 0, 0},
+                    DriveCase{"a drive list text", "c: [/]", 0, 0},
+                    DriveCase{"a missing directory", "N:", 0, 2}, DriveCase{"unmapped", "Q", 0, 3},
+                    DriveCase{"number 27", "[", 0, 3}, DriveCase{"a device not ready", "C", ENOMEDIUM, 2},
+                    DriveCase{"a general failure", "C", EIO, 1}, DriveCase{"write protection", "C", EROFS, 1}),
     qvtest::NamedByWhat());
 
 TEST_F(FileServices, AnEmptyDriveTextTestsTheCurrentDrive) {

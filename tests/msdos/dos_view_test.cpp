@@ -8,6 +8,7 @@
 #include <map>
 
 #include "msdos/dos_error.h"
+#include "support/faulty_host.h"
 #include "temp_tree.h"
 
 namespace {
@@ -183,7 +184,8 @@ TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
         EXPECT_TRUE(dos.list(c.dir, &err).empty()) << c.dir;
         EXPECT_EQ(err, c.err) << c.dir;
     }
-    msdos::injectFault(msdos::FaultOp::List, EIO);
+    qvtest::FaultyHost host;
+    host.failDirectory(tree.path("Mods"), EIO);
     int err = -1;
     EXPECT_TRUE(dos.list("C:\\MODS", &err).empty());
     EXPECT_EQ(err, 31);

@@ -8,13 +8,14 @@
 #include <optional>
 #include <vector>
 
-#include "msdos/faults.h"
 #include "support/case_name.h"
+#include "support/faulty_host.h"
 #include "temp_tree.h"
 
 namespace {
 
 using msdostest::TempTree;
+using Call = qvtest::FaultyHost::Call;
 
 constexpr std::size_t kLen = 110;
 
@@ -31,6 +32,7 @@ protected:
     }
     static std::vector<std::uint8_t> record(char fill) { return std::vector<std::uint8_t>(kLen, fill); }
     TempTree tree;
+    qvtest::FaultyHost host;
 };
 
 TEST_F(RecordFileTest, OpeningAMissingFileCreatesItEmpty) {
@@ -102,7 +104,7 @@ TEST_F(RecordFileTest, APartialRecordGivesTheBytesPresentAndLeavesTheRest) {
 }
 
 struct FaultCase {
-    msdos::FaultOp op;
+    Call op;
     int err;
     const char* reason;
 };
@@ -111,18 +113,18 @@ class RecordFileFaults : public RecordFileTest, public testing::WithParamInterfa
 
 TEST_P(RecordFileFaults, ComeBackWithErrnoAndReasonAndChangeNothing) {
     tree.touch("DULVO.CFG", std::string(kLen, 'a'));
-    auto f = GetParam().op == msdos::FaultOp::RecordOpen ? std::nullopt : open();
-    msdos::injectFault(GetParam().op, GetParam().err);
+    auto f = GetParam().op == Call::Open ? std::nullopt : open();
+    host.fail(GetParam().op, GetParam().err);
     msdos::HostError err;
     auto buf = record('z');
     switch (GetParam().op) {
-    case msdos::FaultOp::RecordOpen: {
+    case Call::Open: {
         auto opened = msdos::RecordFile::open("C:\\DULVO.CFG", kLen);
         ASSERT_FALSE(opened);
         err = opened.error();
         break;
     }
-    case msdos::FaultOp::RecordWrite:
+    case Call::Write:
         err = f->write(1, buf.data());
         break;
     default: {
@@ -139,10 +141,10 @@ TEST_P(RecordFileFaults, ComeBackWithErrnoAndReasonAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RecordFileFaults,
-                         testing::Values(FaultCase{msdos::FaultOp::RecordWrite, ENOSPC, "No space left on device"},
-                                         FaultCase{msdos::FaultOp::RecordWrite, EROFS, "Read-only file system"},
-                                         FaultCase{msdos::FaultOp::RecordRead, EIO, "Input/output error"},
-                                         FaultCase{msdos::FaultOp::RecordOpen, EACCES, "Permission denied"}),
+                         testing::Values(FaultCase{Call::Write, ENOSPC, "No space left on device"},
+                                         FaultCase{Call::Write, EROFS, "Read-only file system"},
+                                         FaultCase{Call::Read, EIO, "Input/output error"},
+                                         FaultCase{Call::Open, EACCES, "Permission denied"}),
                          [](const auto& info) { return qvtest::caseName(info.param.reason); });
 
 // A disk that fills up in the middle of a write: the record it was writing, an existing one or a
@@ -153,7 +155,7 @@ TEST_F(RecordFileTest, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
     auto f = open();
     ASSERT_TRUE(f);
     for (std::uint64_t k : {2, 3, 4}) {
-        msdos::injectFault(msdos::FaultOp::RecordWriteTorn, ENOSPC);
+        host.fail(Call::TornWrite, ENOSPC);
         const msdos::HostError err = f->write(k, record('z').data());
         EXPECT_EQ(err.err, ENOSPC) << "record " << k;
         EXPECT_EQ(tree.read("DULVO.CFG"), before) << "record " << k;

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "msdos/dos_view.h"
-#include "msdos/faults.h"
 
 namespace msdostest {
 
@@ -25,12 +24,10 @@ public:
         std::string name = std::string(base) + "/qv-msdos-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary directory");
         root_ = name;
-        msdos::clearFaults();
     }
     ~TempTree() {
         std::error_code ec;
         fs::current_path(oldCwd_, ec);
-        msdos::clearFaults();
         msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));
         for (auto& p : fs::recursive_directory_iterator(root_, ec)) chmod(p.path().c_str(), 0755);
         fs::remove_all(root_, ec);

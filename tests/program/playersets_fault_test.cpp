@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
-#include "msdos/faults.h"
+#include "support/faulty_host.h"
 #include "playersets_support.h"
 
 namespace {
 
 using qvtest::ProgramWorld;
+using Call = qvtest::FaultyHost::Call;
 
 const std::string kFile = "C:\\QV\\DULVO.CFG";
 
@@ -26,14 +27,15 @@ const std::vector<qv::PlayerSet> kSets{ProgramWorld::playerSet("Two", "P2", "*.2
 
 // A write refused at once, and one that fails half-way through the record.
 TEST(PlayerSetsFaults, AFailedWriteWhileSavingEndsTheProgramAndKeepsTheRecordWhole) {
-    for (auto op : {msdos::FaultOp::RecordWrite, msdos::FaultOp::RecordWriteTorn}) {
+    for (auto op : {Call::Write, Call::TornWrite}) {
         for (int err : {ENOSPC, EIO}) {
             for (bool asNew : {false, true}) {
                 ProgramWorld w;
                 w.writeConfig(kSets);
                 w.start();
                 const std::string before = w.configBytes();
-                msdos::injectFault(op, err);
+                qvtest::FaultyHost host;
+                host.fail(op, err);
                 const std::string message =
                     qvtest::fatalMessage([&] { qvtest::saveAs({"NEW", "*.N", "-n", "Changed", " 1", ""}, asNew); });
                 EXPECT_EQ(message, "cannot write " + kFile + ": " + reason(err)) << asNew;
@@ -45,7 +47,8 @@ TEST(PlayerSetsFaults, AFailedWriteWhileSavingEndsTheProgramAndKeepsTheRecordWho
 
 TEST(PlayerSetsFaults, AFailedWriteOnFirstRunLeavesNoRecord) {
     ProgramWorld w;
-    msdos::injectFault(msdos::FaultOp::RecordWrite, ENOSPC);
+    qvtest::FaultyHost host;
+    host.fail(Call::Write, ENOSPC);
     EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }), "cannot write " + kFile + ": " + reason(ENOSPC));
     EXPECT_EQ(w.configBytes(), "");
 }
@@ -53,7 +56,8 @@ TEST(PlayerSetsFaults, AFailedWriteOnFirstRunLeavesNoRecord) {
 TEST(PlayerSetsFaults, AProgramDirectoryThatRefusesTheFileEndsTheFirstRun) {
     for (int err : {EACCES, EROFS}) {
         ProgramWorld w;
-        msdos::injectFault(msdos::FaultOp::RecordOpen, err);
+        qvtest::FaultyHost host;
+        host.fail(Call::Open, err);
         EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }), "cannot create " + kFile + ": " + reason(err));
         EXPECT_FALSE(w.configExists());
     }
@@ -61,15 +65,16 @@ TEST(PlayerSetsFaults, AProgramDirectoryThatRefusesTheFileEndsTheFirstRun) {
 
 TEST(PlayerSetsFaults, AnExistingFileThatCannotBeOpenedOrReadEndsTheProgram) {
     const struct {
-        msdos::FaultOp op;
+        Call op;
         int err;
         const char* verb;
-    } cases[] = {{msdos::FaultOp::RecordOpen, EACCES, "open"}, {msdos::FaultOp::RecordRead, EIO, "read"}};
+    } cases[] = {{Call::Open, EACCES, "open"}, {Call::Read, EIO, "read"}};
     for (const auto& c : cases) {
         ProgramWorld w;
         w.writeConfig(kSets);
         const std::string before = w.configBytes();
-        msdos::injectFault(c.op, c.err);
+        qvtest::FaultyHost host;
+        host.fail(c.op, c.err);
         EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }),
                   std::string("cannot ") + c.verb + " " + kFile + ": " + reason(c.err));
         EXPECT_EQ(w.configBytes(), before);

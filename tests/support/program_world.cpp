@@ -10,7 +10,6 @@
 #include "GLOBAL/state.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
-#include "msdos/faults.h"
 #include "msdos/process_end.h"
 #include "msdos/program_path.h"
 #include "program.h"
@@ -54,7 +53,6 @@ ProgramWorld::ProgramWorld() : ProgramWorld(makeTempTree()) {}
 
 ProgramWorld::ProgramWorld(const fs::path& tree) : oldCwd_(fs::current_path()), tree_(emptied(tree)) {
     qv::State = {};
-    msdos::clearFaults();
     table_.map('C', driveRoot('C').string());
     fs::create_directories(driveRoot('C') / "QV");
     installView();
@@ -77,7 +75,6 @@ ProgramWorld::~ProgramWorld() {
     app_.reset();
     msdos::installInterpreter(nullptr);
     msdos::installClock(nullptr);
-    msdos::clearFaults();
     std::error_code ec;
     fs::current_path(oldCwd_, ec);
     msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));

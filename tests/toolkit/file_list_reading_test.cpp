@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "msdos/dos_view.h"
-#include "msdos/faults.h"
 #include "msdos/temp_tree.h"
+#include "support/faulty_host.h"
 #include "toolkit/file_list.h"
 #include "toolkit_fixture.h"
 
@@ -47,7 +47,8 @@ TEST_F(FileListReading, PatternThenPathShowTheNewDirectoryAsItIsWhenFirstUsed) {
 // the one read that follows them; a setter that read at once would leave the second read whole.
 TEST_F(FileListReading, SettersDoNotReadTheFirstUseReadsOnce) {
     files().listCount();
-    msdos::injectFault(msdos::FaultOp::List, EIO);
+    qvtest::FaultyHost host;
+    host.failDirectory(tree.path("OTHER"), EIO);
     files().setPattern("*.*");  // the same: nothing to read
     files().setPattern("*.MOD");
     files().setPath("C:\\OTHER");

@@ -86,7 +86,7 @@ public:
     int changeDir(std::string_view dosPath);
 
     // The DOS status of a drive: 0 readable, 15 invalid (no mapping), 21 not ready (the host
-    // directory is missing or unreadable).
+    // directory is missing or unreadable), or the device error (19 + n) its host device gave.
     int driveStatus(char letter) const;
 
     // A DOS path made full: drive letter, colon, backslash-separated, "." and ".." resolved,
