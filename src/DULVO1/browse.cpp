@@ -1,7 +1,7 @@
 #include <cctype>
 
 #include "DULVO1/dulvo1.h"
-#include "DULVO1/dulvo1_handlers.h"
+#include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"

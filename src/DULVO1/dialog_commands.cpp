@@ -1,4 +1,4 @@
-#include "DULVO1/dulvo1_handlers.h"
+#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "forms/About2.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "DULVO1/dulvo1_handlers.h"
+#include "DULVO1/main_window.h"
 #include "forms/Dulvo1.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "DULVO1/dulvo1_handlers.h"
+#include "DULVO1/main_window.h"
 #include "JUKEBOX/jukebox.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"

@@ -1,7 +1,7 @@
 // Every load of the main window starts from its design, and the heading stands where it should.
 #include <gtest/gtest.h>
 
-#include "DULVO1/dulvo1_handlers.h"
+#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "support/program_world.h"
 

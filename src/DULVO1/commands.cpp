@@ -1,5 +1,5 @@
 #include "DULVO1/dulvo1.h"
-#include "DULVO1/dulvo1_handlers.h"
+#include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
 #include "forms/Dulvo1.h"
 #include "forms/Kill1.h"
