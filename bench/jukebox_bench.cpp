@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "DULVO1/dulvo1.h"
+#include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
 #include "msdos/dos_view.h"
 #include "msdos/program_path.h"

@@ -1,7 +1,7 @@
 #include "program.h"
 
 #include "ABOUT2/about2.h"
-#include "DULVO1/dulvo1.h"
+#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "ERR_1/err_1.h"
 #include "GLOBAL/global.h"

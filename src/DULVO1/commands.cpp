@@ -1,9 +1,16 @@
-#include "DULVO1/dulvo1.h"
+// The main window's ten buttons: DoCommand's dispatch and a command per button.
+#include <array>
+
 #include "DULVO1/main_window.h"
+#include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
+#include "JUKEBOX/jukebox.h"
+#include "forms/About2.h"
 #include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 #include "forms/Kill1.h"
 #include "forms/Move1.h"
+#include "forms/Options1.h"
 #include "forms/RName.h"
 #include "msdos/dos_path.h"
 #include "msdos/file_ops.h"
@@ -18,8 +25,8 @@ bool SelectedFileGone() {
     return !file || !msdos::isThere(*file);
 }
 
-// The dialogs that move, delete or rename the selected file say kTagDone in their tag when they did;
-// when they failed because the file had gone, the list drops it too.
+// The dialogs that move, delete or rename the selected file say kTagDone in their tag when they
+// did; when they failed because the file had gone, the list drops it too.
 template <class Dialog>
 void FinishFileDialog() {
     if (Dialog::window().tag() == kTagDone || SelectedFileGone()) ReselectAfterRemoval();
@@ -65,5 +72,93 @@ void DeleteCommand() {
 }
 
 void RenameCommand() { RunFileDialog<RName>(); }
+
+// The ten buttons share this handler; the file list's double-click comes here as Play. Every
+// command but Exit ends with the file list focused when it can be, also after a run, when the
+// window is a new one.
+void DoCommand(int index) {
+    static const std::array<void (*)(), 10> commands = {
+        PlayCommand,    QueueCommand, MoveCommand, DeleteCommand, RenameCommand,
+        JukeBoxCommand, SetupCommand, AboutCommand, DosCommand,   ExitCommand,
+    };
+    if (index >= 0 && index < static_cast<int>(commands.size()))
+        commands[static_cast<std::size_t>(index)]();
+    if (Dulvo1::File1().enabled()) Dulvo1::File1().setFocus();
+}
+
+namespace {
+
+// Keeps the JukeBox queue across a run. Reaching the queue list loads the JukeBox window,
+// hidden, when it is not loaded.
+int SaveQueue() {
+    const int count = JBox::lstJBox(0).listCount();
+    int code = count;
+    if (count > 0) JBoxListHandOver(code);
+    return count;
+}
+
+}  // namespace
+
+void PlayCommand() {
+    const std::string program = Dulvo1::lblOptns(0).caption();
+    const std::string switches = Dulvo1::lblOptns(2).caption();
+    if (program.empty()) {
+        NoPlayerError();
+        return;
+    }
+    const tk::FileList& files = Dulvo1::File1();
+    const msdos::HostFile file = files.selectedFile().value_or(msdos::HostFile{});
+    // Nothing is unloaded for a file that another program removed: the list just drops it.
+    if (auto gone = FileGone(file, files.fileName())) {
+        ShowError("Play Attempt Error", *gone);
+        ReselectAfterRemoval();
+        return;
+    }
+    const msdos::PlayerLine line = PlayerLineFor(program, files.path(), files.fileName(), switches, file);
+    if (SaveQueue() == 0) JBox::unload();
+    CloseConfigFile();
+    RunPlayer(line, State.CurrentSet);
+}
+
+void DosCommand() {
+    SaveQueue();
+    CloseConfigFile();
+    RunPlayer(std::nullopt, State.CurrentSet);
+}
+
+void ExitCommand() {
+    StartDir(kEnterStartDir);
+    EndProgram();
+}
+
+// Appends the selected file to the queue without showing the JukeBox, then moves the selection
+// one down, so that pressing Queue again queues the next file. The entry keeps the file as the
+// list showed it, for the player.
+void QueueCommand() {
+    tk::ListBox& names = JBox::lstJBox(0);
+    names.addItem(Dulvo1::File1().fileName(), Dulvo1::File1().selectedFile().value_or(msdos::HostFile{}).path());
+    JBox::lstJBox(1).addItem(Dulvo1::File1().path());
+    if (!names.enabled()) SetJBoxState(kJBoxHasEntries);
+    const int next = Dulvo1::File1().listIndex() + 1;
+    if (Dulvo1::File1().listCount() > next) Dulvo1::File1().setListIndex(next);
+}
+
+void JukeBoxCommand() { JBox::showModal(); }
+
+// The editor's tag: empty when cancelled, kTagSaveCurrent to save into the current set,
+// kTagSaveNew to save as a new one.
+void SetupCommand() {
+    Options1::showModal();
+    const std::string result = Options1::window().tag();
+    if (!result.empty()) {
+        if (result == kTagSaveNew) State.CurrentSet = 0;
+        SavePlayerSet();
+        FillSetList();
+        ApplyPlayerSet();
+    }
+    Options1::unload();
+}
+
+void AboutCommand() { About2::showModal(); }
 
 }  // namespace qv

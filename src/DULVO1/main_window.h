@@ -1,9 +1,17 @@
 #pragma once
-// The main window's handlers and commands, registered by registerDulvo1 and dispatched by
-// DoCommand.
+// The main window: start-up, browsing, its handlers and the commands of its ten buttons,
+// registered by registerDulvo1 and dispatched by DoCommand.
+#include "GLOBAL/state.h"
 
 namespace qv {
 
+void UpdateFileList();
+void ReselectAfterRemoval();
+void DoCommand(int index);
+
+void registerDulvo1();
+
+// Its handlers.
 void LoadDulvo1();
 void Drive1Change();
 void Dir2KeyPress(int& keyCode);

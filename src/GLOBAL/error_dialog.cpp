@@ -1,5 +1,4 @@
 #include "GLOBAL/global.h"
-#include "GLOBAL/launcher_steps.h"
 #include "forms/Err_1.h"
 
 namespace qv {

@@ -1,6 +1,7 @@
 #pragma once
-// What the windows share: the launcher, the DOS shell, the end of the program, the hand-over that
-// carries state across a player run, the JukeBox play loop, and a path helper.
+// What the windows share: the launcher, the DOS shell, the start directory and the end of the
+// program, the hand-over that carries state across a player run, the JukeBox play loop, the
+// error dialog, the tags the dialogs leave and a path helper.
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,5 +62,11 @@ constexpr int kKeyEnter = 13;
 // Plays the saved queue with the program and switches, once or while Loop is checked, until a
 // key is pressed between songs; then shows the main window again.
 void PlayJBox(const std::string& program, const std::string& switches);
+
+// Makes the drive of a full DOS path current, then the path its current directory.
+void MakeCurrent(const std::string& dosPath);
+
+// Raises the error dialog with a heading and a body and waits for its OK.
+void ShowError(const std::string& heading, const std::string& body);
 
 }  // namespace qv

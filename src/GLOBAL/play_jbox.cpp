@@ -2,7 +2,6 @@
 
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
-#include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"

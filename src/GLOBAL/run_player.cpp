@@ -1,8 +1,9 @@
+// A player run or the DOS shell with the windows closed, and the player line for a file.
 #include "GLOBAL/global.h"
-#include "GLOBAL/launcher_steps.h"
 #include "app.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
+#include "msdos/file_ops.h"
 
 namespace qv {
 
@@ -43,6 +44,22 @@ void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber) {
     const msdos::RunOutcome outcome = command ? RunLine(*command) : RunShell(here);
     Dulvo1::show();
     if (outcome.failed()) ShowError("Play Attempt Error", outcome.reason);
+}
+
+// A root ("C:\") already ends in a backslash; a deeper directory list path never does.
+std::string WithBackslash(const std::string& path) {
+    return path.size() > 3 ? path + "\\" : path;
+}
+
+msdos::PlayerLine PlayerLineFor(const std::string& program, const std::string& directory,
+                                const std::string& fileName, const std::string& switches,
+                                const msdos::HostFile& file) {
+    return {program, WithBackslash(directory) + fileName, switches, file.path()};
+}
+
+std::optional<std::string> FileGone(const msdos::HostFile& file, const std::string& fileName) {
+    if (msdos::isThere(file)) return std::nullopt;
+    return fileName + ": file not found";
 }
 
 }  // namespace qv

@@ -1,9 +1,11 @@
+// Where the program started, made current again after a run, and the end of the program.
 #include <cctype>
 
 #include "GLOBAL/global.h"
-#include "GLOBAL/launcher_steps.h"
+#include "app.h"
 #include "forms/Dulvo1.h"
 #include "msdos/dos_view.h"
+#include "msdos/process_end.h"
 
 namespace qv {
 
@@ -19,6 +21,14 @@ void StartDir(int mode) {
         return;
     }
     if (State.StartPath.empty()) State.StartPath = Dulvo1::Dir2().path();
+}
+
+// Unloading the windows also ends every modal display; the process ends by unwinding to main,
+// which gives the terminal back.
+void EndProgram() {
+    app().unloadAll();
+    app().backend().clearConsole();
+    msdos::endProcess(0);
 }
 
 }  // namespace qv

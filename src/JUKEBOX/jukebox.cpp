@@ -1,9 +1,9 @@
-#include "jukebox.h"
-
+// The JukeBox window: its buttons, and which of its controls are usable with or without a queue.
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
+#include "jukebox.h"
 
 namespace qv {
 
@@ -84,6 +84,27 @@ void registerJBox() {
     auto h = JBox::handlers();
     h.on(JBox::cmdJBox, tk::Event::Click, ClickJBox);
     h.on(JBox::lstJBox, tk::Event::GotFocus, ListGotFocus);
+}
+
+namespace {
+
+// The controls that are usable only while the queue has entries: the list, the Loop box's frame
+// and Play, Remove, Clearlst. Exit and the hidden directory list are never touched.
+void EnableQueueControls(bool on) {
+    JBox::lstJBox(0).setEnabled(on);
+    JBox::frmJBox(1).setEnabled(on);
+    for (int i = 0; i <= 2; ++i) JBox::cmdJBox(i).setEnabled(on);
+}
+
+}  // namespace
+
+void SetJBoxState(int emptyFlag) {
+    if (emptyFlag == kJBoxHasEntries) {
+        JBox::lstJBox(0).setListIndex(0);
+    } else {
+        JBox::chkJBox().setValue(0);
+    }
+    EnableQueueControls(emptyFlag == kJBoxHasEntries);
 }
 
 }  // namespace qv

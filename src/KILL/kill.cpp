@@ -3,7 +3,6 @@
 #include "KILL/kill.h"
 
 #include "GLOBAL/global.h"
-#include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/Kill1.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GLOBAL/global.h"
-#include "GLOBAL/launcher_steps.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/Move1.h"

@@ -7,7 +7,6 @@
 
 #include "DULVO1/playersets/number_text.h"
 #include "GLOBAL/global.h"
-#include "GLOBAL/launcher_steps.h"
 #include "forms/Dulvo1.h"
 #include "forms/Move1.h"
 #include "forms/Options1.h"

@@ -3,7 +3,7 @@
 // files are listed.
 #include <gtest/gtest.h>
 
-#include "DULVO1/dulvo1.h"
+#include "DULVO1/main_window.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DULVO1/dulvo1.h"
+#include "DULVO1/main_window.h"
 #include "support/program_world.h"
 
 namespace {

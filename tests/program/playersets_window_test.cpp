@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DULVO1/dulvo1.h"
+#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "msdos/dos_view.h"
 #include "playersets_support.h"

@@ -1,5 +1,5 @@
-// The current set's six hidden slots lblOptns(0..5) on the main window, and the two routines
-// that save them into DULVO.CFG.
+// OpenConfigFile and SavePlayerSet: DULVO.CFG through the current set's six hidden slots
+// lblOptns(0..5) on the main window, which WriteSlots fills.
 #include "DULVO1/playersets/player_sets.h"
 #include "forms/Dulvo1.h"
 

@@ -2,7 +2,7 @@
 // the current set into effect in the main window.
 #include <algorithm>
 
-#include "DULVO1/dulvo1.h"
+#include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "forms/Dulvo1.h"
 
