@@ -13,12 +13,11 @@ namespace {
 
 constexpr int kFar = 999;  // positions and sizes beyond this are certainly a typing error
 
+// A description's names of the kinds, in the order of Kind (control.h): a kind is the position
+// of its name here, as an alignment or a border is of its own.
 const std::initializer_list<std::string_view> kKinds = {
     "label", "frame", "button", "textbox", "checkbox", "combo",
     "listbox", "drive", "dir", "file", "picture"};
-constexpr Kind kKindValues[] = {
-    Kind::Label, Kind::Frame, Kind::CommandButton, Kind::TextBox, Kind::CheckBox, Kind::ComboBox,
-    Kind::ListBox, Kind::DriveList, Kind::DirList, Kind::FileList, Kind::PictureBox};
 
 std::string displayName(const std::string& name, int index) {
     return index < 0 ? name : name + "(" + std::to_string(index) + ")";
@@ -55,7 +54,7 @@ ControlDescription readControl(const toml::table& t, const std::string& source, 
     DescriptionReader r(t, source, "control \"" + c.name + "\"");
     r.text("name", c.name);
     if (!r.has("kind")) r.fail("kind", "a control needs a kind");
-    c.kind = kKindValues[r.choice("kind", kKinds, 0)];
+    c.kind = static_cast<Kind>(r.choice("kind", kKinds, 0));
     r.integer("index", c.index, 0, 32767);
     r.text("container", c.container);
     r.integer("container_index", c.containerIndex, 0, 32767);
