@@ -20,6 +20,7 @@
 #include "msdos/host_dir.h"
 #include "msdos/host_name.h"
 #include "msdos/host_ops.h"
+#include "msdos/name_order.h"
 #include "msdos/unique_fd.h"
 
 namespace msdos {
@@ -50,14 +51,18 @@ unsigned char typeOf(mode_t mode) {
     return DT_UNKNOWN;
 }
 
-// The DOS attributes of one entry. Only links, entries of unknown type and, for a full listing,
-// regular files (for the read-only flag) cost a stat; the others are taken on every listing of a
-// large directory, so nothing is cleared for a stat that is not made.
+// Only links, entries of unknown type and, for a full listing, regular files (for the read-only
+// flag) cost a stat; the others are taken on every listing of a large directory.
+bool takesStat(unsigned char type, ListDetail detail) {
+    return type == DT_LNK || type == DT_UNKNOWN || (type == DT_REG && detail == ListDetail::Full);
+}
+
+// The DOS attributes of one entry; nothing is cleared for a stat that is not made.
 std::uint8_t attrsOf(int dirFd, const HostListing::Entry& e, ListDetail detail) {
     std::uint8_t attrs = e.hostName[0] == '.' ? std::uint8_t{kAttrHidden} : std::uint8_t{0};
     unsigned char type = e.type;
     mode_t mode = 0;
-    if (type == DT_LNK || type == DT_UNKNOWN || (type == DT_REG && detail == ListDetail::Full)) {
+    if (takesStat(type, detail)) {
         struct stat st;
         mode = fstatat(dirFd, e.hostName.data(), &st, 0) == 0 ? st.st_mode : 0;
         type = typeOf(mode);
@@ -94,9 +99,9 @@ struct DosView::State {
         struct stat st {};
         if (fstat(dirFd, &st) != 0) return failWith<DirCache::Entries>(hostErr, errno);
         if (auto hit = cache.find(st)) return hit;
-        auto fresh = std::make_shared<HostListing>();
-        if (int e = readHostDir(dirFd, *fresh)) return failWith<DirCache::Entries>(hostErr, e);
-        aliasCaseTwins(*fresh);
+        auto fresh = std::make_shared<ListedDir>();
+        if (int e = readHostDir(dirFd, fresh->entries)) return failWith<DirCache::Entries>(hostErr, e);
+        aliasCaseTwins(fresh->entries);
         cache.store(st, fresh);
         return fresh;
     }
@@ -121,8 +126,8 @@ struct DosView::State {
         if (!list && typed) return asTyped;
         if (!list) return std::nullopt;
         std::optional<HostEntry> byDosName, caseless;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const HostListing::Entry e = (*list)[i];
+        for (std::size_t i = 0; i < list->entries.size(); ++i) {
+            const HostListing::Entry e = list->entries[i];
             if (typed && e.hostName == literal) return owned(e);
             if (!byDosName && e.dosName == dosName) byDosName = owned(e);
             if (!caseless && equalIgnoringCase(e.dosName, dosName)) caseless = owned(e);
@@ -139,8 +144,8 @@ struct DosView::State {
         UniqueFd fd(openDir(hostDir));
         int hostErr = 0;
         auto list = fd ? entries(fd.get(), &hostErr) : nullptr;
-        for (std::size_t i = 0; list && i < list->size(); ++i)
-            if ((*list)[i].hostName == hostName) return std::string((*list)[i].dosName);
+        for (std::size_t i = 0; list && i < list->entries.size(); ++i)
+            if (list->entries[i].hostName == hostName) return std::string(list->entries[i].dosName);
         return plain;
     }
 
@@ -287,17 +292,36 @@ std::optional<std::string> DosView::toDos(std::string_view hostPath) const {
     return best;
 }
 
-std::size_t DirNames::size() const { return entries_->size(); }
-
-std::string_view DirNames::operator[](std::size_t i) const { return (*entries_)[i].dosName; }
-
-std::string_view DirNames::hostName(std::size_t i) const { return (*entries_)[i].hostName; }
-
-std::size_t DirListing::size() const { return entries_->size(); }
+std::size_t DirListing::size() const { return dir_->entries.size(); }
 
 DirEntryView DirListing::operator[](std::size_t i) const {
-    const HostListing::Entry e = (*entries_)[i];
-    return DirEntryView{e.dosName, e.hostName, attrsOf(dirFd_, e, detail_)};
+    const HostListing::Entry e = dir_->entries[i];
+    const std::uint8_t attrs = attrsOf(dirFd_, e, detail_);
+    if (statted_ && takesStat(e.type, detail_)) statted_->push_back({static_cast<std::uint32_t>(i), attrs});
+    return DirEntryView{e.dosName, e.hostName, attrs};
+}
+
+DirNames DirListing::names() const { return DirNames(std::shared_ptr<const HostListing>(dir_, &dir_->entries)); }
+
+bool DirListing::unchanged(const KeptOrder& kept) const {
+    return std::all_of(kept.statted.begin(), kept.statted.end(), [&](const StattedAttrs& s) {
+        return attrsOf(dirFd_, dir_->entries[s.entry], detail_) == s.attrs;
+    });
+}
+
+EntryOrder DirListing::order(std::string_view key, const std::function<std::vector<std::uint32_t>()>& make) const {
+    // What a stat finds differs with the detail, so each detail keeps orders of its own.
+    const std::string fullKey = (detail_ == ListDetail::Full ? "F:" : "N:") + std::string(key);
+    if (const KeptOrder* kept = dir_->orders.find(fullKey); kept && unchanged(*kept)) return kept->order;
+    std::vector<StattedAttrs> statted;
+    statted_ = &statted;
+    struct Done {
+        std::vector<StattedAttrs>*& noted;
+        ~Done() { noted = nullptr; }
+    } done{statted_};
+    auto made = std::make_shared<const std::vector<std::uint32_t>>(make());
+    dir_->orders.keep(KeptOrder{fullKey, made, std::move(statted)});
+    return made;
 }
 
 int DosView::read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const {
@@ -327,19 +351,19 @@ std::vector<DirEntry> DosView::list(std::string_view dosDir, int* err, ListDetai
     return out;
 }
 
-// By name in upcase order; names equal in upper case by their own bytes.
-std::vector<std::string> DosView::subdirectories(std::string_view dosDir, int* err) const {
-    std::vector<std::string> names;
+OrderedNames DosView::subdirectories(std::string_view dosDir, int* err) const {
+    OrderedNames found;
     int status = read(dosDir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (const DirEntryView e = entries[i]; e.isDirectory()) names.emplace_back(e.name);
+        found.names = entries.names();
+        found.order = entries.order("subdirectories", [&] {
+            std::vector<std::uint32_t> picked;
+            for (std::uint32_t i = 0; i < entries.size(); ++i)
+                if (entries[i].isDirectory()) picked.push_back(i);
+            return nameOrder(found.names, std::move(picked));
+        });
     });
     if (err) *err = status;
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int byKey = compareIgnoringCase(a, b);
-        return byKey != 0 ? byKey < 0 : a < b;
-    });
-    return names;
+    return found;
 }
 
 bool DosView::isDirectory(std::string_view dosPath) const {

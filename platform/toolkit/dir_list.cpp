@@ -110,7 +110,8 @@ void DirList::setListIndex(int i) {
 std::string DirList::item(int i) const {
     if (i < 0) return i >= -depth() ? ancestors_[depth() + i] : std::string();
     if (i >= listCount()) return {};
-    return path_.back() == '\\' ? path_ + subdirs_[i] : path_ + "\\" + subdirs_[i];
+    std::string full = path_.back() == '\\' ? path_ : path_ + "\\";
+    return full.append(subdirs_[i]);
 }
 
 void DirList::moveHighlight(int row) {
@@ -169,7 +170,7 @@ void DirList::drawRow(CellScreen& s, int screenRowAt, int row, bool focused) con
     Colours rc = marked ? highlightColours(c, focused) : c;
     std::string text;
     if (row < depth()) text = std::string(row, ' ') + (row == 0 ? ancestors_[0] : lastPart(ancestors_[row]));
-    else if (row < rows()) text = std::string(depth(), ' ') + subdirs_[row - depth()];
+    else if (row < rows()) text = std::string(depth(), ' ').append(subdirs_[row - depth()]);
     s.fill(screenRowAt, screenCol(), 1, cols, Cell{' ', c.fore, c.back});
     if (!text.empty()) s.put(screenRowAt, screenCol(), text.substr(0, std::max(cols, 0)), rc.fore, rc.back);
 }

@@ -4,10 +4,10 @@ namespace tk {
 
 void ListItems::own() {
     if (!lent_) return;
-    owned_.reserve(order_.size());
-    for (std::uint32_t i : order_) owned_.push_back({std::string(lent_->text(i)), std::string(lent_->data(i))});
+    owned_.reserve(order_->size());
+    for (std::uint32_t i : *order_) owned_.push_back({std::string(lent_->text(i)), std::string(lent_->data(i))});
     lent_.reset();
-    order_ = {};
+    order_.reset();
 }
 
 void ListItems::append(std::string text, std::string data) {

@@ -196,7 +196,10 @@ TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
 TEST_F(DosViewTest, SubdirectoriesAreSortedInUpperCaseOrder) {
     for (auto d : {"Mods/beta", "Mods/Alpha", "Mods/.git", "Mods/gamma"}) tree.mkdir(d);
     auto& dos = tree.installView(table);
-    EXPECT_EQ(dos.subdirectories("C:\\MODS"), (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
+    const msdos::OrderedNames subdirs = dos.subdirectories("C:\\MODS");
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < subdirs.size(); ++k) names.emplace_back(subdirs[k]);
+    EXPECT_EQ(names, (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
     EXPECT_TRUE(dos.isDirectory("C:\\mods\\old"));
     EXPECT_TRUE(dos.isDirectory("C:\\"));
     EXPECT_FALSE(dos.isDirectory("C:\\mods\\song.mod"));

@@ -8,12 +8,20 @@
 #include <memory>
 
 #include "msdos/host_dir.h"
+#include "msdos/kept_orders.h"
 
 namespace msdos {
 
+// A directory's entries as they were read, and the orders lists made of them: both are kept, and
+// dropped, together.
+struct ListedDir {
+    HostListing entries;
+    KeptOrders orders;
+};
+
 class DirCache {
 public:
-    using Entries = std::shared_ptr<const HostListing>;
+    using Entries = std::shared_ptr<ListedDir>;
 
     Entries find(const struct stat& dir) const;
     void store(const struct stat& dir, Entries entries);

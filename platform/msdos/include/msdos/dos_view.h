@@ -12,6 +12,7 @@
 #include "msdos/dir_entry.h"
 #include "msdos/drive_table.h"
 #include "msdos/host_dir.h"
+#include "msdos/kept_orders.h"
 
 namespace msdos {
 
@@ -20,36 +21,53 @@ namespace msdos {
 enum class ListDetail { Full, NoReadOnly };
 
 // The DOS names of a directory's entries as they were read, kept as long as a holder needs them
-// (shared with the directory cache, never copied).
+// (shared with the directory cache, never copied). A list sorts by them: they are looked at often.
 class DirNames {
 public:
+    DirNames() = default;
     explicit DirNames(std::shared_ptr<const HostListing> entries) : entries_(std::move(entries)) {}
-    std::size_t size() const;
-    std::string_view operator[](std::size_t i) const;
-    std::string_view hostName(std::size_t i) const;  // the bytes of the entry's name on the host
+    std::size_t size() const { return entries_ ? entries_->size() : 0; }
+    std::string_view operator[](std::size_t i) const { return (*entries_)[i].dosName; }
+    std::string_view hostName(std::size_t i) const { return (*entries_)[i].hostName; }  // the bytes on the host
 
 private:
     std::shared_ptr<const HostListing> entries_;
 };
 
-// A directory's entries as DosView::read lends them: valid during the call only, but for names(),
-// which a caller may keep. An entry's attributes are found as it is taken, so a caller may go
-// over the entries more than once.
+// Some of a directory's names in an order of their own, lent as DirNames are.
+struct OrderedNames {
+    DirNames names;
+    EntryOrder order;
+    std::size_t size() const { return order ? order->size() : 0; }
+    std::string_view operator[](std::size_t k) const { return names[(*order)[k]]; }
+};
+
+struct ListedDir;
+
+// A directory's entries as DosView::read lends them: valid during the call only, but for names()
+// and order(), which a caller may keep. An entry's attributes are found as it is taken, so a
+// caller may go over the entries more than once.
 class DirListing {
 public:
     std::size_t size() const;
     DirEntryView operator[](std::size_t i) const;
-    DirNames names() const { return DirNames(entries_); }
+    DirNames names() const;
     const std::string& hostDir() const { return hostDir_; }  // the host directory that was read
+    // The order `key` names, a filter and sort of the caller's over the entries: made by `make`,
+    // then kept with the listing and given again while the directory is unchanged and the
+    // attributes that took a stat (links, entries of unknown type) are as they were.
+    EntryOrder order(std::string_view key, const std::function<std::vector<std::uint32_t>()>& make) const;
 
 private:
     friend class DosView;
-    DirListing(std::shared_ptr<const HostListing> entries, int dirFd, ListDetail detail, std::string hostDir)
-        : entries_(std::move(entries)), dirFd_(dirFd), detail_(detail), hostDir_(std::move(hostDir)) {}
-    std::shared_ptr<const HostListing> entries_;
+    DirListing(std::shared_ptr<ListedDir> dir, int dirFd, ListDetail detail, std::string hostDir)
+        : dir_(std::move(dir)), dirFd_(dirFd), detail_(detail), hostDir_(std::move(hostDir)) {}
+    bool unchanged(const KeptOrder& kept) const;
+    std::shared_ptr<ListedDir> dir_;
     int dirFd_;
     ListDetail detail_;
     std::string hostDir_;
+    mutable std::vector<StattedAttrs>* statted_ = nullptr;  // while an order is made: noted here
 };
 
 // A DOS path found on the host (see DosView::resolve).
@@ -114,8 +132,8 @@ public:
     // DosError (then `use` is not called).
     int read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
 
-    // A directory's subdirectories, names only (hidden ones included), sorted by upcase order.
-    std::vector<std::string> subdirectories(std::string_view dosDir, int* err = nullptr) const;
+    // A directory's subdirectories, names only (hidden ones included), in the lists' name order.
+    OrderedNames subdirectories(std::string_view dosDir, int* err = nullptr) const;
 
     // Whether a DOS path names an existing directory.
     bool isDirectory(std::string_view dosPath) const;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "msdos/dos_view.h"
 #include "toolkit/control.h"
 
 namespace tk {
@@ -43,7 +44,7 @@ private:
     void drawRow(CellScreen& s, int screenRow, int row, bool focused) const;
     std::string path_;
     std::vector<std::string> ancestors_;  // full paths, root first, the open directory last
-    std::vector<std::string> subdirs_;    // names
+    msdos::OrderedNames subdirs_;         // names, lent by the DOS view
     int listIndex_ = -1;
     int topRow_ = 0;
     bool followHighlight_ = true;

@@ -22,12 +22,12 @@ class ListItems {
 public:
     ListItems() = default;
     // Item k is texts->text(order[k]).
-    ListItems(std::shared_ptr<const LentTexts> texts, std::vector<std::uint32_t> order)
-        : lent_(std::move(texts)), order_(std::move(order)) {}
-    std::size_t size() const { return lent_ ? order_.size() : owned_.size(); }
+    using Order = std::shared_ptr<const std::vector<std::uint32_t>>;
+    ListItems(std::shared_ptr<const LentTexts> texts, Order order) : lent_(std::move(texts)), order_(std::move(order)) {}
+    std::size_t size() const { return lent_ ? order_->size() : owned_.size(); }
     bool empty() const { return size() == 0; }
-    std::string_view operator[](std::size_t i) const { return lent_ ? lent_->text(order_[i]) : owned_[i].text; }
-    std::string_view data(std::size_t i) const { return lent_ ? lent_->data(order_[i]) : owned_[i].data; }
+    std::string_view operator[](std::size_t i) const { return lent_ ? lent_->text((*order_)[i]) : owned_[i].text; }
+    std::string_view data(std::size_t i) const { return lent_ ? lent_->data((*order_)[i]) : owned_[i].data; }
     // Lent items are copied into strings of their own before the first change.
     void append(std::string text, std::string data);
     void erase(std::size_t i);
@@ -40,7 +40,7 @@ private:
     void own();
     std::vector<Owned> owned_;
     std::shared_ptr<const LentTexts> lent_;
-    std::vector<std::uint32_t> order_;
+    Order order_;  // shared with the directory's other lists of the same items
 };
 
 }  // namespace tk
