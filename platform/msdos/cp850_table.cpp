@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace msdos {
@@ -14,6 +15,7 @@ const Cp850Table& Cp850Table::get() {
 Cp850Table::Cp850Table() {
     iconv_t cd = iconv_open("UTF-32LE", "CP850");
     if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no CP850");
+    std::array<bool, 256> known{};
     for (int c = 0; c < 256; ++c) {
         char in = static_cast<char>(c);
         unsigned char out[4] = {};
@@ -22,15 +24,12 @@ Cp850Table::Cp850Table() {
         size_t inLeft = 1, outLeft = sizeof out;
         if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1)) continue;
         unicode_[c] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
-        codes_.emplace(unicode_[c], static_cast<std::uint8_t>(c));
+        known[c] = true;
     }
     iconv_close(cd);
-}
-
-std::optional<std::uint8_t> Cp850Table::code(char32_t ch) const {
-    auto it = codes_.find(ch);
-    if (it == codes_.end()) return std::nullopt;
-    return it->second;
+    codes_.assign(*std::max_element(unicode_.begin(), unicode_.end()) + 1, kNone);
+    for (int c = 255; c >= 0; --c)  // of two codes for one character, the lower is its code
+        if (known[c]) codes_[unicode_[c]] = static_cast<std::uint16_t>(c);
 }
 
 }  // namespace msdos

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "msdos/cp850.h"
+#include "msdos/cp850_table.h"
 #include "msdos/utf8.h"
 
 namespace msdos {
@@ -16,19 +16,29 @@ bool plainAscii(std::string_view name) {
     return true;
 }
 
-std::optional<std::string> converted(std::string_view hostName) {
-    auto cp = utf8ToCp850(hostName);
-    if (!cp || cp->find('\\') != std::string::npos || cp850ToHostText(*cp) != hostName) return std::nullopt;
-    return cp;
-}
+// A host name's characters in CP850, in one pass: each byte below 0x80 is its own code, the
+// others are decoded and looked up; a byte that starts no valid character, or a character CP850
+// lacks, is left out.
+struct Codes {
+    std::string text;
+    bool whole = true;  // nothing was left out
+};
 
-// The characters of a host text that CP850 has; everything else (and the backslash) is left out.
-std::string convertible(std::string_view s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        auto ch = nextUtf8(s, i);
-        if (!ch || *ch == U'\\' || *ch == 0) continue;
-        if (auto code = fromUnicode(*ch)) out += static_cast<char>(*code);
+Codes codesOf(std::string_view hostName) {
+    Codes out;
+    out.text.reserve(hostName.size());
+    const Cp850Table& table = Cp850Table::get();
+    for (std::size_t i = 0; i < hostName.size();) {
+        const auto b = static_cast<unsigned char>(hostName[i]);
+        if (b < 0x80) {
+            out.text += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        const std::optional<char32_t> ch = nextUtf8(hostName, i);
+        const std::optional<std::uint8_t> code = ch ? table.code(*ch) : std::nullopt;
+        if (code) out.text += static_cast<char>(*code);
+        else out.whole = false;
     }
     return out;
 }
@@ -44,24 +54,31 @@ std::string hashText(std::string_view bytes) {
     return out;
 }
 
+// The characters CP850 has (a backslash and NUL left out too) before the extension, "~", the
+// hash, then those of the extension; `codes` are those of the whole name.
+std::string alias(std::string_view hostName, std::string codes) {
+    std::erase_if(codes, [](char c) { return c == '\\' || c == '\0'; });
+    const std::size_t dot = hostName.rfind('.');
+    // The extension's dot is the last in the kept codes too: the text after it holds none.
+    const std::size_t at = dot == 0 || dot == std::string_view::npos ? codes.size() : codes.rfind('.');
+    std::string ext = codes.substr(at);
+    if (ext == ".") ext.clear();
+    codes.resize(at);
+    return codes + "~" + hashText(hostName) + ext;
+}
+
 }  // namespace
 
-std::string aliasOf(std::string_view hostName) {
-    std::size_t dot = hostName.rfind('.');
-    if (dot == 0 || dot == std::string_view::npos) dot = hostName.size();
-    std::string ext = convertible(hostName.substr(dot));
-    if (ext == ".") ext.clear();
-    return convertible(hostName.substr(0, dot)) + "~" + hashText(hostName) + ext;
-}
+std::string aliasOf(std::string_view hostName) { return alias(hostName, codesOf(hostName).text); }
 
 std::string dosNameOf(std::string_view hostName) { return dosNameIfOther(hostName).value_or(std::string(hostName)); }
 
 std::optional<std::string> dosNameIfOther(std::string_view hostName) {
     if (plainAscii(hostName)) return std::nullopt;
-    std::optional<std::string> dos = converted(hostName);
-    if (!dos) return aliasOf(hostName);
-    if (*dos == hostName) return std::nullopt;
-    return dos;
+    Codes codes = codesOf(hostName);
+    if (!codes.whole || codes.text.find('\\') != std::string::npos) return alias(hostName, std::move(codes.text));
+    if (codes.text == hostName) return std::nullopt;
+    return std::move(codes.text);
 }
 
 }  // namespace msdos
