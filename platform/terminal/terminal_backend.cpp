@@ -164,6 +164,7 @@ NcursesBackend::Impl::Impl(std::string notice, Ms escDelay)
                                capability("rmkx") + capability("rmcup"));
     curs_set(0);
     applyTerminalSize();
+    painter.redraw();
     writeOut(kMouseOn);
 }
 
@@ -182,7 +183,6 @@ void NcursesBackend::Impl::applyTerminalSize() {
         painter.setTerminalSize(LINES, COLS);
     }
     decoder.setOrigin(painter.layout().top, painter.layout().left);
-    painter.redraw();
 }
 
 // The shell's mode, normal screen, mouse off; and the shell's screen cleared when the program
@@ -197,8 +197,7 @@ void NcursesBackend::Impl::handBack() {
     signals.setSuspended(true);
 }
 
-// Our mode (whatever a child or a job-control shell left), mouse on, a plain character set, and
-// everything drawn again.
+// Our mode (whatever a child or a job-control shell left), mouse on, a plain character set.
 void NcursesBackend::Impl::takeBack() {
     reset_prog_mode();
     suspended = false;
@@ -219,7 +218,10 @@ void NcursesBackend::Impl::actOnSignals() {
         TerminalSignals::stopHere();
         signals.take();  // the SIGCONT that woke us
     }
-    if (noted.stopAsked || noted.continued) takeBack();
+    if (noted.stopAsked || noted.continued) {
+        takeBack();
+        painter.redraw();
+    }
 }
 
 std::optional<tk::InputEvent> NcursesBackend::Impl::takeEvent() {
@@ -227,6 +229,7 @@ std::optional<tk::InputEvent> NcursesBackend::Impl::takeEvent() {
     if (!suspended && resized) {
         resized = false;
         applyTerminalSize();
+        painter.redraw();
         tk::InputEvent e;
         e.type = tk::InputEvent::Type::Resize;
         e.rows = LINES;
@@ -293,6 +296,11 @@ std::optional<tk::InputEvent> NcursesBackend::nextEvent(std::chrono::millisecond
     }
 }
 
+bool NcursesBackend::eventWaiting() {
+    if (impl_->queue.empty()) impl_->readInput(Ms(0));
+    return !impl_->queue.empty();
+}
+
 void NcursesBackend::bell() {
     if (impl_->suspended) {
         writeOut("\a");
@@ -334,6 +342,9 @@ void NcursesBackend::resume() {
     impl_->signals.take();
     impl_->resized = false;
     impl_->takeBack();
+    // The windows are reloaded after a run: the first present, after that, draws them all. A
+    // redraw here would send the screen from before the run, only to be overwritten.
+    impl_->painter.invalidate();
 }
 
 }  // namespace term

@@ -151,9 +151,11 @@ void Application::run() {
 
 void Application::quit() { impl_->quit = true; }
 
+// Events that have already come (a held key, a paste) are all handled before the screen is
+// drawn, so that a burst costs one frame, not one a key.
 bool Application::dispatchOne(std::chrono::milliseconds timeout) {
     destroyUnloaded();
-    draw();
+    if (!backend_.eventWaiting()) draw();
     std::optional<InputEvent> e = backend_.nextEvent(timeout);
     if (!e) return false;
     dispatch(*e);

@@ -30,6 +30,7 @@ public:
     // Also returns a Resize event (with the terminal's new size) after the terminal was resized
     // and redrawn.
     std::optional<tk::InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
+    bool eventWaiting() override;
     void bell() override;
     // Also puts back the mouse modes and a plain character set.
     void repaint() override;

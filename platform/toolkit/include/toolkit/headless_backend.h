@@ -21,6 +21,7 @@ class HeadlessBackend : public Backend {
 public:
     void present(const CellScreen& screen) override;
     std::optional<InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
+    bool eventWaiting() override { return !events.empty(); }
     void bell() override { ++bells; }
     void repaint() override { ++repaints; }
     void clearConsole() override;

@@ -19,6 +19,8 @@ public:
 
     // The next event; waits at most timeout (negative: no limit). nullopt on timeout.
     virtual std::optional<InputEvent> nextEvent(std::chrono::milliseconds timeout) = 0;
+    // Whether an event has come that nextEvent has not given yet; never waits.
+    virtual bool eventWaiting() = 0;
 
     virtual void bell() = 0;
 
