@@ -7,6 +7,7 @@
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "msdos/host_name.h"
+#include "subdirectory_names.h"
 #include "temp_tree.h"
 
 namespace {
@@ -89,16 +90,16 @@ TEST_F(CaseTwinPaths, AnUpperCasedPathNamesExactlyOneDirectory) {
 TEST_F(CaseTwinPaths, AHostPathShowsTheTwinsAlias) {
     EXPECT_EQ(msdos::dos().toDos(tree.path("Music").string()), "C:\\" + alias());
     EXPECT_EQ(msdos::dos().toDos(tree.path("MUSIC/upper.mod").string()), "C:\\MUSIC\\upper.mod");
-    EXPECT_EQ(msdos::dos().subdirectories("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
+    EXPECT_EQ(msdostest::subdirectoryNames("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
     ASSERT_EQ(msdos::dos().changeDir("C:\\Music"), 0);
     EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\" + alias());
 }
 
 TEST_F(CaseTwinPaths, TheAliasGoesWithTheTwinAndStaysTheSameWhileItLasts) {
     tree.touch("other.mod");
-    EXPECT_EQ(msdos::dos().subdirectories("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
+    EXPECT_EQ(msdostest::subdirectoryNames("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
     std::filesystem::remove_all(tree.path("MUSIC"));
-    EXPECT_EQ(msdos::dos().subdirectories("C:\\"), std::vector<std::string>({"Music"}));
+    EXPECT_EQ(msdostest::subdirectoryNames("C:\\"), std::vector<std::string>({"Music"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "msdos/dos_error.h"
+#include "subdirectory_names.h"
 #include "support/faulty_host.h"
 #include "temp_tree.h"
 
@@ -196,10 +197,7 @@ TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
 TEST_F(DosViewTest, SubdirectoriesAreSortedInUpperCaseOrder) {
     for (auto d : {"Mods/beta", "Mods/Alpha", "Mods/.git", "Mods/gamma"}) tree.mkdir(d);
     auto& dos = tree.installView(table);
-    const msdos::OrderedNames subdirs = dos.subdirectories("C:\\MODS");
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < subdirs.size(); ++k) names.emplace_back(subdirs[k]);
-    EXPECT_EQ(names, (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
+    EXPECT_EQ(msdostest::subdirectoryNames("C:\\MODS"), (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
     EXPECT_TRUE(dos.isDirectory("C:\\mods\\old"));
     EXPECT_TRUE(dos.isDirectory("C:\\"));
     EXPECT_FALSE(dos.isDirectory("C:\\mods\\song.mod"));

@@ -1,0 +1,18 @@
+#pragma once
+// A directory's subdirectories as the DOS view lists them, copied out for comparing.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "msdos/dos_view.h"
+
+namespace msdostest {
+
+inline std::vector<std::string> subdirectoryNames(std::string_view dosDir) {
+    const msdos::OrderedNames subdirs = msdos::dos().subdirectories(dosDir);
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < subdirs.size(); ++k) names.emplace_back(subdirs[k]);
+    return names;
+}
+
+}  // namespace msdostest
