@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -13,6 +14,7 @@ namespace msdos {
 namespace {
 
 constexpr std::size_t kBufferSize = 256 * 1024;
+constexpr std::size_t kMinBlock = 16 * 1024;
 
 bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
 
@@ -23,12 +25,28 @@ void HostListing::add(std::string_view hostName, unsigned char type) {
     store(hostName, dos ? std::string_view(*dos) : std::string_view(), type);
 }
 
+// A new block is as large as the blocks before it together, so there are few of them; its pages
+// count in memory only once names are written there.
+char* HostListing::room(std::size_t bytes) {
+    if (bytes > left_) {
+        const std::size_t size = std::max({kMinBlock, stored_, bytes});
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        stored_ += size;
+        free_ = blocks_.back().get();
+        left_ = size;
+    }
+    char* at = free_;
+    free_ += bytes;
+    left_ -= bytes;
+    return at;
+}
+
 void HostListing::store(std::string_view hostName, std::string_view dosName, unsigned char type) {
-    records_.push_back(Record{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint16_t>(hostName.size()),
-                              static_cast<std::uint16_t>(dosName.size()), type});
-    text_.append(hostName);
-    text_.push_back('\0');
-    text_.append(dosName);
+    char* at = room(hostName.size() + 1 + dosName.size());
+    std::copy_n(hostName.data(), hostName.size(), at);
+    at[hostName.size()] = '\0';
+    std::copy_n(dosName.data(), dosName.size(), at + hostName.size() + 1);
+    records_.push_back(Record{at, static_cast<std::uint16_t>(hostName.size()), static_cast<std::uint16_t>(dosName.size()), type});
 }
 
 // Rare (only for names that differ in case alone), so the listing is simply written anew.
@@ -46,20 +64,12 @@ void HostListing::replaceDosNames(const std::vector<std::pair<std::size_t, std::
     *this = std::move(out);
 }
 
-void HostListing::shrinkToFit() {
-    text_.shrink_to_fit();
-    records_.shrink_to_fit();
-}
-
 int readHostDir(int dirFd, HostListing& out) {
     auto buf = std::make_unique<char[]>(kBufferSize);
     while (true) {
         ssize_t n = getdents64(dirFd, buf.get(), kBufferSize);
         if (n < 0) return errno;
-        if (n == 0) {
-            out.shrinkToFit();
-            return 0;
-        }
+        if (n == 0) return 0;
         for (ssize_t off = 0; off < n;) {
             auto* d = reinterpret_cast<const dirent64*>(buf.get() + off);
             off += d->d_reclen;

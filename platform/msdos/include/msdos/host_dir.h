@@ -1,6 +1,7 @@
 #pragma once
 // Reading a host directory as it is, one getdents64 pass: names and d_type, no stat.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,8 +16,9 @@ struct HostEntry {
 };
 
 // The entries of one directory. A large directory is kept for as long as it is unchanged, so
-// its names share one buffer, and a DOS name is stored only when it differs from the host name
-// (never for a plain ASCII one).
+// its names are packed into a few large blocks, each new one as large as all before it: a name
+// once stored is never moved or copied, and a DOS name is stored only when it differs from the
+// host name (never for a plain ASCII one).
 class HostListing {
 public:
     struct Entry {
@@ -27,25 +29,28 @@ public:
     void add(std::string_view hostName, unsigned char type);
     // Gives the entries at the indices named (in rising order) other DOS names.
     void replaceDosNames(const std::vector<std::pair<std::size_t, std::string>>& changes);
-    void shrinkToFit();
     std::size_t size() const { return records_.size(); }
     Entry operator[](std::size_t i) const {
         const Record& r = records_[i];
-        std::string_view host(text_.data() + r.at, r.hostLen);
+        std::string_view host(r.at, r.hostLen);
         std::string_view dos = r.dosLen == 0 ? host : std::string_view(host.data() + r.hostLen + 1, r.dosLen);
         return {host, dos, r.type};
     }
 
 private:
     struct Record {
-        std::uint32_t at;       // the host name's first byte in text_
+        const char* at;         // the host name's first byte, in one of the blocks
         std::uint16_t hostLen;
         std::uint16_t dosLen;   // 0: the DOS name is the host name
         unsigned char type;
     };
     // dosName empty: the DOS name is the host name.
     void store(std::string_view hostName, std::string_view dosName, unsigned char type);
-    std::string text_;
+    char* room(std::size_t bytes);
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t stored_ = 0;  // bytes in the blocks before the last
+    char* free_ = nullptr;    // the unused end of the last block
+    std::size_t left_ = 0;
     std::vector<Record> records_;
 };
 
