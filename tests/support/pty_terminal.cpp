@@ -108,6 +108,7 @@ struct PtyTerminal::Emulator {
     int mouse = 0;
     int bells = 0;
     std::size_t bytes = 0;
+    std::string* held = nullptr;  // while keys go out together: gathered here
 };
 
 PtyTerminal::Emulator::Emulator(int rows, int cols, int masterFd)
@@ -147,7 +148,9 @@ int PtyTerminal::Emulator::bell(void* user) {
 
 // What the emulated terminal sends: keys, mouse reports and answers to the program's queries.
 void PtyTerminal::Emulator::output(const char* s, size_t len, void* user) {
-    writeAll(static_cast<Emulator*>(user)->master, std::string_view(s, len));
+    auto* e = static_cast<Emulator*>(user);
+    if (e->held) e->held->append(s, len);
+    else writeAll(e->master, std::string_view(s, len));
 }
 
 VTermScreenCell PtyTerminal::Emulator::cell(int r, int c) const {
@@ -198,6 +201,17 @@ PtyTerminal::~PtyTerminal() {
 }
 
 void PtyTerminal::type(std::string_view utf8) { writeAll(master_, utf8); }
+
+void PtyTerminal::together(const std::function<void()>& keys) {
+    std::string bytes;
+    vt_->held = &bytes;
+    struct Release {
+        std::string*& held;
+        ~Release() { held = nullptr; }
+    } release{vt_->held};
+    keys();
+    writeAll(master_, bytes);
+}
 
 void PtyTerminal::press(tk::Key key, bool alt, bool shift, bool ctrl) {
     static const VTermKey named[] = {

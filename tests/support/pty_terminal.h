@@ -58,6 +58,9 @@ public:
     void press(tk::Key key, bool alt = false, bool shift = false, bool ctrl = false);
     void alt(char letter);
     void ctrl(char letter);
+    // The keys `keys` presses reach the program in one write, as a paste or a held key's
+    // repeats do.
+    void together(const std::function<void()>& keys);
     void click(int row, int col, int button = 0);  // press and release; 0 left, 1 middle, 2 right
     void wheel(int row, int col, bool up);
     void resize(int rows, int cols);  // the program gets SIGWINCH
