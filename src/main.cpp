@@ -8,6 +8,7 @@
 
 #include "forms/Dulvo1.h"
 #include "msdos/process_end.h"
+#include "msdos/utf8.h"
 #include "program.h"
 #include "terminal/terminal_backend.h"
 
@@ -39,7 +40,7 @@ std::optional<int> HandleArguments(int argc, char** argv) {
 // The terminal is given back before the message, so that the message stays readable.
 int Fail(std::unique_ptr<term::NcursesBackend>& backend, const char* message) {
     backend.reset();
-    std::cerr << "quorvane: " << message << "\n";
+    std::cerr << "quorvane: " << msdos::printableText(message) << "\n";
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "msdos/record_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,11 +43,36 @@ Result<RecordFile, HostError> RecordFile::open(std::string_view dosPath, std::si
     auto host = dos().toHost(dosPath, &dosErr);
     if (!host) return hostError(errnoOfDosError(dosErr));
     UniqueFd fd(hostOps().open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (!fd) return hostError(errno);
-    return RecordFile(std::move(fd), recordLength);
+    if (fd) return RecordFile(std::move(fd), recordLength, *host, true);
+    const int err = errno;
+    if (err != EACCES && err != EROFS && err != EPERM) return hostError(err);
+    UniqueFd readOnly(hostOps().open(host->c_str(), O_RDONLY | O_CLOEXEC, 0));
+    if (!readOnly) return hostError(errno == ENOENT ? err : errno);  // no file to read: it cannot be made
+    return RecordFile(std::move(readOnly), recordLength, *host, false);
 }
 
-RecordFile::RecordFile(UniqueFd fd, std::size_t recordLength) : fd_(std::move(fd)), recordLength_(recordLength) {}
+RecordFile::RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, bool writable)
+    : fd_(std::move(fd)), recordLength_(recordLength), hostPath_(std::move(hostPath)), writable_(writable) {}
+
+FileStamp RecordFile::stamp() const {
+    struct stat st {};
+    if (fstat(fd_.get(), &st) != 0) return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+RecordFile::Lock::Lock(const RecordFile& file) : fd_(file.fd_.get()) {
+    while (flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        error_ = hostError(errno);
+        fd_ = -1;
+        return;
+    }
+}
+
+RecordFile::Lock::~Lock() {
+    if (fd_ >= 0) flock(fd_, LOCK_UN);
+}
 
 std::uint64_t RecordFile::lengthBytes() const {
     struct stat st {};

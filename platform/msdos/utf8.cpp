@@ -1,5 +1,7 @@
 #include "msdos/utf8.h"
 
+#include "msdos/cp850.h"
+
 namespace msdos {
 
 void appendUtf8(std::string& out, char32_t ch) {
@@ -58,6 +60,17 @@ std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& i) {
     i += bad ? 1 : l->length;
     if (bad) return std::nullopt;
     return ch;
+}
+
+std::string printableText(std::string_view hostText) {
+    std::string out;
+    for (std::size_t i = 0; i < hostText.size();) {
+        const std::optional<char32_t> ch = nextUtf8(hostText, i);
+        if (!ch || (*ch >= 0x80 && *ch < 0xA0)) out += '?';
+        else if (*ch < 0x20 || *ch == 0x7F) appendUtf8(out, glyph(static_cast<std::uint8_t>(*ch)));
+        else appendUtf8(out, *ch);
+    }
+    return out;
 }
 
 }  // namespace msdos

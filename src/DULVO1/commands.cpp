@@ -151,8 +151,9 @@ void SetupCommand() {
     Options1::showModal();
     const std::string result = Options1::window().tag();
     if (!result.empty()) {
+        const int before = State.CurrentSet;
         if (result == kTagSaveNew) State.CurrentSet = 0;
-        SavePlayerSet();
+        if (!SavePlayerSet()) State.CurrentSet = before;  // nothing saved: the set shown before stays
         FillSetList();
         ApplyPlayerSet();
     }

@@ -25,6 +25,8 @@ struct ProgramState {
     int CurrentSet = 0;  // 1-based position, 0 = none
     std::string ConfigFileName;
     std::optional<msdos::RecordFile> ConfigFile;
+    // The file as this copy of the program last read or wrote it: another copy may share it.
+    msdos::FileStamp ConfigStamp;
     // True from LoadPlayerSets until the list is next sorted: a handed-over CurrentSet then
     // counts in the name order of the previous load, so the list is sorted before the name is
     // taken.

@@ -1,6 +1,9 @@
 #include "msdos/record_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -144,8 +147,43 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordFileFaults,
                          testing::Values(FaultCase{Call::Write, ENOSPC, "No space left on device"},
                                          FaultCase{Call::Write, EROFS, "Read-only file system"},
                                          FaultCase{Call::Read, EIO, "Input/output error"},
-                                         FaultCase{Call::Open, EACCES, "Permission denied"}),
+                                         FaultCase{Call::Open, EMFILE, "Too many open files"}),
                          [](const auto& info) { return qvtest::caseName(info.param.reason); });
+
+// A file that may be read but not written is opened for reading alone; refused both ways, or
+// missing, it is not opened at all.
+TEST_F(RecordFileTest, AFileThatMayNotBeWrittenIsOpenedForReading) {
+    tree.touch("DULVO.CFG", std::string(kLen, 'a'));
+    host.fail(Call::Open, EACCES);
+    auto f = msdos::RecordFile::open("C:\\DULVO.CFG", kLen);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->writable());
+    EXPECT_EQ(f->hostPath(), tree.path("DULVO.CFG").string());
+    auto buf = record('z');
+    ASSERT_TRUE(f->read(1, buf.data()));
+    EXPECT_EQ(buf, record('a'));
+    host.fail(Call::Open, EACCES, 2);
+    EXPECT_EQ(msdos::RecordFile::open("C:\\DULVO.CFG", kLen).error().err, EACCES);
+    host.fail(Call::Open, EROFS);
+    EXPECT_EQ(msdos::RecordFile::open("C:\\NONE.CFG", kLen).error().err, EROFS);
+    EXPECT_FALSE(tree.exists("NONE.CFG"));
+}
+
+// While one holds the lock, another open file description of the same file cannot take it.
+TEST_F(RecordFileTest, TheLockIsExclusiveForAsLongAsItLives) {
+    auto f = open();
+    ASSERT_TRUE(f);
+    const int other = ::open(tree.path("DULVO.CFG").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    {
+        const msdos::RecordFile::Lock lock(*f);
+        EXPECT_FALSE(lock.error());
+        EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(errno, EWOULDBLOCK);
+    }
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    ::close(other);
+}
 
 // A disk that fills up in the middle of a write: the record it was writing, an existing one or a
 // new one at the end, is as it was before, and so is the file's length.

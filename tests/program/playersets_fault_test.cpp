@@ -18,8 +18,6 @@ namespace {
 using qvtest::ProgramWorld;
 using Call = qvtest::FaultyHost::Call;
 
-const std::string kFile = "C:\\QV\\DULVO.CFG";
-
 std::string reason(int err) { return std::strerror(err); }
 
 const std::vector<qv::PlayerSet> kSets{ProgramWorld::playerSet("Two", "P2", "*.2", "", "", 1),
@@ -38,7 +36,7 @@ TEST(PlayerSetsFaults, AFailedWriteWhileSavingEndsTheProgramAndKeepsTheRecordWho
                 host.fail(op, err);
                 const std::string message =
                     qvtest::fatalMessage([&] { qvtest::saveAs({"NEW", "*.N", "-n", "Changed", " 1", ""}, asNew); });
-                EXPECT_EQ(message, "cannot write " + kFile + ": " + reason(err)) << asNew;
+                EXPECT_EQ(message, "cannot write " + w.configPath().string() + ": " + reason(err)) << asNew;
                 EXPECT_EQ(w.configBytes(), before) << asNew;
             }
         }
@@ -49,7 +47,7 @@ TEST(PlayerSetsFaults, AFailedWriteOnFirstRunLeavesNoRecord) {
     ProgramWorld w;
     qvtest::FaultyHost host;
     host.fail(Call::Write, ENOSPC);
-    EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }), "cannot write " + kFile + ": " + reason(ENOSPC));
+    EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }), "cannot write " + w.configPath().string() + ": " + reason(ENOSPC));
     EXPECT_EQ(w.configBytes(), "");
 }
 
@@ -58,7 +56,7 @@ TEST(PlayerSetsFaults, AProgramDirectoryThatRefusesTheFileEndsTheFirstRun) {
         ProgramWorld w;
         qvtest::FaultyHost host;
         host.fail(Call::Open, err);
-        EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }), "cannot create " + kFile + ": " + reason(err));
+        EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }), "cannot create " + w.configPath().string() + ": " + reason(err));
         EXPECT_FALSE(w.configExists());
     }
 }
@@ -68,15 +66,16 @@ TEST(PlayerSetsFaults, AnExistingFileThatCannotBeOpenedOrReadEndsTheProgram) {
         Call op;
         int err;
         const char* verb;
-    } cases[] = {{Call::Open, EACCES, "open"}, {Call::Read, EIO, "read"}};
+        int times;  // an existing file refused for writing is opened again for reading
+    } cases[] = {{Call::Open, EACCES, "open", 2}, {Call::Read, EIO, "read", 1}};
     for (const auto& c : cases) {
         ProgramWorld w;
         w.writeConfig(kSets);
         const std::string before = w.configBytes();
         qvtest::FaultyHost host;
-        host.fail(c.op, c.err);
+        host.fail(c.op, c.err, c.times);
         EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }),
-                  std::string("cannot ") + c.verb + " " + kFile + ": " + reason(c.err));
+                  std::string("cannot ") + c.verb + " " + w.configPath().string() + ": " + reason(c.err));
         EXPECT_EQ(w.configBytes(), before);
     }
 }
@@ -89,18 +88,109 @@ TEST(PlayerSetsFaults, AReallyReadOnlyProgramDirectoryEndsTheFirstRun) {
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
     const std::string message = qvtest::fatalMessage([&] { w.start(); });
     chmod(dir.c_str(), 0755);
-    EXPECT_EQ(message, "cannot create " + kFile + ": " + reason(EACCES));
+    EXPECT_EQ(message, "cannot create " + w.configPath().string() + ": " + reason(EACCES));
     EXPECT_FALSE(w.configExists());
 }
 
-TEST(PlayerSetsFaults, AReallyReadOnlyFileEndsTheProgram) {
+// A DULVO.CFG the user may read but not write: the program starts and works; a save says that
+// the file cannot be written, by its Linux path, and changes nothing.
+TEST(PlayerSetsFaults, AFileThatMayNotBeWrittenIsReadAndASaveSaysSoAndChangesNothing) {
+    for (bool asNew : {false, true}) {
+        ProgramWorld w;
+        w.writeConfig(kSets);
+        const std::string before = w.configBytes();
+        qvtest::FaultyHost host;
+        host.fail(Call::Open, EACCES);  // as the open for writing is answered
+        w.start();
+        EXPECT_EQ(qvtest::cmb1(w).listCount(), 2);
+        EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 3), "Two");
+        std::string shown;
+        w.backend().onIdle = [&] {
+            if (!w.loaded("Err_1") || !shown.empty()) return;
+            shown = w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1");
+            w.press(tk::Key::Enter);
+        };
+        qvtest::saveAs({"NEW", "*.N", "-n", "Changed", " 1", ""}, asNew);
+        qv::ApplyPlayerSet();  // as the Setup command does after the save
+        w.backend().onIdle = nullptr;
+        EXPECT_EQ(shown, "Player Set Not Saved / " + w.configPath().string() + " cannot be written, so nothing was changed.");
+        EXPECT_EQ(w.configBytes(), before);
+        EXPECT_EQ(qv::State.SetCount, 2);
+        EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 3), "Two") << asNew;
+        EXPECT_EQ(qvtest::cmb1(w).listIndex(), 1) << asNew;
+    }
+}
+
+// The same with the file's own mode, for an ordinary user (root may write it regardless).
+TEST(PlayerSetsFaults, AReallyReadOnlyFileIsReadAndTheProgramStarts) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores the missing write permission";
     ProgramWorld w;
     w.writeConfig(kSets);
     const std::string path = w.configPath().string();
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }), "cannot open " + kFile + ": " + reason(EACCES));
+    w.start();
+    EXPECT_EQ(qvtest::cmb1(w).listCount(), 2);
+    EXPECT_FALSE(qv::ConfigWritable());
     chmod(path.c_str(), 0644);
+}
+
+}  // namespace
+
+namespace {
+
+using qvtest::ProgramWorld;
+
+// Another copy of the program shares DULVO.CFG: here its writes are made straight into the file
+// between this copy's load and its save.
+class SharedConfig : public testing::Test {
+protected:
+    void SetUp() override {
+        w.writeConfig({ProgramWorld::playerSet("Two", "P2", "*.2", "", "", 1), ProgramWorld::playerSet("One", "P1", "*.1")});
+        w.start();
+    }
+    // What the other copy writes: a set into record k (k = count + 1 appends).
+    void otherCopyWrites(std::size_t k, const std::string& name) {
+        std::string bytes = w.configBytes();
+        bytes.resize(std::max(bytes.size(), k * qv::PlayerSet::kSize), ' ');
+        bytes.replace((k - 1) * qv::PlayerSet::kSize, qv::PlayerSet::kSize,
+                      qvtest::recordBytes(ProgramWorld::playerSet(name, "OTHER", "*.O")));
+        w.touch("QV/DULVO.CFG", bytes);
+    }
+    std::vector<std::string> namesInFile() {
+        std::vector<std::string> names;
+        const std::string bytes = w.configBytes();
+        for (std::size_t at = 0; at + qv::PlayerSet::kSize <= bytes.size(); at += qv::PlayerSet::kSize) {
+            qv::PlayerSet set;
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), qv::PlayerSet::kSize, set.bytes.begin());
+            names.push_back(set.setName());
+        }
+        return names;
+    }
+    std::vector<std::string> listedSets() {
+        std::vector<std::string> names;
+        for (int i = 0; i < qvtest::cmb1(w).listCount(); ++i) names.push_back(qvtest::cmb1(w).item(i));
+        return names;
+    }
+
+    ProgramWorld w;
+};
+
+TEST_F(SharedConfig, ANewSetGoesAfterTheOtherCopysNewSetAndTheListShowsBoth) {
+    otherCopyWrites(3, "Theirs");
+    qvtest::saveAs({"MINE", "*.M", "", "Mine", " 0", ""}, true);
+    qv::ApplyPlayerSet();
+    EXPECT_EQ(namesInFile(), (std::vector<std::string>{"Two", "One", "Theirs", "Mine"}));
+    EXPECT_EQ(listedSets(), (std::vector<std::string>{"Mine", "One", "Theirs", "Two"}));
+    EXPECT_EQ(qvtest::slot(w, 3), "Mine");
+}
+
+TEST_F(SharedConfig, AnEditedSetGoesIntoItsOwnRecordOnlyAndTheOtherCopysChangeIsListed) {
+    otherCopyWrites(2, "Renamed");  // the other copy edited One
+    qvtest::saveAs({"P2", "*.2", "", "Two edited", " 1", ""}, false);
+    qv::ApplyPlayerSet();
+    EXPECT_EQ(namesInFile(), (std::vector<std::string>{"Two edited", "Renamed"}));
+    EXPECT_EQ(listedSets(), (std::vector<std::string>{"Renamed", "Two edited"}));
+    EXPECT_EQ(qvtest::slot(w, 3), "Two edited");
 }
 
 }  // namespace

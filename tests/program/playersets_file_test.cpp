@@ -219,7 +219,7 @@ TEST(PlayerSetsFile, MoreSetsThanTheCountHoldsEndTheProgramNamingTheFile) {
         ProgramWorld w;
         w.touch("QV/DULVO.CFG", std::string(bytes, 'x'));
         EXPECT_EQ(qvtest::fatalMessage([&] { w.start(); }),
-                  "cannot read C:\\QV\\DULVO.CFG: more than 32767 Player Sets")
+                  "cannot read " + w.configPath().string() + ": more than 32767 Player Sets")
             << bytes;
         EXPECT_EQ(w.configBytes().size(), bytes);
     }
@@ -235,7 +235,7 @@ TEST(PlayerSetsFile, TheLargestCountLoadsAndANewSetBeyondItEndsTheProgram) {
     qv::WriteSlots({"P", "*.*", "", "One too many", " 0", ""});
     qv::State.CurrentSet = 0;
     EXPECT_EQ(qvtest::fatalMessage(qv::SavePlayerSet),
-              "cannot write C:\\QV\\DULVO.CFG: more than 32767 Player Sets");
+              "cannot write " + w.configPath().string() + ": more than 32767 Player Sets");
     EXPECT_EQ(w.configBytes(), file);
     EXPECT_EQ(qv::State.SetCount, 32767);
 }

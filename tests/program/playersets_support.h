@@ -49,8 +49,9 @@ inline std::string slot(ProgramWorld& w, int i) { return w.caption("Dulvo1", "lb
 // What the Setup command does after the editor: the slots, then the save and the list.
 inline void saveAs(const qv::SetSlots& slots, bool asNew) {
     qv::WriteSlots(slots);
+    const int before = qv::State.CurrentSet;
     if (asNew) qv::State.CurrentSet = 0;
-    qv::SavePlayerSet();
+    if (!qv::SavePlayerSet()) qv::State.CurrentSet = before;
     qv::FillSetList();
 }
 

@@ -45,6 +45,25 @@ void clearOtherDefault(int saved) {
     }
 }
 
+// The records the file holds now, whoever wrote them.
+int recordsHeld() {
+    const std::uint64_t count = RoundedQuotient(openFile().lengthBytes(), PlayerSet::kSize);
+    if (count > static_cast<std::uint64_t>(kMaxSets)) ConfigFailure("read", TooManySets());
+    return static_cast<int>(count);
+}
+
+// Another copy of the program wrote the file since this one read it: the sets are read again,
+// and the current one is the set of the same record (none when the file no longer holds it).
+void reloadKeepingCurrent() {
+    const std::uint64_t record = State.CurrentSet > 0 ? State.PlayerSets[State.CurrentSet - 1].record : 0;
+    State.SetCount = recordsHeld();
+    LoadPlayerSets();
+    State.CurrentSet = 0;
+    for (int k = 1; k <= State.SetCount; ++k)
+        if (State.PlayerSets[k - 1].record == record) State.CurrentSet = k;
+    State.SetsInFileOrder = false;  // CurrentSet counts in the order just read
+}
+
 }  // namespace
 
 // The program's path comes into a text of 80 blanks, as under DOS. A longer path is refused
@@ -66,9 +85,7 @@ void OpenAndCountRecords() {
     auto opened = msdos::RecordFile::open(State.ConfigFileName, PlayerSet::kSize);
     if (!opened) ConfigFailure(ConfigFileExists() ? "open" : "create", opened.error().reason);
     State.ConfigFile = std::move(*opened);
-    const std::uint64_t count = RoundedQuotient(State.ConfigFile->lengthBytes(), PlayerSet::kSize);
-    if (count > static_cast<std::uint64_t>(kMaxSets)) ConfigFailure("read", TooManySets());
-    State.SetCount = static_cast<int>(count);
+    State.SetCount = recordsHeld();
 }
 
 void CloseConfigFile() { State.ConfigFile.reset(); }
@@ -76,32 +93,49 @@ void CloseConfigFile() { State.ConfigFile.reset(); }
 void LoadPlayerSets() {
     State.PlayerSets.clear();
     State.PlayerSets.reserve(static_cast<std::size_t>(State.SetCount));
-    for (int k = 1; k <= State.SetCount; ++k)
-        State.PlayerSets.push_back(readRecord(static_cast<std::uint64_t>(k)));
+    for (int k = 1; k <= State.SetCount; ++k) State.PlayerSets.push_back(readRecord(static_cast<std::uint64_t>(k)));
     State.SetsInFileOrder = true;
+    State.ConfigStamp = openFile().stamp();
 }
+
+bool ConfigWritable() { return openFile().writable(); }
+
+std::string ConfigHostPath() { return State.ConfigFile ? State.ConfigFile->hostPath() : std::string(); }
 
 SetSlots DefaultSetSlots(const SetSlots& now) {
     return {"GUSMOD", "*.MOD", now[2], "GusMod 2.04", "1", ""};
 }
 
-void SaveSlots(const SetSlots& slots) {
+// Under the file's lock, so that two copies of the program sharing it never write over each
+// other's sets: a new set goes after the file's real last record, an existing one into its own.
+bool SaveSlots(const SetSlots& slots) {
+    if (!ConfigWritable()) return false;
+    const msdos::RecordFile::Lock lock(openFile());
+    if (lock.error()) ConfigFailure("lock", lock.error().reason);
+    if (openFile().stamp() != State.ConfigStamp) reloadKeepingCurrent();
     if (State.CurrentSet == 0) {
-        if (State.SetCount >= kMaxSets) ConfigFailure("write", TooManySets());
-        ++State.SetCount;
+        const int end = recordsHeld();
+        if (end >= kMaxSets) ConfigFailure("write", TooManySets());
+        State.SetCount = static_cast<int>(State.PlayerSets.size()) + 1;
         State.CurrentSet = State.SetCount;
         State.PlayerSets.resize(static_cast<std::size_t>(State.SetCount));
-        State.PlayerSets.back().record = static_cast<std::uint64_t>(State.SetCount);
+        State.PlayerSets.back().record = static_cast<std::uint64_t>(end) + 1;
     }
     PlayerSet& set = State.PlayerSets[State.CurrentSet - 1];
+    SetInto(set, slots);
+    writeRecord(set);
+    if (set.isDefault() == 1) clearOtherDefault(State.CurrentSet);
+    State.ConfigStamp = openFile().stamp();
+    return true;
+}
+
+void SetInto(PlayerSet& set, const SetSlots& slots) {
     set.setProgram(slots[0]);
     set.setFileMask(slots[1]);
     set.setSwitches(slots[2]);
     set.setSetName(slots[3]);
     set.setIsDefault(ToInteger16(TextNumber(slots[4])));
     set.setStartupDir(slots[5]);
-    writeRecord(set);
-    if (set.isDefault() == 1) clearOtherDefault(State.CurrentSet);
 }
 
 SetSlots SlotsOf(const PlayerSet& set) {

@@ -1,7 +1,9 @@
 // OpenConfigFile and SavePlayerSet: DULVO.CFG through the current set's six hidden slots
 // lblOptns(0..5) on the main window, which WriteSlots fills.
 #include "DULVO1/playersets/player_sets.h"
+#include "GLOBAL/global.h"
 #include "forms/Dulvo1.h"
+#include "msdos/cp850.h"
 
 namespace qv {
 
@@ -28,9 +30,19 @@ void OpenConfigFile() {
     WriteSlots(DefaultSetSlots(readSlots()));
     State.PlayerSets.clear();
     State.CurrentSet = 0;
-    SavePlayerSet();
+    if (SaveSlots(readSlots())) return;
+    // A file that may not be written: the program works with the default set all the same.
+    State.PlayerSets.assign(1, PlayerSet{});
+    State.SetCount = 1;
+    State.CurrentSet = 1;
+    SetInto(State.PlayerSets[0], readSlots());
 }
 
-void SavePlayerSet() { SaveSlots(readSlots()); }
+bool SavePlayerSet() {
+    if (SaveSlots(readSlots())) return true;
+    const std::string path = ConfigHostPath();
+    ShowError("Player Set Not Saved", msdos::utf8ToCp850(path).value_or(path) + " cannot be written, so nothing was changed.");
+    return false;
+}
 
 }  // namespace qv

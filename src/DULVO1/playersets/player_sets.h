@@ -21,7 +21,7 @@ void LocateConfigFile();   // ConfigFileName from GetProgramPath and PathPart
 void OpenConfigFile();     // open, count, first-run default set (fatal error on failure)
 void CloseConfigFile();
 void LoadPlayerSets();
-void SavePlayerSet();
+bool SavePlayerSet();       // false: DULVO.CFG cannot be written, nothing changed (the error dialog said so)
 void SortPlayerSets(std::vector<PlayerSet>& list, int count);
 void FillSetList();
 void ApplyPlayerSet();
@@ -29,8 +29,11 @@ void ApplyPlayerSet();
 // The parts of the above that need no window.
 void OpenAndCountRecords();                    // OpenConfigFile without the first-run set
 SetSlots DefaultSetSlots(const SetSlots& now);  // the first-run set; slot 2 as it is
-void SaveSlots(const SetSlots& slots);          // SavePlayerSet with the slots given
+bool SaveSlots(const SetSlots& slots);          // SavePlayerSet with the slots given, no dialog
+bool ConfigWritable();                          // DULVO.CFG was opened for writing too
+std::string ConfigHostPath();                   // the host path of the open DULVO.CFG
 SetSlots SlotsOf(const PlayerSet& set);         // the slot texts ApplyPlayerSet shows
+void SetInto(PlayerSet& set, const SetSlots& slots);  // the slots into the set's fields
 int ChooseCurrentSet();  // FillSetList's sort and choice: returns the new CurrentSet
 
 void WriteSlots(const SetSlots& slots);  // into lblOptns(0..5) of the main window

@@ -16,13 +16,39 @@ struct HostError {
     explicit operator bool() const { return err != 0; }
 };
 
+// What a file's status says of its contents: another writer changes it.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedSec = 0, modifiedNsec = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 class RecordFile {
 public:
-    // Opens a DOS path for reading and writing, creating it empty when missing.
+    // Opens a DOS path for reading and writing, creating it empty when missing. An existing file
+    // that may be read but not written is opened for reading alone (see writable()).
     static Result<RecordFile, HostError> open(std::string_view dosPath, std::size_t recordLength);
 
     std::uint64_t lengthBytes() const;
     std::size_t recordLength() const;
+    bool writable() const { return writable_; }
+    const std::string& hostPath() const { return hostPath_; }
+    FileStamp stamp() const;
+
+    // An exclusive lock on the whole file (flock) for as long as it lives: another copy of the
+    // program that saves into the same file waits for it, so a save sees the file as it is.
+    class Lock {
+    public:
+        explicit Lock(const RecordFile& file);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        const HostError& error() const { return error_; }
+
+    private:
+        int fd_;
+        HostError error_;
+    };
 
     // Reads record k into buf (recordLength bytes) and gives the number of bytes read: a record
     // the file holds only in part gives the bytes present, and the rest of buf is untouched.
@@ -33,11 +59,13 @@ public:
     HostError write(std::uint64_t k, const std::uint8_t* buf);
 
 private:
-    RecordFile(UniqueFd fd, std::size_t recordLength);
+    RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, bool writable);
     Result<std::size_t, HostError> readAt(std::uint64_t offset, std::uint8_t* buf) const;
     HostError writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t length) const;
     UniqueFd fd_;
     std::size_t recordLength_;
+    std::string hostPath_;
+    bool writable_;
 };
 
 }  // namespace msdos
