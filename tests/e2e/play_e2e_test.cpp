@@ -3,6 +3,7 @@
 
 #include "installed_program.h"
 #include "screen_cells.h"
+#include "support/program_world.h"
 
 namespace {
 
@@ -25,6 +26,23 @@ TEST(PlayE2E, EnterPlaysTheFileAsOneArgumentAndTheWindowComesBack) {
     t.alt('x');
     ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
     EXPECT_EQ(t.unrestored(), "");
+}
+
+// A program the shell cannot find is said, by name, instead of a message that the window's return
+// would wipe at once.
+TEST(PlayE2E, AProgramThatIsNotFoundIsReportedByTheErrorDialog) {
+    InstalledProgram p;
+    p.touch("SONG.MOD");
+    p.writeConfig({qvtest::ProgramWorld::playerSet("Missing", "NOSUCHPLAYER", "*.MOD", "", "", 1)});
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitFor("NOSUCHPLAYER: program not found", 20s)) << t.screenText();
+    EXPECT_TRUE(t.contains("Play Attempt Error")) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitUntil([&] { return !t.contains("Play Attempt Error"); }, 20s)) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
 }
 
 // The file list's row r holds the selected file, shown in inverse while the list has the focus.

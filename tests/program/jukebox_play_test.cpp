@@ -160,6 +160,30 @@ TEST_F(JukeBoxPlay, APlayerEndedByCtrlCStopsTheJukeBox) {
     expectBackWithQueue({"A.MOD", "B.MOD", "C.MOD"});
 }
 
+// The shell found no program to run: every other song would fail alike, so the JukeBox stops at
+// the first, and the error dialog names the program once the window is back.
+TEST_F(JukeBoxPlay, AProgramTheShellCannotFindStopsTheJukeBoxWithTheErrorDialog) {
+    startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD", "MODS/C.MOD"});
+    queue(3);
+    onSong = [](std::size_t) {
+        msdos::RunOutcome outcome;
+        outcome.programFailed = true;
+        outcome.reason = "GUSMOD: program not found";
+        return outcome;
+    };
+    std::string shown;
+    w.backend().onIdle = [&] {
+        if (!w.loaded("Err_1") || !shown.empty()) return;
+        shown = w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1");
+        w.press(tk::Key::Enter);
+    };
+    playJukeBox(true);
+    w.backend().onIdle = nullptr;
+    EXPECT_EQ(lines(), (Strings{"GUSMOD C:\\MODS\\A.MOD "}));
+    EXPECT_EQ(shown, "Play Attempt Error / GUSMOD: program not found");
+    expectBackWithQueue({"A.MOD", "B.MOD", "C.MOD"});
+}
+
 TEST_F(JukeBoxPlay, WithLoopItStartsOverUntilAKeyAfterASongTakesOneKeyAndStops) {
     startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD"});
     queue(2);

@@ -1,5 +1,6 @@
 // Host names the DOS view must show and lead back to: every byte a name may hold, bytes that are
-// no UTF-8, names of 255 bytes, a path of about 4,000 bytes and a directory of 100,000 entries.
+// no UTF-8, names of 255 bytes, names that differ only in case, a path of about 4,000 bytes and a
+// directory of 100,000 entries.
 // The window lists and opens them, plays, renames, deletes and moves through the names it shows,
 // and only the file meant changes.
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ std::vector<std::string> hostileNames() {
     names.push_back(utf8 + "X.MOD");
     names.push_back(std::string(251, '\xff') + ".MOD");
     names.push_back(std::string(251, 'L') + ".MOD");
+    // Names that differ only in case: each is a file (or directory) of its own to DOS too.
+    for (const char* twin : {"TWIN.MOD", "twin.mod", "Twin.Mod"}) names.emplace_back(twin);
     return names;
 }
 
@@ -107,10 +110,11 @@ TEST_F(HostileNames, EachIsListedOnceLeadsToItsOwnFileAndPlaysThatFile) {
 
 // The names most likely to go wrong, each renamed, deleted and moved by the dialogs: a colon where
 // a drive letter's would be, a backslash, a control code, no UTF-8, 255 bytes with and without
-// an alias.
+// an alias, and two case twins.
 TEST_F(HostileNames, RenameDeleteAndMoveChangeThatFileAlone) {
     const std::vector<std::string> picked = {"N:.MOD", "N\\.MOD", "N\x01.MOD", "N\xff.MOD", "\xed\xa0\x80.MOD",
-                                             names[names.size() - 3], names[names.size() - 2]};
+                                             names[names.size() - 6], names[names.size() - 5],
+                                             "TWIN.MOD", "twin.mod"};
     const fs::path root = w.hostPath("NAMES");
     for (const std::string& name : picked) {
         for (const std::string op : {"rename", "delete", "move"}) {

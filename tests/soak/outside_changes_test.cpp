@@ -11,6 +11,8 @@
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "support/program_world.h"
+#include "toolkit/dir_list.h"
+#include "tree_snapshot.h"
 
 namespace {
 
@@ -127,6 +129,68 @@ TEST(OutsideChanges, AFileRemovedJustBeforeDeleteRenameOrMoveIsReportedAndDroppe
         EXPECT_FALSE(fs::exists(w.hostPath("MODS/NEW.MOD"))) << c.what;
         EXPECT_TRUE(fs::is_empty(w.hostPath("MODS/SUB"))) << c.what;
         for (const char* dialog : {"Kill1", "RName", "Move1", "Err_1"}) EXPECT_FALSE(w.loaded(dialog)) << c.what;
+    }
+}
+
+// The file that went is never found again under another case: neither its case twin in the same
+// directory nor the same name in a directory of another case that took its directory's place.
+// Every file of the tree is counted by inode: the operation changes none.
+TEST(OutsideChanges, ACaseTwinOrADirectoryOfAnotherCaseIsNeverTakenForTheFileThatWent) {
+    const struct {
+        const char* what;
+        std::function<void(ProgramWorld&)> change;
+    } changes[] = {
+        {"its case twin stays", [](ProgramWorld& w) { fs::remove(w.hostPath("MODS/SUB/X.MOD")); }},
+        {"its directory goes, one of another case comes",
+         [](ProgramWorld& w) {
+             fs::remove_all(w.hostPath("MODS/SUB"));
+             w.touch("MODS/sub/X.MOD", "another X.MOD");
+         }},
+    };
+    const struct {
+        const char* what;
+        char button;
+        std::string keys;     // t Tab, e Enter, m the Move window's list set to C:\MODS, else typed
+        const char* heading;  // of the error dialog, or "" for a beep
+    } ops[] = {
+        {"Delete", 'l', "te", "Path/File Access Error"},
+        {"Rename", 'n', "NEW.MODe", ""},
+        {"Move", 'm', "me", "Error Moving File"},
+    };
+    for (const auto& c : changes) {
+        for (const auto& op : ops) {
+            SCOPED_TRACE(std::string(op.what) + ", " + c.what);
+            ProgramWorld w;
+            w.touch("MODS/A.MOD");
+            w.touch("MODS/SUB/X.MOD", "X.MOD");
+            w.touch("MODS/SUB/x.mod", "x.mod");
+            w.cd("C:\\MODS\\SUB");
+            w.start();
+            ASSERT_EQ(w.file1().fileName(), "X.MOD");
+            soak::TreeSnapshot expected;
+            std::string heading = "(none)";
+            DialogSteps steps(w, {
+                [&] {
+                    c.change(w);
+                    expected = soak::snapshotTree(w.hostPath("MODS"));
+                    for (char k : op.keys) {
+                        if (k == 't') w.press(Key::Tab);
+                        else if (k == 'e') w.press(Key::Enter);
+                        else if (k == 'm') w.form("Move1").get<tk::DirList>("dirMove").setPath("C:\\MODS");
+                        else w.type(std::string(1, k));
+                    }
+                },
+                [&] {
+                    heading = w.loaded("Err_1") ? w.caption("Err_1", "LblErrHead") : "";
+                    if (!heading.empty()) w.press(Key::Enter);
+                    w.press(Key::Esc);
+                },
+            });
+            EXPECT_TRUE(steps.runAfter([&] { w.alt(op.button); }));
+            EXPECT_EQ(heading, op.heading);
+            EXPECT_TRUE(soak::compareTrees(expected, soak::snapshotTree(w.hostPath("MODS"))).empty());
+            for (const char* dialog : {"Kill1", "RName", "Move1", "Err_1"}) EXPECT_FALSE(w.loaded(dialog));
+        }
     }
 }
 
