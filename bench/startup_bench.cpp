@@ -1,69 +1,50 @@
-// Start-up in a pseudo-terminal of 80 x 25, side by side on one directory of 100,000 empty
-// modules: Quorvane from exec to its first complete main window and out again (Alt+X); nnn doing
-// the same (its first listing, then 'q'); and the floor, a plain program that lists the directory
-// with getdents64 and prints the count. Also the peak memory of Quorvane and nnn, and a Play round
-// trip in 10,000 files (Enter, a player that exits at once, the main window back and drawn)
-// against start-up alone in that directory, in the same runs.
+// Start-up, the return from a player, and a burst of keys, in a pseudo-terminal of 80 x 25, side
+// by side with nnn, /bin/sh and a floor (a plain program that lists the directory with getdents64
+// and prints the count).
 //
-// All three are exec'd by the tests' harness (tests/support/pty_terminal, libvterm), so process
-// start-up and the harness's own work count alike on every side. What is timed is the program:
-// a frame ends at the moment its last byte is read, not when the quiet period that shows it
-// complete runs out; an exit is the moment a pidfd reports it, not a polling loop's next turn.
-// The emulator only lags that moment by the time it takes to take in one chunk of output.
+// Start-up: exec to the first complete window, then the quit key to the exit, in four shapes of
+// directory (plain module names, names of 200 bytes, names that need an alias, subdirectories)
+// of 1,000, 100,000 and 1,000,000 entries; Quorvane, nnn and the floor take turns in each round,
+// so a change in the machine's load falls on all three. Peak memory is the exit's rusage.
 //
-// Targets: Quorvane / nnn <= 1.0, Quorvane / floor <= 2.0, peak RSS Quorvane <= nnn,
-// round trip / start-up <= 1.5. A missed target is a finding, printed in the summary.
+// Ready for keys after a player run: the player tells the benchmark its pid, waits for a word
+// and ends; the moment its end is reported a key goes to the program, and what is timed is from
+// that end to the last byte of the key's effect on the screen (Down: the next file highlighted).
+// The same command line typed into /bin/sh is the baseline (its effect: the prompt back and the
+// key echoed).
+//
+// A burst: 100 Down keys in one write after start-up, until the 101st file is shown highlighted
+// (nnn: its status line shows 101/N).
+//
+// Every program is exec'd by the tests' harness (tests/support/pty_terminal, libvterm), so the
+// harness's own work counts alike on every side; a frame ends at the moment its last byte is read,
+// not when the quiet period that shows it complete runs out. Medians; the closing table gives
+// each ratio and its target. A missed target is a finding.
+//
+// The 1,000,000-entry cases make 4,000,000 entries first (a few minutes); --benchmark_filter
+// picks fewer (e.g. --benchmark_filter='/1000/|/100000/').
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <map>
-#include <optional>
-#include <stdexcept>
-#include <string>
+#include <set>
 #include <thread>
-#include <vector>
 
 #include "installed_program.h"
+#include "startup/pty_timing.h"
+#include "startup/shapes.h"
 #include "support/program_world.h"
-#include "support/pty_terminal.h"
 
 namespace {
 
+using namespace bench;
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 using qvtest::PtyOptions;
-using qvtest::PtyTerminal;
 
-constexpr int kBigFiles = 100000;
-constexpr int kPlayFiles = 10000;
-constexpr const char* kFirstFile = "SONG00000.MOD";
-constexpr auto kQuiet = 150ms;  // no output for this long: the frame is complete
-constexpr auto kTimeout = 60s;
-
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-void makeModules(const fs::path& dir, int count) {
-    fs::create_directories(dir);
-    for (int i = 0; i < count; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "SONG%05d.MOD", i);
-        const std::string path = (dir / name).string();
-        const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd < 0) throw std::runtime_error("cannot create " + path);
-        ::close(fd);
-    }
-}
+constexpr int kSizes[] = {1000, 100000, 1000000};
+constexpr int kBurst = 100;
 
 // A music directory is not being written while the program starts. The program keeps a listing
 // only of a directory whose time is at least two seconds old (a younger one may still change
@@ -73,44 +54,80 @@ void letAge(const fs::path& dir) {
     if (age < 3s) std::this_thread::sleep_for(3s - age);
 }
 
-// Quorvane installed in a temporary directory (its DULVO.CFG made there, never in the build
-// tree) with one Player Set for *.MOD whose player only leaves a mark; the two directories of
-// modules; an empty home for nnn. Made once, at the first benchmark that needs it.
+// Quorvane installed in a temporary directory with one Player Set for *.MOD whose player tells
+// its pid through one FIFO and ends once a word comes through the other; the directories made
+// when a benchmark first needs them; an empty home for nnn and the shell.
 class World {
 public:
     World() {
-        makeModules(big(), kBigFiles);
-        makeModules(small(), kPlayFiles);
         fs::create_directories(home());
-        p_.addPlayer("quick", ": > '" + played().string() + "'");
-        p_.writeConfig({qvtest::ProgramWorld::playerSet("Bench", "quick", "*.MOD", "", "", 1)});
-        letAge(big());
-        letAge(small());
+        if (::mkfifo(fifo("ready").c_str(), 0600) != 0 || ::mkfifo(fifo("go").c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make the player's FIFOs");
+        ready_ = ::open(fifo("ready").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        p_.addPlayer("signal", "echo $$ > '" + fifo("ready").string() + "'\nread word < '" + fifo("go").string() + "'");
+        p_.writeConfig({qvtest::ProgramWorld::playerSet("Bench", "signal", "*.MOD", "", "", 1)});
     }
-    fs::path big() const { return p_.music() / "BIG"; }
-    fs::path small() const { return p_.music() / "PLAY"; }
-    fs::path home() const { return p_.dir() / "home"; }
-    fs::path played() const { return p_.dir() / "played"; }
+    ~World() { ::close(ready_); }
+
+    const fs::path& dir(Shape s, int count) {
+        auto [it, made] = dirs_.try_emplace(std::string(shapeName(s)) + std::to_string(count));
+        if (made) {
+            it->second = p_.music() / it->first;
+            makeShape(it->second, s, count);
+            letAge(it->second);
+        }
+        return it->second;
+    }
 
     PtyOptions quorvane(const fs::path& dir) const { return in(dir, p_.options()); }
-    PtyOptions nnn(const fs::path& dir) const {
-        PtyOptions o;
-        o.argv = {"nnn"};  // no options: its plain start, config and sessions from the empty home
-        return in(dir, o);
+    PtyOptions nnn(const fs::path& dir) const { return in(dir, running({"nnn"})); }
+    PtyOptions floor(const fs::path& dir) const { return in(dir, running({QV_LIST_FLOOR, dir.string()})); }
+    PtyOptions shell(const fs::path& dir) const {
+        PtyOptions o = in(dir, p_.options());
+        o.argv = {"/bin/sh"};
+        o.env.push_back("PS1=$ ");
+        return o;
     }
-    PtyOptions floor(const fs::path& dir) const {
-        PtyOptions o;
-        o.argv = {QV_LIST_FLOOR, dir.string()};
-        return in(dir, o);
+    // The line Quorvane hands /bin/sh for a file.
+    std::string playerLine(const fs::path& file) const {
+        return "/bin/sh -c '" + (p_.bin() / "signal").string() + " \"$1\" ' sh '" + file.string() + "'";
+    }
+
+    // The pid the player sends once it runs; the output is read meanwhile.
+    int playerPid(PtyTerminal& t) const {
+        const auto until = Clock::now() + kTimeout;
+        std::string text;
+        while (text.empty() || text.back() != '\n') {
+            char buf[32];
+            const ssize_t n = ::read(ready_, buf, sizeof buf);
+            if (n > 0) text.append(buf, static_cast<std::size_t>(n));
+            else t.pump(1ms);
+            if (Clock::now() > until) throw std::runtime_error("the player did not start:\n" + t.screenText());
+        }
+        return std::stoi(text);
+    }
+    void releasePlayer() const {
+        const int fd = ::open(fifo("go").c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || ::write(fd, "go\n", 3) != 3) throw std::runtime_error("cannot release the player");
+        ::close(fd);
     }
 
 private:
+    static PtyOptions running(std::vector<std::string> argv) {
+        PtyOptions o;
+        o.argv = std::move(argv);
+        return o;
+    }
+    fs::path home() const { return p_.dir() / "home"; }
+    fs::path fifo(const char* name) const { return p_.dir() / name; }
     PtyOptions in(const fs::path& dir, PtyOptions o) const {
         o.cwd = dir;
         o.env.push_back("HOME=" + home().string());
         return o;
     }
     qvtest::InstalledProgram p_;
+    std::map<std::string, fs::path> dirs_;
+    int ready_ = -1;
 };
 
 World& world() {
@@ -118,68 +135,34 @@ World& world() {
     return w;
 }
 
-// The child's end as a pidfd reports it, and its peak memory; the zombie is left for
-// PtyTerminal::waitExit to reap, so the harness knows the status.
-class ExitWatch {
-public:
-    struct Exit {
-        Clock::time_point at;
-        long maxRssKb;
-    };
-    explicit ExitWatch(int pid) : pid_(pid), fd_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {
-        if (fd_ < 0) throw std::runtime_error("pidfd_open failed");
-    }
-    ~ExitWatch() { ::close(fd_); }
-    ExitWatch(const ExitWatch&) = delete;
-    ExitWatch& operator=(const ExitWatch&) = delete;
-
-    Exit wait(PtyTerminal& t) const {
-        const auto until = Clock::now() + kTimeout;
-        pollfd p{fd_, POLLIN, 0};
-        for (;;) {
-            t.settle(0ms, 0ms);  // room in the pseudo-terminal for the last output
-            if (::poll(&p, 1, 100) > 0) break;
-            if (Clock::now() > until) throw std::runtime_error("the program did not end:\n" + t.screenText());
-        }
-        const auto at = Clock::now();
-        // The raw waitid fills in the rusage; WNOWAIT keeps the zombie.
-        siginfo_t info{};
-        rusage usage{};
-        if (::syscall(SYS_waitid, P_PID, pid_, &info, WEXITED | WNOWAIT, &usage) != 0)
-            throw std::runtime_error("waitid failed");
-        return {at, usage.ru_maxrss};
-    }
-
-private:
-    int pid_;
-    int fd_;
-};
-
-// Reads output until `complete` holds and the program has been quiet for kQuiet; the moment its
-// last byte came.
-Clock::time_point frameDrawn(PtyTerminal& t, const std::function<bool()>& complete) {
-    std::size_t seen = t.outputBytes();
-    Clock::time_point last = Clock::now();
-    const bool drawn = t.waitUntil([&] {
-        const auto now = Clock::now();
-        if (t.outputBytes() != seen) {
-            seen = t.outputBytes();
-            last = now;
-            return false;
-        }
-        return now - last >= kQuiet && complete();
-    }, kTimeout);
-    if (!drawn) throw std::runtime_error("no complete frame:\n" + t.screenText());
-    return last;
+bool mainWindowShown(const PtyTerminal& t, Shape s) {
+    return t.contains("Quorvane") && t.contains(shownStart(s, 0)) && t.contains("Player Config:");
 }
 
-void reap(PtyTerminal& t) {
-    const std::optional<int> status = t.waitExit(kTimeout);
-    if (status != 0) throw std::runtime_error("the program failed:\n" + t.screenText());
+// The background of the first cell of `text` on the screen, or nullopt when it is not shown.
+std::optional<int> backgroundAt(const PtyTerminal& t, const std::string& text) {
+    for (int r = 0; r < 25; ++r) {
+        const std::string row = t.row(r);
+        const std::size_t at = row.find(text);
+        if (at == std::string::npos) continue;
+        // Columns count characters: the bytes before, less UTF-8 continuation bytes.
+        const int col = static_cast<int>(std::count_if(row.begin(), row.begin() + static_cast<long>(at),
+                                                       [](char c) { return (c & 0xC0) != 0x80; }));
+        return t.background(r, col);
+    }
+    return std::nullopt;
 }
 
-bool mainWindowShown(const PtyTerminal& t) {
-    return t.contains("Quorvane") && t.contains(kFirstFile) && t.contains("Player Config:");
+// The file list's own background, taken from file 1 at start-up (file 0 is highlighted).
+int listBackground(const PtyTerminal& t) {
+    const std::optional<int> bg = backgroundAt(t, shownStart(Shape::Plain, 1));
+    if (!bg) throw std::runtime_error("file 1 is not shown:\n" + t.screenText());
+    return *bg;
+}
+
+bool highlighted(const PtyTerminal& t, int file, int listBg) {
+    const std::optional<int> bg = backgroundAt(t, shownStart(Shape::Plain, file));
+    return bg && *bg != listBg;
 }
 
 struct Run {
@@ -201,30 +184,14 @@ Run startFrameQuit(const PtyOptions& o, const std::function<bool(const PtyTermin
     return {seconds(frame - start), seconds(frame - start) + seconds(end.at - key), end.maxRssKb / 1024.0};
 }
 
-// Every sample of the run, by name, for the summary's medians.
-std::map<std::string, std::vector<double>>& samples() {
-    static std::map<std::string, std::vector<double>> s;
-    return s;
-}
-
-std::optional<double> median(const std::string& name) {
-    auto it = samples().find(name);
-    if (it == samples().end() || it->second.empty()) return std::nullopt;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const std::size_t mid = v.size() / 2;
-    return v.size() % 2 == 1 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
-
-// One benchmark iteration of a start-up run: its total as the time, the frame and peak memory as
-// counters, each kept for the summary under `name`.
-void report(benchmark::State& state, const std::string& name, const Run& r) {
-    state.SetIterationTime(r.total);
-    state.counters["frame_ms"] = r.frame * 1e3;
-    state.counters["rss_MB"] = r.rssMb;
+void keep(const std::string& name, const Run& r) {
     samples()[name + " total"].push_back(r.total);
     samples()[name + " frame"].push_back(r.frame);
     samples()[name + " rss"].push_back(r.rssMb);
+}
+
+std::string caseName(const char* program, Shape s, int count) {
+    return std::string(program) + " " + shapeName(s) + " " + std::to_string(count);
 }
 
 template <typename F>
@@ -236,114 +203,208 @@ void guarded(benchmark::State& state, F&& body) {
     }
 }
 
-void BM_QuorvaneStartup(benchmark::State& state) {
+// One round: the floor, Quorvane and nnn, one after the other.
+void startupRound(Shape s, int count, benchmark::State& state) {
+    const fs::path& d = world().dir(s, count);
+    {
+        const auto start = Clock::now();
+        PtyTerminal t(world().floor(d));
+        const ExitWatch watch(t.pid());
+        const ExitWatch::Exit end = watch.wait(t);
+        reap(t);
+        if (!t.contains(std::to_string(count) + " entries")) throw std::runtime_error(t.screenText());
+        samples()[caseName("floor", s, count) + " total"].push_back(seconds(end.at - start));
+    }
+    const Run q = startFrameQuit(world().quorvane(d), [&](const PtyTerminal& t) { return mainWindowShown(t, s); },
+                                 [](PtyTerminal& t) { t.alt('x'); });
+    keep(caseName("quorvane", s, count), q);
+    state.SetIterationTime(q.total);
+    state.counters["frame_ms"] = q.frame * 1e3;
+    state.counters["rss_MB"] = q.rssMb;
+    keep(caseName("nnn", s, count),
+         startFrameQuit(world().nnn(d), [&](const PtyTerminal& t) { return t.contains(shownStart(s, 0)); },
+                        [](PtyTerminal& t) { t.type("q"); }));
+}
+
+void BM_Startup(benchmark::State& state, Shape s, int count) {
     guarded(state, [&] {
-        const PtyOptions o = world().quorvane(world().big());
-        for (auto _ : state) {
-            report(state, "quorvane", startFrameQuit(o, mainWindowShown, [](PtyTerminal& t) { t.alt('x'); }));
-        }
+        for (auto _ : state) startupRound(s, count, state);
     });
 }
 
-void BM_NnnStartup(benchmark::State& state) {
-    guarded(state, [&] {
-        const PtyOptions o = world().nnn(world().big());
-        const auto listed = [](const PtyTerminal& t) { return t.contains(kFirstFile); };
-        for (auto _ : state) {
-            report(state, "nnn", startFrameQuit(o, listed, [](PtyTerminal& t) { t.type("q"); }));
-        }
-    });
+// One session of `rounds` player runs, each from the player's end to the key's effect drawn.
+// `play` starts a run of file k, `key` sends the key, `shown` tells when its effect is complete.
+void playerRounds(PtyTerminal& t, int rounds, const std::string& name, const std::function<void(int)>& play,
+                  const std::function<void()>& key, const std::function<bool(int)>& shown) {
+    for (int k = 0; k < rounds; ++k) {
+        play(k);
+        const EndWatch end(world().playerPid(t));
+        world().releasePlayer();
+        const auto gone = end.wait();
+        key();
+        const auto drawn = frameDrawn(t, [&] { return shown(k); });
+        samples()[name].push_back(seconds(drawn - gone));
+    }
 }
 
-void BM_ListFloor(benchmark::State& state) {
+void BM_ReadyAfterPlayer(benchmark::State& state, int count, int rounds) {
     guarded(state, [&] {
-        const PtyOptions o = world().floor(world().big());
+        const fs::path& d = world().dir(Shape::Plain, count);
         for (auto _ : state) {
-            const auto start = Clock::now();
-            PtyTerminal t(o);
-            const ExitWatch watch(t.pid());
-            const ExitWatch::Exit end = watch.wait(t);
-            reap(t);
-            if (!t.contains(std::to_string(kBigFiles) + " files")) throw std::runtime_error(t.screenText());
-            state.SetIterationTime(seconds(end.at - start));
-            samples()["floor total"].push_back(seconds(end.at - start));
-        }
-    });
-}
-
-// Start-up in the small directory, then Enter: the key to the main window back and quiet.
-void BM_QuorvanePlayRoundTrip(benchmark::State& state) {
-    guarded(state, [&] {
-        const PtyOptions o = world().quorvane(world().small());
-        const fs::path played = world().played();
-        for (auto _ : state) {
-            fs::remove(played);
-            const auto start = Clock::now();
-            PtyTerminal t(o);
-            const ExitWatch watch(t.pid());
-            const auto frame = frameDrawn(t, [&] { return mainWindowShown(t); });
-            const auto key = Clock::now();
-            t.press(tk::Key::Enter);
-            // The window left for the player is the primary screen; back means the alternate one.
-            const auto back = frameDrawn(t, [&] { return fs::exists(played) && t.altScreen() && mainWindowShown(t); });
+            {
+                PtyTerminal sh(world().shell(d));
+                frameDrawn(sh, [&] { return sh.contains("$ "); });
+                playerRounds(
+                    sh, rounds, "sh ready " + std::to_string(count),
+                    // The key of the round before is killed from the line first.
+                    [&](int k) { sh.type("\x15" + world().playerLine(d / entryName(Shape::Plain, k)) + "\r"); },
+                    [&] { sh.type("x"); },
+                    [&](int) {
+                        const std::string line = sh.line(sh.cursorRow());
+                        return line.find('$') != std::string::npos && line.find('x') != std::string::npos;
+                    });
+                sh.type("\x15" "exit\r");  // the line killed, then the shell ends
+                reap(sh);
+            }
+            PtyTerminal t(world().quorvane(d));
+            frameDrawn(t, [&] { return mainWindowShown(t, Shape::Plain); });
+            const int listBg = listBackground(t);
+            const auto start = samples()["quorvane ready " + std::to_string(count)].size();
+            playerRounds(
+                t, rounds, "quorvane ready " + std::to_string(count), [&](int) { t.press(tk::Key::Enter); },
+                [&] { t.press(tk::Key::Down); },
+                [&](int k) { return t.altScreen() && highlighted(t, k + 1, listBg); });
+            state.SetIterationTime(samples()["quorvane ready " + std::to_string(count)][start]);
             t.alt('x');
-            watch.wait(t);
             reap(t);
-            state.SetIterationTime(seconds(back - key));
-            state.counters["startup_ms"] = seconds(frame - start) * 1e3;
-            samples()["play round trip"].push_back(seconds(back - key));
-            samples()["play start-up"].push_back(seconds(frame - start));
         }
     });
 }
 
-BENCHMARK(BM_QuorvaneStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12)->ReportAggregatesOnly(true);
-BENCHMARK(BM_NnnStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ListFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(30)->ReportAggregatesOnly(true);
-BENCHMARK(BM_QuorvanePlayRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12)->ReportAggregatesOnly(true);
-
-std::string figure(const std::optional<double>& v, double scale, const char* unit) {
-    if (!v) return "n/a";
-    char s[32];
-    std::snprintf(s, sizeof s, "%.1f %s", *v * scale, unit);
-    return s;
+// From the 100 keys' one write to the last byte of the frame that shows the 101st entry current.
+double burst(PtyTerminal& t, const std::function<bool()>& done) {
+    const auto sent = Clock::now();
+    t.together([&] {
+        for (int i = 0; i < kBurst; ++i) t.press(tk::Key::Down);
+    });
+    return seconds(frameDrawn(t, done) - sent);
 }
 
-void printRatio(const char* what, const std::optional<double>& a, const std::optional<double>& b, double target) {
+void BM_KeyBurst(benchmark::State& state, int count) {
+    guarded(state, [&] {
+        const fs::path& d = world().dir(Shape::Plain, count);
+        for (auto _ : state) {
+            PtyTerminal q(world().quorvane(d));
+            frameDrawn(q, [&] { return mainWindowShown(q, Shape::Plain); });
+            const int listBg = listBackground(q);
+            const double quorvane = burst(q, [&] { return highlighted(q, kBurst, listBg); });
+            samples()["quorvane burst"].push_back(quorvane);
+            state.SetIterationTime(quorvane);
+            q.alt('x');
+            reap(q);
+            PtyTerminal n(world().nnn(d));
+            frameDrawn(n, [&] { return n.contains(shownStart(Shape::Plain, 0)); });
+            const std::string status = std::to_string(kBurst + 1) + "/" + std::to_string(count);
+            samples()["nnn burst"].push_back(burst(n, [&] { return n.contains(status); }));
+            n.type("q");
+            reap(n);
+        }
+    });
+}
+
+void registerAll() {
+    const auto timed = [](benchmark::internal::Benchmark* b, int repetitions) {
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+    };
+    for (int count : kSizes)
+        for (Shape s : kShapes) {
+            const std::string name = std::string("Startup/") + shapeName(s) + "/" + std::to_string(count) + "/";
+            timed(benchmark::RegisterBenchmark(name.c_str(), BM_Startup, s, count), count >= 1000000 ? 3 : 9);
+        }
+    timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/100000/", BM_ReadyAfterPlayer, 100000, 5), 3);
+    timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/1000000/", BM_ReadyAfterPlayer, 1000000, 3), 2);
+    timed(benchmark::RegisterBenchmark("KeyBurst/plain/100000/", BM_KeyBurst, 100000), 9);
+}
+
+void printRatio(const std::string& what, const std::optional<double>& a, const std::optional<double>& b, double target) {
     if (!a || !b) {
-        std::printf("  %-44s %8s   <= %.1f   n/a\n", what, "n/a", target);
+        std::printf("  %-72s %7s   <= %-4.2g  n/a\n", what.c_str(), "n/a", target);
         return;
     }
     const double ratio = *a / *b;
-    std::printf("  %-44s %8.2f   <= %.1f   %s\n", what, ratio, target,
-                ratio <= target ? "met" : "MISSED (finding)");
+    std::printf("  %-72s %6.2fx   <= %-4.2g  %s\n", what.c_str(), ratio, target, ratio <= target ? "met" : "MISSED");
 }
 
-void printSummary() {
-    std::printf("\nMedians, 80 x 25 pseudo-terminal, %d files (play: %d):\n", kBigFiles, kPlayFiles);
-    std::printf("  %-44s %s (first frame %s)\n", "Quorvane, exec to frame to Alt+X exit",
-                figure(median("quorvane total"), 1e3, "ms").c_str(), figure(median("quorvane frame"), 1e3, "ms").c_str());
-    std::printf("  %-44s %s (first frame %s)\n", "nnn, exec to listing to 'q' exit",
-                figure(median("nnn total"), 1e3, "ms").c_str(), figure(median("nnn frame"), 1e3, "ms").c_str());
-    std::printf("  %-44s %s\n", "floor, exec to getdents64 count to exit", figure(median("floor total"), 1e3, "ms").c_str());
-    std::printf("  %-44s %s / %s\n", "peak RSS Quorvane / nnn", figure(median("quorvane rss"), 1, "MB").c_str(),
-                figure(median("nnn rss"), 1, "MB").c_str());
-    std::printf("  %-44s %s (start-up to frame %s)\n", "Play round trip, Enter to window redrawn",
-                figure(median("play round trip"), 1e3, "ms").c_str(), figure(median("play start-up"), 1e3, "ms").c_str());
-    std::printf("\n  %-44s %8s   %-6s   %s\n", "ratio", "value", "target", "result");
-    printRatio("Quorvane / nnn (start-up and exit)", median("quorvane total"), median("nnn total"), 1.0);
-    printRatio("Quorvane / floor", median("quorvane total"), median("floor total"), 2.0);
-    printRatio("peak RSS Quorvane / nnn", median("quorvane rss"), median("nnn rss"), 1.0);
-    printRatio("play round trip / start-up (10,000 files)", median("play round trip"), median("play start-up"), 1.5);
+std::string ms(const std::optional<double>& v) {
+    char s[32];
+    if (v) std::snprintf(s, sizeof s, "%.1f", *v * 1e3);
+    return v ? s : "n/a";
+}
+
+std::string mb(const std::optional<double>& v) {
+    char s[32];
+    if (v) std::snprintf(s, sizeof s, "%.1f", *v);
+    return v ? s : "n/a";
+}
+
+void printMedians() {
+    std::printf("\nMedians, 80 x 25 pseudo-terminal: exec to frame to exit, ms (first frame); peak RSS, MB\n");
+    std::printf("  %-16s %21s %21s %9s %13s\n", "shape, entries", "Quorvane", "nnn", "floor", "RSS Q / nnn");
+    for (int count : kSizes)
+        for (Shape s : kShapes) {
+            const auto at = [&](const char* program, const char* what) { return median(caseName(program, s, count) + " " + what); };
+            if (!at("quorvane", "total") && !at("floor", "total")) continue;
+            std::printf("  %-8s %7d %11s (%7s) %11s (%7s) %9s %6s / %s\n", shapeName(s), count, ms(at("quorvane", "total")).c_str(),
+                        ms(at("quorvane", "frame")).c_str(), ms(at("nnn", "total")).c_str(), ms(at("nnn", "frame")).c_str(),
+                        ms(at("floor", "total")).c_str(), mb(at("quorvane", "rss")).c_str(), mb(at("nnn", "rss")).c_str());
+        }
+    for (int count : {100000, 1000000}) {
+        const std::string n = std::to_string(count);
+        std::printf("  ready for keys after a player run, %7d files: Quorvane %s ms, /bin/sh %s ms\n", count,
+                    ms(median("quorvane ready " + n)).c_str(), ms(median("sh ready " + n)).c_str());
+    }
+    std::printf("  %d keys at once, 100000 files, until the last is drawn: Quorvane %s ms, nnn %s ms\n", kBurst,
+                ms(median("quorvane burst")).c_str(), ms(median("nnn burst")).c_str());
+}
+
+void printTargets() {
+    const auto q = [](Shape s, int count, const char* what) { return median(caseName("quorvane", s, count) + " " + what); };
+    const auto of = [](const char* program, Shape s, int count, const char* what) {
+        return median(caseName(program, s, count) + " " + what);
+    };
+    std::printf("\n  %-72s %7s   %-8s %s\n", "measure", "ratio", "target", "result");
+    printRatio("ready for keys after a player run, 100,000 files, vs the same line from /bin/sh",
+               median("quorvane ready 100000"), median("sh ready 100000"), 1.5);
+    printRatio("the same at 1,000,000 files", median("quorvane ready 1000000"), median("sh ready 1000000"), 2.0);
+    printRatio("start-up, 100,000 names of 200 bytes, vs floor", q(Shape::Long, 100000, "total"),
+               of("floor", Shape::Long, 100000, "total"), 1.3);
+    printRatio("peak RSS, 1,000,000 names of 200 bytes, vs nnn", q(Shape::Long, 1000000, "rss"),
+               of("nnn", Shape::Long, 1000000, "rss"), 0.8);
+    printRatio("start-up, 100,000 alias names, vs floor", q(Shape::Alias, 100000, "total"),
+               of("floor", Shape::Alias, 100000, "total"), 1.5);
+    printRatio("start-up, 100,000 subdirectories, vs floor", q(Shape::Subdirs, 100000, "total"),
+               of("floor", Shape::Subdirs, 100000, "total"), 1.5);
+    printRatio("100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", median("quorvane burst"),
+               median("nnn burst"), 1.0);
+    printRatio("start-up, 100,000 plain files, vs floor", q(Shape::Plain, 100000, "total"),
+               of("floor", Shape::Plain, 100000, "total"), 1.3);
+    printRatio("start-up, 100,000 plain files, vs nnn (keep: was 0.19x)", q(Shape::Plain, 100000, "total"),
+               of("nnn", Shape::Plain, 100000, "total"), 0.25);
+    printRatio("peak RSS, 100,000 plain files, vs nnn", q(Shape::Plain, 100000, "rss"),
+               of("nnn", Shape::Plain, 100000, "rss"), 0.8);
+    printRatio("(no target) fixed cost: start-up, 1,000 plain files, vs floor", q(Shape::Plain, 1000, "total"),
+               of("floor", Shape::Plain, 1000, "total"), 99);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printSummary();
+    printMedians();
+    printTargets();
     return 0;
 }
