@@ -291,13 +291,20 @@ InputDecoder::Step InputDecoder::sgrMouse(std::string_view params, char final,
 }
 
 std::optional<InputEvent> InputDecoder::mouse(int code, int x, int y, bool release) const {
-    if (code < 0 || (code & 32) != 0) return std::nullopt;  // motion is not reported on
+    if (code < 0) return std::nullopt;
+    const int low = code & 3;
+    const bool motion = (code & 32) != 0;
+    // Motion is reported while a button is down: only the left button's drags are used.
+    if (motion && (low != 0 || (code & 64) != 0)) return std::nullopt;
     tk::MouseEvent m;
     m.row = y - 1 - originRow_;
     m.col = x - 1 - originCol_;
-    if (m.row < 0 || m.row >= tk::kRows || m.col < 0 || m.col >= tk::kCols) return std::nullopt;
-    const int low = code & 3;
-    if ((code & 64) != 0) {
+    // A press off the screen is nobody's; the end of a drag is wherever the pointer went.
+    const bool onScreen = m.row >= 0 && m.row < tk::kRows && m.col >= 0 && m.col < tk::kCols;
+    if (!onScreen && !motion && !release) return std::nullopt;
+    if (motion) {
+        m.action = tk::MouseEvent::Action::Drag;
+    } else if ((code & 64) != 0) {
         if (low > 1) return std::nullopt;  // sideways wheel
         m.action = low == 0 ? tk::MouseEvent::Action::WheelUp : tk::MouseEvent::Action::WheelDown;
     } else if (release) {

@@ -29,10 +29,11 @@ namespace {
 
 using Ms = std::chrono::milliseconds;
 
-// xterm mouse reports: button presses and releases (1000), in the SGR form (1006) where the
-// terminal knows it, else the X10 form.
-constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// xterm mouse reports: button presses and releases (1000) and the pointer's moves while a button
+// is down (1002, for dragging a scroll bar's thumb), in the SGR form (1006) where the terminal
+// knows it, else the X10 form.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // A child (or anything else that wrote to the terminal) may have left the line-drawing set in
 // G0 or shifted out to G1, which some terminals then apply to our letters: ASCII in G0, shift
 // in. Attributes are reset after it.

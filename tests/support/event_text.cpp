@@ -13,7 +13,7 @@ const char* keyName(tk::Key k) {
 }
 
 std::string mouseText(const tk::MouseEvent& m) {
-    static const char* const actions[] = {"press", "release", "wheelup", "wheeldown"};
+    static const char* const actions[] = {"press", "release", "wheelup", "wheeldown", "drag"};
     std::string s = actions[static_cast<int>(m.action)];
     if (m.action <= tk::MouseEvent::Action::Release) s += " " + std::to_string(m.button);
     return s + " @" + std::to_string(m.row) + "," + std::to_string(m.col);

@@ -124,12 +124,16 @@ const std::vector<Case>& cases() {
         {"sgr press and release", {{"\x1b[<0;10;5M\x1b[<0;10;5m", 0}}, {"press 0 @4,9", "release 0 @4,9"}},
         {"sgr right button", {{"\x1b[<2;1;1M", 0}}, {"press 2 @0,0"}},
         {"sgr wheel", {{"\x1b[<64;3;3M\x1b[<65;3;3M", 0}}, {"wheelup @2,2", "wheeldown @2,2"}},
-        {"sgr motion and sideways wheel ignored", {{"\x1b[<32;3;3M\x1b[<66;3;3M", 0}}, {}},
+        {"sgr left button drag", {{"\x1b[<32;3;3M", 0}}, {"drag @2,2"}},
+        {"sgr other motion and sideways wheel ignored", {{"\x1b[<33;3;3M\x1b[<35;3;3M\x1b[<66;3;3M", 0}}, {}},
         {"sgr with ctrl held", {{"\x1b[<16;3;3M", 0}}, {"press 0 @2,2"}},
         {"sgr centred screen", {{"\x1b[<0;6;3M\x1b[<0;85;27M", 0}}, {"press 0 @0,0", "press 0 @24,79"}, -1, 2, 5},
         {"sgr outside the screen", {{"\x1b[<0;5;3M\x1b[<0;86;3M\x1b[<0;6;28M\x1b[<0;6;2M", 0}}, {}, -1, 2, 5},
+        {"sgr drag and release outside the screen", {{"\x1b[<32;86;2M\x1b[<0;86;2m", 0}},
+         {"drag @-1,80", "release 0 @-1,80"}, -1, 2, 5},
         // Mouse, X10.
         {"x10 press release", {{x10(0, 10, 5) + x10(3, 10, 5), 0}}, {"press 0 @4,9", "release 0 @4,9"}},
+        {"x10 drag", {{x10(32, 10, 5) + x10(3, 10, 5), 0}}, {"drag @4,9", "release 0 @4,9"}},
         {"x10 wheel", {{x10(64, 1, 1) + x10(65, 1, 1), 0}}, {"wheelup @0,0", "wheeldown @0,0"}},
         {"x10 beyond column 95", {{x10(0, 140, 1), 0}}, {"press 0 @0,79"}, -1, 0, 60},
     };

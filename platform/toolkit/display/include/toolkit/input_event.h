@@ -19,10 +19,13 @@ struct KeyEvent {
 };
 
 struct MouseEvent {
-    enum class Action : std::uint8_t { Press, Release, WheelUp, WheelDown };
+    // Drag: the pointer moved while the left button is down.
+    enum class Action : std::uint8_t { Press, Release, WheelUp, WheelDown, Drag };
     Action action = Action::Press;
     int button = 0;  // 0 left, 1 middle, 2 right
-    int row = 0;     // screen cell, 0-based, in the 80 x 25 screen
+    // Screen cell, 0-based, in the 80 x 25 screen; a release or a drag may lie outside it, since
+    // the button can go up anywhere in the terminal.
+    int row = 0;
     int col = 0;
 };
 
