@@ -152,13 +152,16 @@ void Application::run() {
 void Application::quit() { impl_->quit = true; }
 
 // Events that have already come (a held key, a paste) are all handled before the screen is
-// drawn, so that a burst costs one frame, not one a key.
+// drawn, so that a burst costs one frame, not one a key. While a mouse button is held on a
+// control that repeats (a scroll arrow), the wait for input ends in time for its next repeat.
 bool Application::dispatchOne(std::chrono::milliseconds timeout) {
     destroyUnloaded();
     if (!backend_.eventWaiting()) draw();
-    std::optional<InputEvent> e = backend_.nextEvent(timeout);
-    if (!e) return false;
-    dispatch(*e);
+    std::optional<std::chrono::milliseconds> repeat = impl_->mouse.untilRepeat();
+    bool sooner = repeat && (timeout.count() < 0 || *repeat < timeout);
+    std::optional<InputEvent> e = backend_.nextEvent(sooner ? *repeat : timeout);
+    if (e) dispatch(*e);
+    else if (!impl_->mouse.repeatIfDue()) return false;
     destroyUnloaded();
     return true;
 }

@@ -21,16 +21,23 @@ bool CommandButton::handleKey(const KeyEvent& k) {
 }
 
 void CommandButton::handleMouse(const MouseEvent& m, bool) {
-    if (m.action == MouseEvent::Action::Press) raiseClick();
+    using A = MouseEvent::Action;
+    if (m.action == A::Press) held_ = true;
+    if (!held_) return;
+    pressed_ = contains(m.row, m.col);
+    if (m.action != A::Release) return;
+    bool click = pressed_ && canFocus();  // not when switched off or hidden meanwhile
+    releaseMouse();
+    if (click) raiseClick();
 }
 
 // A single box, a double one for the default button; the focused button has pointers on the
 // sides of its caption row. A disabled button is neither default nor focused to look at, and its
-// caption is grey without its access letter.
+// caption is grey without its access letter. Pressed, it shows in inverse colours.
 void CommandButton::draw(CellScreen& s) const {
     const Settings& set = app().settings();
-    const bool live = effectivelyEnabled();
-    Colours c{fore(), back()};
+    const bool live = effectivelyEnabled(), down = pressed_ && live;
+    Colours c = down ? Colours{back(), fore()} : Colours{fore(), back()};
     int row = screenRow(), col = screenCol(), rows = height(), cols = width();
     s.fill(row, col, rows, cols, Cell{' ', c.fore, c.back});
     if (rows >= 3) drawBox(s, row, col, rows, cols, default_ && live ? Border::Double : Border::Single, c);
@@ -43,8 +50,9 @@ void CommandButton::draw(CellScreen& s) const {
     }
     std::string text = plainCaption(caption());
     int len = std::min(inner, static_cast<int>(text.size()));
-    Colours shown = textColours(*this);
-    if (live && set.buttonTextColour >= 0) shown.fore = static_cast<std::uint8_t>(set.buttonTextColour);
+    Colours shown = down ? c : textColours(*this);
+    if (live && !down && set.buttonTextColour >= 0)
+        shown.fore = static_cast<std::uint8_t>(set.buttonTextColour);
     drawCaption(s, mid, start + alignOffset(Align::Center, len, inner), caption(), 0, len, shown,
                 accessColour(*this, shown));
 }

@@ -1,5 +1,6 @@
 #include "toolkit/headless_backend.h"
 
+#include "msdos/clock.h"
 #include "msdos/cp850.h"
 
 namespace tk {
@@ -9,10 +10,13 @@ void HeadlessBackend::present(const CellScreen& s) {
     ++presents;
 }
 
+// A wait with nothing scripted passes on the program's clock, so that what is due after it (the
+// repeat of a held mouse button) comes as it would on a terminal.
 std::optional<InputEvent> HeadlessBackend::nextEvent(std::chrono::milliseconds timeout) {
     if (events.empty() && onIdle) onIdle();
     if (events.empty()) {
         if (timeout.count() < 0) throw InputExhausted();
+        msdos::clock().sleep(timeout);
         return std::nullopt;
     }
     InputEvent e = events.front();
@@ -68,9 +72,17 @@ InputEvent mouse(MouseEvent::Action a, int row, int col) {
 }  // namespace
 
 void HeadlessBackend::click(int row, int col) {
-    events.push_back(mouse(MouseEvent::Action::Press, row, col));
+    press(row, col);
+    release(row, col);
+}
+
+void HeadlessBackend::press(int row, int col) { events.push_back(mouse(MouseEvent::Action::Press, row, col)); }
+
+void HeadlessBackend::release(int row, int col) {
     events.push_back(mouse(MouseEvent::Action::Release, row, col));
 }
+
+void HeadlessBackend::drag(int row, int col) { events.push_back(mouse(MouseEvent::Action::Drag, row, col)); }
 
 void HeadlessBackend::wheel(int row, int col, bool up) {
     events.push_back(mouse(up ? MouseEvent::Action::WheelUp : MouseEvent::Action::WheelDown, row, col));

@@ -5,6 +5,7 @@
 #include "GLOBAL/global.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
+#include "toolkit/command_button.h"
 
 namespace {
 
@@ -77,6 +78,29 @@ TEST(LauncherExit, ExitReturnsToTheStartDriveAndDirectoryWithStatusZero) {
     for (const char* form : {"Dulvo1", "JBox", "Err_1"}) EXPECT_FALSE(w.loaded(form)) << form;
     EXPECT_EQ(w.backend().clears, clears + 1);
     EXPECT_TRUE(w.commandLines().empty());
+}
+
+// The mouse clicks Exit when its button goes up over it; moving off first keeps the program.
+TEST(LauncherExit, ExitEndsWhenTheMouseButtonGoesUpOverIt) {
+    ProgramWorld w;
+    w.touch("MODS/A.MOD");
+    w.cd("C:\\MODS");
+    w.start();
+    tk::CommandButton& exit = w.command1(9);
+    ASSERT_EQ(exit.caption(), "E&xit");
+    const int row = exit.screenRow() + 1, col = exit.screenCol() + 3;
+    w.backend().press(row, col);
+    w.runUntilIdle();
+    EXPECT_FALSE(w.endStatus()) << "ended on the press";
+    EXPECT_TRUE(w.loaded("Dulvo1"));
+    w.backend().drag(row - 3, col);
+    w.backend().release(row - 3, col);
+    w.runUntilIdle();
+    EXPECT_FALSE(w.endStatus()) << "ended after moving off";
+    w.backend().press(row, col);
+    w.backend().release(row, col + 2);
+    w.runUntilIdle();
+    EXPECT_EQ(w.endStatus(), 0);
 }
 
 // A queue keeps the JukeBox window loaded, hidden; Exit unloads it with the rest.

@@ -1,6 +1,9 @@
 // The headless backend: the script, the idle hook, running out of input, and the console.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "msdos/clock.h"
 #include "toolkit/headless_backend.h"
 
 namespace tktest {
@@ -36,6 +39,20 @@ TEST(HeadlessBackend, IdleHookMayAddInput) {
     EXPECT_EQ(e->key.key, tk::Key::Esc);
     EXPECT_THROW(b.nextEvent(milliseconds(-1)), tk::InputExhausted);
     EXPECT_EQ(calls, 2);
+}
+
+// A timed wait with nothing scripted lets the program's clock run for the wait.
+TEST(HeadlessBackend, AnIdleWaitPassesOnTheClock) {
+    auto owned = std::make_unique<msdos::ManualClock>();
+    msdos::ManualClock& clock = *owned;
+    msdos::installClock(std::move(owned));
+    tk::HeadlessBackend b;
+    EXPECT_FALSE(b.nextEvent(milliseconds(400)));
+    EXPECT_EQ(clock.now(), milliseconds(400));
+    b.key(tk::Key::Esc);
+    EXPECT_TRUE(b.nextEvent(milliseconds(400)));
+    EXPECT_EQ(clock.now(), milliseconds(400)) << "no wait when input is there";
+    msdos::installClock(nullptr);
 }
 
 TEST(HeadlessBackend, ConsoleOutsideTheWindows) {

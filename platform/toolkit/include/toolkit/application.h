@@ -43,7 +43,8 @@ public:
     // The event loop: runs until no window is loaded or quit() is called.
     void run();
     void quit();
-    // Takes and dispatches one event; false when none came within timeout.
+    // Takes and dispatches one event (or the repeat of a held mouse button); false when none
+    // came within timeout.
     bool dispatchOne(std::chrono::milliseconds timeout);
 
     // Focus: the focused control of the active (topmost visible) window.

@@ -92,6 +92,14 @@ public:
     virtual bool usesEnter() const { return false; }
     // Mouse inside the control (screen coordinates); double is the second click of a pair.
     virtual void handleMouse(const MouseEvent&, bool /*doubleClick*/) {}
+    // Whether the control holds the mouse after a press on it: until the button goes up, the
+    // drags and the release come to handleMouse wherever the pointer is, and mouseHeld() is
+    // called at the repeat rate while holdRepeats() says so (a scroll arrow held down).
+    virtual bool holdsMouse() const { return false; }
+    virtual bool holdRepeats() const { return false; }
+    virtual void mouseHeld() {}
+    // The button went up outside the toolkit's sight, or the control lost the mouse.
+    virtual void releaseMouse() {}
     // Copies place, size, colours and container from another element of the same array.
     virtual void copyLayoutFrom(const Control& lowest);
     // An open drop-down: drawn above every window, takes clicks inside it; Esc, Tab, a click

@@ -35,6 +35,9 @@ public:
     void alt(char letter);                 // Alt+letter
     void type(std::string_view cp850);     // one Char event per byte
     void click(int row, int col);          // press + release of the left button
+    void press(int row, int col);          // the left button goes down ...
+    void drag(int row, int col);           // ... the pointer moves with it held ...
+    void release(int row, int col);        // ... and it goes up
     void wheel(int row, int col, bool up);
     void resize(int rows, int cols);
     void push(const InputEvent& e) { events.push_back(e); }
