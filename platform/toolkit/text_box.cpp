@@ -87,10 +87,12 @@ int TextBox::textWidth() const {
     return std::max(1, width() - (border != Border::None ? 2 : 0));
 }
 
+// The caret in view, and the box scrolled no further than the text's end needs: when typing
+// replaces a long selection, the short new text shows from its start.
 void TextBox::keepCaretVisible() {
     int w = textWidth();
-    if (caret_ < scroll_) scroll_ = caret_;
-    if (caret_ >= scroll_ + w) scroll_ = caret_ - w + 1;
+    scroll_ = std::clamp(scroll_, caret_ - w + 1, caret_);
+    scroll_ = std::min(scroll_, std::max(0, length(text_) - w + 1));
 }
 
 void TextBox::draw(CellScreen& s) const {

@@ -168,6 +168,32 @@ TEST(RenameDialog, ASecondDotIsSwallowedUntilTheFirstIsDeleted) {
     EXPECT_TRUE(fs::exists(w.hostPath("MODS/SONG.X")));
 }
 
+// The box is 14 columns inside its border; the old name fills it, and the new one must show.
+TEST(RenameDialog, TypingOverALongSelectedNameShowsTheNewNameFromItsStart) {
+    ProgramWorld w;
+    const std::string longName = std::string(251, 'L') + ".MOD";
+    startInMods(w, {longName}, 0);
+    auto boxText = [&] {
+        const tk::Control& box = nameBox(w);
+        return w.screen().rowText(box.screenRow() + 1).substr(box.screenCol() + 1, box.width() - 2);
+    };
+    DialogSteps steps(w, {
+        [&] {
+            EXPECT_EQ(boxText(), "LLLLLLLLL.MOD ") << "the end of the name, where the caret is";
+            w.type("n");
+        },
+        [&] {
+            EXPECT_EQ(boxText(), "n             ");
+            w.type("ew.mod");
+        },
+        [&] {
+            EXPECT_EQ(boxText(), "new.mod       ");
+            w.press(tk::Key::Esc);
+        },
+    });
+    EXPECT_TRUE(steps.runAfter([&] { openRename(w); }));
+}
+
 TEST(RenameDialog, CharactersOutsideFileNamesNeverReachTheText) {
     ProgramWorld w;
     startInMods(w, {"SONG.MOD"}, 0);
