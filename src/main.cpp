@@ -4,17 +4,22 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "forms/Dulvo1.h"
 #include "msdos/process_end.h"
 #include "msdos/utf8.h"
 #include "program.h"
+#include "terminal/screen_layout.h"
 #include "terminal/terminal_backend.h"
 
 namespace {
 
-constexpr const char* kSmallTerminal = "Quorvane needs a terminal of 80 x 25. Please enlarge it.";
+// The size the notice names is the one the terminal backend checks.
+const std::string kSmallTerminal = "Quorvane needs a terminal of at least " +
+                                   std::to_string(term::kMinimumCols) + " x " +
+                                   std::to_string(term::kMinimumRows) + ". Please enlarge it.";
 
 constexpr const char* kUsage =
     "Usage: quorvane [--help | --version]\n"

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "toolkit/cell_screen.h"
-
 namespace term {
 
 ScreenLayout layoutFor(int terminalRows, int terminalCols) {
     ScreenLayout l;
-    l.fits = terminalRows >= tk::kRows - 1 && terminalCols >= tk::kCols;
+    l.fits = terminalRows >= kMinimumRows && terminalCols >= kMinimumCols;
     if (!l.fits) return l;
     l.top = std::max(0, (terminalRows - tk::kRows) / 2);
     l.left = (terminalCols - tk::kCols) / 2;

@@ -48,13 +48,13 @@ protected:
 
 TEST_F(TerminalConditionsE2E, ASmallTerminalShowsANoticeUntilItIsLargeEnough) {
     PtyTerminal t(p.options(5, 20));
-    ASSERT_TRUE(t.waitFor("Please enlarge", 20s)) << t.screenText();
-    EXPECT_TRUE(t.waitFor("80 x 25", 20s)) << t.screenText();
+    ASSERT_TRUE(t.waitFor("enlarge it.", 20s)) << t.screenText();
+    EXPECT_TRUE(t.waitFor("80 x 24", 20s)) << t.screenText();
     EXPECT_FALSE(t.contains("SONG.MOD")) << t.screenText();
     t.resize(25, 80);
     for (const char* text : {"Player Config:", kHeading, "SONG.MOD"})
         EXPECT_TRUE(t.waitFor(text, 20s)) << text;
-    EXPECT_TRUE(t.waitUntil([&] { return !t.contains("Please enlarge"); }, 20s)) << t.screenText();
+    EXPECT_TRUE(t.waitUntil([&] { return !t.contains("enlarge it."); }, 20s)) << t.screenText();
     t.alt('x');
     expectExitAndRestored(t, 0);
 }

@@ -1,7 +1,14 @@
 #pragma once
 // Where the 80 x 25 screen goes on a terminal of a given size: centred in a larger one, the last
 // row clipped at 24 rows; a terminal smaller than 80 x 24 cannot show it.
+#include "toolkit/cell_screen.h"
+
 namespace term {
+
+// The smallest terminal that shows the screen: every column, and every row but the last, which
+// holds no more than the main window's bottom border.
+constexpr int kMinimumRows = tk::kRows - 1;
+constexpr int kMinimumCols = tk::kCols;
 
 struct ScreenLayout {
     bool fits = false;
