@@ -16,10 +16,11 @@ using namespace std::chrono_literals;
 using qvtest::InstalledProgram;
 using qvtest::TmuxSession;
 
-// The terminal's modes as tmux keeps them: alternate screen, mouse reports (1000 and 1006),
-// application cursor keys and keypad.
+// The terminal's modes as tmux keeps them: alternate screen, mouse reports (the button-event
+// mode 1002, which tmux keeps instead of 1000 when both are asked for, and 1006), application
+// cursor keys and keypad.
 constexpr const char* kModes =
-    "#{alternate_on} #{mouse_standard_flag} #{mouse_sgr_flag} #{keypad_cursor_flag} #{keypad_flag}";
+    "#{alternate_on} #{mouse_button_flag} #{mouse_sgr_flag} #{keypad_cursor_flag} #{keypad_flag}";
 // The program decodes cursor keys in either form, so it leaves the keypad modes as they are.
 constexpr const char* kProgramModes = "1 1 1 0 0";
 constexpr const char* kShellModes = "0 0 0 0 0";
