@@ -1,6 +1,7 @@
 // The file list on a directory of 100,000 files. Loading a window with the list against a plain
 // getdents64 loop that collects the names of the same directory (the floor no listing can beat),
-// and one arrow key (dispatched and drawn) in that list against one in a list of 100 files.
+// one arrow key (dispatched and drawn) in that list against one in a list of 100 files, and a
+// key of a name typed to find a file (the prefix searched from the top) against the arrow key.
 // Targets: load within 3x of the floor, the arrow within 1.5x of the small list.
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,8 +17,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
 #include "toolkit/file_list.h"
@@ -116,6 +119,23 @@ double arrowSeconds(Browser& b, int keys) {
     return total / keys;
 }
 
+// One key of a typed prefix, dispatched and drawn: the mean over the prefix's keys, typed as
+// quickly as a person types (the toolkit's clock moves 100 ms a key), a pause before each run.
+double typedKeySeconds(Browser& b, msdos::ManualClock& clock, std::string_view prefix) {
+    tk::FileList& l = b.list();
+    l.setFocus();
+    double total = best(5, [&] {
+        clock.advance(std::chrono::seconds(2));
+        l.setListIndex(0);
+        for (char c : prefix) {
+            clock.advance(std::chrono::milliseconds(100));
+            b.backend.type(std::string(1, c));
+            b.app.dispatchOne(std::chrono::milliseconds(0));
+        }
+    });
+    return total / static_cast<double>(prefix.size());
+}
+
 }  // namespace
 
 int main() {
@@ -137,6 +157,15 @@ int main() {
     double bigArrow = arrowSeconds(bigList, 50);
     Browser smallList(table, "C:\\SMALL");
     double smallArrow = arrowSeconds(smallList, 50);
+    auto owned = std::make_unique<msdos::ManualClock>();
+    msdos::ManualClock& clock = *owned;
+    msdos::installClock(std::move(owned));
+    // Found near the end of the list ("SONG99999" is its last name), and found nowhere.
+    const std::string found = "song9999", nowhere = "songx";
+    double foundKey = typedKeySeconds(bigList, clock, found);
+    std::string foundName = bigList.list().fileName();
+    double nowhereKey = typedKeySeconds(bigList, clock, nowhere);
+    msdos::installClock(nullptr);
 
     std::printf("getdents64 floor, %zu names:       %8.2f ms\n", count, floor * 1e3);
     std::printf("window with the file list, %d:  %8.2f ms  ratio %.2f (target 3)\n", listed, load * 1e3,
@@ -144,6 +173,10 @@ int main() {
     std::printf("arrow key, 100,000 files:          %8.1f us\n", bigArrow * 1e6);
     std::printf("arrow key, 100 files:              %8.1f us  ratio %.2f (target 1.5)\n", smallArrow * 1e6,
                 bigArrow / smallArrow);
+    std::printf("typed key, \"%s\" (finds %s): %8.1f us  ratio %.2f to the arrow key\n", found.c_str(),
+                foundName.c_str(), foundKey * 1e6, foundKey / bigArrow);
+    std::printf("typed key, \"%s\" (finds none):     %8.1f us  ratio %.2f to the arrow key\n", nowhere.c_str(),
+                nowhereKey * 1e6, nowhereKey / bigArrow);
     std::error_code ec;
     fs::remove_all(base, ec);
     return listed == 100000 ? 0 : 1;

@@ -24,8 +24,15 @@ bool ComboBox::closeOverlay() {
 int ComboBox::visibleRows() const { return dropArea(*this, listCount()).rows; }
 int ComboBox::dropTop() const { return dropArea(*this, listCount()).top; }
 
+namespace {
+// Alt+Down, Alt+Up and F4 open the list and, open, close it choosing the highlighted item.
+bool togglesDrop(const KeyEvent& k) {
+    return ((k.key == Key::Down || k.key == Key::Up) && k.alt) || k.key == Key::F4;
+}
+}  // namespace
+
 bool ComboBox::droppedKey(const KeyEvent& k) {
-    if (k.key == Key::Enter) {
+    if (k.key == Key::Enter || togglesDrop(k)) {
         dropped_ = false;
         if (highlight_ >= 0) select(highlight_, true);
         return true;
@@ -37,14 +44,19 @@ bool ComboBox::droppedKey(const KeyEvent& k) {
 
 bool ComboBox::handleKey(const KeyEvent& k) {
     if (dropped_) return droppedKey(k);
-    if ((k.key == Key::Down && k.alt) || k.key == Key::F4) {
+    if (togglesDrop(k)) {
         setDropped(true);
         return true;
     }
     return navigate(k, 1);
 }
 
+// The open list's wheel and scroll bar scroll it; a press on an item chooses it.
 void ComboBox::handleMouse(const MouseEvent& m, bool) {
+    if (dropped_ && (m.action != MouseEvent::Action::Press || onScrollBar(m, dropTop()))) {
+        listMouse(m, false, dropTop());
+        return;
+    }
     if (m.action != MouseEvent::Action::Press) return;
     if (dropped_ && dropDownContains(m.row, m.col)) {
         int i = itemAt(dropTop(), m.row);

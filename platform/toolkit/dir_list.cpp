@@ -179,7 +179,7 @@ void DirList::draw(CellScreen& s) const {
     bool focused = hasFocus() && app().activeWindow() == &window();
     int first = firstRow();
     for (int r = 0; r < height(); ++r) drawRow(s, screenRow() + r, first + r, focused);
-    drawScrollBar(s, screenRow(), screenCol() + width() - 1, height(), first, rows(), textColours(*this));
+    drawScrollBar(s, screenRow(), screenCol() + width() - 1, ScrollView{first, rows(), height()}, textColours(*this));
 }
 
 }  // namespace tk

@@ -71,16 +71,12 @@ void drawCaption(CellScreen& s, int row, int col, std::string_view caption, std:
         s.put(row, col + at, part.substr(at, 1), accessFore, c.back);
 }
 
-void drawScrollBar(CellScreen& s, int row, int col, int rows, int first, int total, Colours c) {
-    if (rows < 2 || total <= rows) return;
-    s.fill(row, col, rows, 1, cell(glyphs::kShade, c));
+void drawScrollBar(CellScreen& s, int row, int col, const ScrollView& v, Colours c) {
+    if (!ScrollBar::shown(v)) return;
+    s.fill(row, col, v.rows, 1, cell(glyphs::kShade, c));
     s.fill(row, col, 1, 1, cell(glyphs::kArrowUp, c));
-    s.fill(row + rows - 1, col, 1, 1, cell(glyphs::kArrowDown, c));
-    int track = rows - 2;
-    if (track < 1) return;
-    int last = total - rows;
-    int thumb = last > 0 ? static_cast<int>(static_cast<long long>(first) * (track - 1) / last) : 0;
-    s.fill(row + 1 + thumb, col, 1, 1, cell(glyphs::kBlock, c));
+    s.fill(row + v.rows - 1, col, 1, 1, cell(glyphs::kArrowDown, c));
+    if (int thumb = ScrollBar::thumbAt(v); thumb > 0) s.fill(row + thumb, col, 1, 1, cell(glyphs::kBlock, c));
 }
 
 Colours highlightColours(Colours c, bool focused) {

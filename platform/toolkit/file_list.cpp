@@ -50,6 +50,20 @@ void FileList::setPattern(std::string_view pattern) {
 
 void FileList::refresh() { markStale(); }
 
+// The names stand in upper-case order, so those that start with a prefix stand together and the
+// first of them is found by halving the list: a name typed in 100,000 files costs no scan.
+int FileList::firstStartingWith(std::string_view prefix) const {
+    const ListItems& all = items();
+    int lo = 0, hi = listCount();
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        std::string_view name = all[mid];
+        if (msdos::compareIgnoringCase(name.substr(0, prefix.size()), prefix) < 0) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo < listCount() && msdos::equalIgnoringCase(all[lo].substr(0, prefix.size()), prefix) ? lo : -1;
+}
+
 std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
 std::optional<msdos::HostFile> FileList::hostFile(int i) const {

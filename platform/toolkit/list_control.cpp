@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
 #include "toolkit/letter_case.h"
 #include "toolkit/window.h"
+#include "msdos/clock.h"
 
 namespace tk {
 
@@ -102,14 +104,36 @@ bool ListControl::navigate(const KeyEvent& k, int rows) {
         case Key::End: select(listCount() - 1); return true;
         case Key::PageUp: select(std::max(at, 0) - std::max(rows - 1, 1)); return true;
         case Key::PageDown: select(std::max(at, 0) + std::max(rows - 1, 1)); return true;
-        case Key::Char: {
-            if (k.alt || k.ch <= ' ') return false;
-            int i = nextStartingWith(k.ch);
-            if (i >= 0) select(i);
-            return true;
-        }
+        case Key::Char: return !k.alt && findTyped(k.ch);
+        case Key::Backspace: return findTyped(std::nullopt);
         default: return false;
     }
+}
+
+// A character (or Backspace, nullopt) typed to find an item: the selection goes to the first
+// item from the top that starts with the prefix typed so far, or, for one character pressed
+// again, to the next one that starts with it. The toolkit's clock times the pauses.
+bool ListControl::findTyped(std::optional<std::uint8_t> ch) {
+    std::chrono::milliseconds now = msdos::clock().now();
+    if (!ch) {
+        std::optional<std::string_view> left = typeAhead_.backspace(now);
+        if (!left) return false;
+        if (int i = firstStartingWith(*left); i >= 0 && !left->empty()) select(i);
+        return true;
+    }
+    std::optional<TypeAhead::Find> find = typeAhead_.type(*ch, now);
+    if (!find) return false;
+    int i = find->next ? nextStartingWith(static_cast<std::uint8_t>(find->prefix[0]))
+                       : firstStartingWith(find->prefix);
+    if (i >= 0) select(i);
+    return true;
+}
+
+int ListControl::firstStartingWith(std::string_view prefix) const {
+    const ListItems& all = items();
+    for (int i = 0; i < listCount(); ++i)
+        if (startsWithIgnoringCase(all[i], prefix)) return i;
+    return -1;
 }
 
 int ListControl::itemAt(int top, int row) const {
@@ -123,11 +147,32 @@ void ListControl::listMouse(const MouseEvent& m, bool doubleClick, int top) {
         scrollBy(m.action == A::WheelUp ? -3 : 3, visibleRows());
         return;
     }
+    if (bar_.holding()) return scrollBarMouse(m);
     if (m.action != A::Press) return;
+    bool afterBar = std::exchange(lastOnBar_, onScrollBar(m, top));
+    if (lastOnBar_) {
+        barTop_ = top;
+        topIndex_ = bar_.press(view(), m.row - top);
+        return;
+    }
     int i = itemAt(top, m.row);
     if (i < 0) return;
     select(i, true);
-    if (doubleClick && listIndex_ == i) raiseDblClick();
+    if (doubleClick && !afterBar && listIndex_ == i) raiseDblClick();
+}
+
+bool ListControl::onScrollBar(const MouseEvent& m, int top) const {
+    return ScrollBar::shown(view()) && m.col == screenCol() + width() - 1 && m.row >= top &&
+           m.row < top + visibleRows();
+}
+
+// The release ends the hold where the pointer is: a terminal that reports no drags still takes
+// the thumb there.
+void ListControl::scrollBarMouse(const MouseEvent& m) {
+    using A = MouseEvent::Action;
+    if (m.action != A::Drag && m.action != A::Release) return;
+    topIndex_ = bar_.drag(view(), m.row - barTop_);
+    if (m.action == A::Release) bar_.release();
 }
 
 // Only the rows in view are drawn, so long lists cost nothing extra.
@@ -135,8 +180,8 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
                             int marked) const {
     // A disabled list shows its items grey and no selection.
     Colours c = textColours(*this);
-    bool bar = listCount() > rows && rows >= 2;
-    int textCols = bar ? cols - 1 : cols;
+    const ScrollView v{topIndex_, listCount(), rows};
+    int textCols = ScrollBar::shown(v) ? cols - 1 : cols;
     bool focused = hasFocus() && app().activeWindow() == &window();
     Colours markedColours = effectivelyEnabled() ? highlightColours(c, focused) : c;
     for (int r = 0; r < rows; ++r) {
@@ -145,7 +190,7 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
         s.fill(row + r, col, 1, textCols, Cell{' ', rc.fore, rc.back});
         if (i < listCount()) s.put(row + r, col, items_[i].substr(0, std::max(textCols, 0)), rc.fore, rc.back);
     }
-    if (bar) drawScrollBar(s, row, col + cols - 1, rows, topIndex_, listCount(), c);
+    drawScrollBar(s, row, col + cols - 1, v, c);
 }
 
 }  // namespace tk

@@ -78,24 +78,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Random names of mixed case, many sharing a start and some a longer one, some case twins, set
 // against a plain sort of (upper case, bytes) of the names as shown.
-class FileListRandomOrder : public ToolkitTest {};
+class FileListRandomOrder : public ToolkitTest {
+protected:
+    // The names as the list should show them.
+    std::vector<std::string> listRandomNames() {
+        tree.mkdir("MANY");
+        std::mt19937 random(20240601);
+        std::set<std::string> names;
+        while (names.size() < 1500) {
+            std::string name = random() % 4 == 0 ? "Track" : "TRACK_0";
+            for (std::size_t n = random() % 12; n > 0; --n) name += kLetters[random() % kLetters.size()];
+            names.insert(name);
+        }
+        for (const std::string& n : names) tree.touch("MANY/" + msdos::cp850ToHostText(n));
+        EXPECT_EQ(tree.installView(tree.table()).changeDir("C:\\MANY"), 0);
+        addForm("F", formHeader("F") + control("File1", "file", 0, 0, 10, 30, 0));
+        return shownForms({names.begin(), names.end()});
+    }
+    tk::FileList& files() { return get<tk::FileList>("F", "File1"); }
+    const std::string kLetters = "aAbBzZ09_-.\x82\x90";  // CP850: e-acute and its capital
+    msdostest::TempTree tree;
+};
 
 TEST_F(FileListRandomOrder, ManyNamesComeInTheOrderOfTheirUpperCaseThenTheirBytes) {
-    msdostest::TempTree tree;
-    tree.mkdir("MANY");
-    std::mt19937 random(20240601);
-    const std::string letters = "aAbBzZ09_-.\x82\x90";  // CP850: e-acute and its capital
-    std::set<std::string> names;
-    while (names.size() < 1500) {
-        std::string name = random() % 4 == 0 ? "Track" : "TRACK_0";
-        for (std::size_t n = random() % 12; n > 0; --n) name += letters[random() % letters.size()];
-        names.insert(name);
+    const std::vector<std::string> expected = listRandomNames();
+    EXPECT_EQ(shownNames(files()), expected);
+}
+
+// The list finds a typed name by halving, since its names are in order: the start of a random
+// name, in lower case, finds the name a search from the top finds.
+TEST_F(FileListRandomOrder, ANameTypedFindsTheFirstNameFromTheTopThatStartsWithIt) {
+    const std::vector<std::string> shown = listRandomNames();
+    app.show("F");
+    files().setFocus();
+    std::mt19937 random(7);
+    for (int n = 0; n < 200; ++n) {
+        const std::string& name = shown[random() % shown.size()];
+        std::string prefix = name.substr(0, 2 + random() % (name.size() - 1));
+        for (char& c : prefix) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        clock->advance(std::chrono::seconds(2));
+        typeKeys(prefix);
+        auto first = std::find_if(shown.begin(), shown.end(), [&](const std::string& s) {
+            return msdos::equalIgnoringCase(s.substr(0, prefix.size()), prefix);
+        });
+        ASSERT_NE(first, shown.end());
+        EXPECT_EQ(files().fileName(), *first) << prefix;
     }
-    for (const std::string& n : names) tree.touch("MANY/" + msdos::cp850ToHostText(n));
-    const std::vector<std::string> expected = shownForms({names.begin(), names.end()});
-    ASSERT_EQ(tree.installView(tree.table()).changeDir("C:\\MANY"), 0);
-    addForm("F", formHeader("F") + control("File1", "file", 0, 0, 10, 30, 0));
-    EXPECT_EQ(shownNames(get<tk::FileList>("F", "File1")), expected);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 
 namespace tk {
 
-// A drop-down list without editable text. Closed it shows the selected item; arrows move the
-// selection (raising click each time); Alt+Down or F4 opens it; in the open list arrows move,
-// Enter or a click chooses, Esc closes.
+// A drop-down list without editable text. Closed it shows the selected item; the keys every list
+// understands move the selection (raising the selection event each time); Alt+Down, Alt+Up or
+// F4 opens it; in the open list arrows, Home and End move, Enter, a click or the key that opened
+// it chooses, Esc closes; the wheel and the scroll bar scroll it.
 class ComboBox : public ListControl {
 public:
     ComboBox(Window& w, std::string name, int index)

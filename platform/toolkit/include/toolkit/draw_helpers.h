@@ -7,6 +7,7 @@
 
 #include "toolkit/cell_screen.h"
 #include "toolkit/control.h"
+#include "toolkit/scroll_bar.h"
 
 namespace tk {
 
@@ -39,8 +40,8 @@ void drawCaption(CellScreen& s, int row, int col, std::string_view caption, std:
                  std::size_t count, Colours c, std::uint8_t accessFore);
 // The selected row of a list: inverse while the list has the focus, else on white (grey on white).
 Colours highlightColours(Colours c, bool focused);
-// A vertical scroll bar in one column: arrows at the ends, the thumb where first of total is.
-void drawScrollBar(CellScreen& s, int row, int col, int rows, int first, int total, Colours c);
+// A list's scroll bar in one column from (row, col), when the view needs one.
+void drawScrollBar(CellScreen& s, int row, int col, const ScrollView& v, Colours c);
 // The offset of a text of the given length aligned in a width.
 int alignOffset(Align a, int length, int width);
 

@@ -35,6 +35,9 @@ public:
     void handleMouse(const MouseEvent& m, bool doubleClick) override;
     void draw(CellScreen& screen) const override;
 
+protected:
+    int firstStartingWith(std::string_view prefix) const override;
+
 private:
     ListItems freshItems() const override;
     std::string path_;

@@ -1,9 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "toolkit/control.h"
 #include "toolkit/list_items.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/type_ahead.h"
 
 namespace tk {
 
@@ -24,6 +27,11 @@ public:
     int topIndex() const { return topIndex_; }
 
     bool focusable() const override { return true; }
+    // A press on the scroll bar holds the mouse until the button goes up.
+    bool holdsMouse() const override { return bar_.holding(); }
+    bool holdRepeats() const override { return bar_.repeats(view()); }
+    void mouseHeld() override { topIndex_ = bar_.repeat(view()); }
+    void releaseMouse() override { bar_.release(); }
 
 protected:
     // Moves the selection by the user (arrows, Home, End, PgUp, PgDn, a letter, a click) and
@@ -43,21 +51,32 @@ protected:
         drawItems(screen, row, col, rows, cols, listIndex_);
     }
     void drawItems(CellScreen& screen, int row, int col, int rows, int cols, int marked) const;
-    // How many items the list shows at once.
+    // The first item from the top that starts with prefix ignoring case, or -1.
+    virtual int firstStartingWith(std::string_view prefix) const;
+    // How many rows the list shows at once.
     virtual int visibleRows() const { return height(); }
     // The item under a screen row of a list drawn from row top, or -1.
     int itemAt(int top, int row) const;
     // The list's own mouse behaviour: a click selects, the second of a pair double-clicks, the
-    // wheel scrolls.
+    // wheel scrolls; the scroll bar in the last column scrolls and never selects.
     void listMouse(const MouseEvent& m, bool doubleClick, int top);
+    // Whether a press lands on the scroll bar of the list drawn from screen row top.
+    bool onScrollBar(const MouseEvent& m, int top) const;
+    ScrollView view() const { return {topIndex_, listCount(), visibleRows()}; }
 
     int listIndex_ = -1;
     int topIndex_ = 0;
 
 private:
     int nextStartingWith(std::uint8_t letter) const;
+    bool findTyped(std::optional<std::uint8_t> ch);
+    void scrollBarMouse(const MouseEvent& m);
     mutable ListItems items_;
     mutable bool stale_ = false;
+    TypeAhead typeAhead_;
+    ScrollBar bar_;
+    int barTop_ = 0;             // the screen row of the bar held
+    bool lastOnBar_ = false;     // the last press was on the bar: the next is no double-click
 };
 
 }  // namespace tk
