@@ -13,7 +13,7 @@ namespace msdos {
 
 namespace {
 
-// The classic screen glyphs of the control codes 1-31 (index 0 unused) and of 127.
+// The glyphs the screen shows for the control codes 1-31 (index 0 unused) and for 127.
 constexpr std::array<char32_t, 32> kControlGlyphs = {
     U' ',     U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',

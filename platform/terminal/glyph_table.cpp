@@ -8,7 +8,7 @@ namespace term {
 
 namespace {
 
-// ASCII stand-ins for codes 0-31 (their classic symbols) and 128-255, 16 to a line.
+// ASCII stand-ins for codes 0-31 (the symbols the screen shows for them) and 128-255, 16 to a line.
 constexpr std::string_view kLowAscii = " oo*****#o#*****><|!PS_|^v><L-^v";
 constexpr std::string_view kHighAscii =
     "CueaaaaceeeiiiAA"

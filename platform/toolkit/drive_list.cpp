@@ -73,7 +73,7 @@ void DriveList::keepHighlightInView() {
     top_ = std::clamp(top_, std::max(0, highlight_ - rows + 1), std::max(highlight_, 0));
 }
 
-// Closed, the arrows and a letter change the drive at once, as the classic drive list does.
+// Closed, the arrows and a letter change the drive at once, each step raising change.
 bool DriveList::handleKey(const KeyEvent& k) {
     if (dropped_) return droppedKey(k);
     if ((k.key == Key::Down && k.alt) || k.key == Key::F4) {

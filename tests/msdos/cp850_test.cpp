@@ -55,7 +55,7 @@ struct GlyphCase {
 
 class Cp850Glyph : public testing::TestWithParam<GlyphCase> {};
 
-TEST_P(Cp850Glyph, DrawsTheClassicSymbol) { EXPECT_EQ(msdos::glyph(GetParam().code), GetParam().glyph); }
+TEST_P(Cp850Glyph, DrawsTheScreenSymbol) { EXPECT_EQ(msdos::glyph(GetParam().code), GetParam().glyph); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Cp850Glyph,

@@ -332,7 +332,7 @@ TEST_F(InteractiveShell, AShellThatCannotBeStartedSaysWhy) {
     EXPECT_NE(out.reason.find("No such file"), std::string::npos);
 }
 
-TEST(PlayerLine, TextIsTheClassicCommandLine) {
+TEST(PlayerLine, TextIsProgramPathAndSwitchesBetweenSpaces) {
     EXPECT_EQ((msdos::PlayerLine{"GUSMOD", "C:\\MODS\\SONG.MOD", ""}.text()), "GUSMOD C:\\MODS\\SONG.MOD ");
     EXPECT_EQ((msdos::PlayerLine{"XMP", "C:\\SONG.MOD", "-N"}.text()), "XMP C:\\SONG.MOD -N");
 }

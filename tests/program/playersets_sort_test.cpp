@@ -1,4 +1,4 @@
-// SortPlayerSets against a reference of the classic order (the right part of each partition
+// SortPlayerSets against a reference of the right-waits order (the right part of each partition
 // waits, the left part goes on, on a stack as deep as it needs) and against std::sort.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ int compareKeys(const PlayerSet& s, const Key& pivot) {
                                                                                           : 0;
 }
 
-// The classic order: push i..high, go on with low..j. Returns the deepest stack it needed.
+// The right-waits order: push i..high, go on with low..j. Returns the deepest stack it needed.
 std::size_t referenceSort(Sets& list, int count) {
     std::vector<std::pair<int, int>> pending{{1, count}};
     std::size_t deepest = 1;
@@ -88,7 +88,7 @@ std::string numbered(int v) {
     return buf;
 }
 
-// An input on which the classic order keeps a waiting range for every second set: each
+// An input on which the right-waits order keeps a waiting range for every second set: each
 // partition's middle set is the second largest of its range and the largest stands last, so the
 // right part holds two sets and waits while the left part, two shorter, goes on.
 std::vector<std::string> deepStackInput(int n) {
@@ -150,8 +150,8 @@ TEST(SortPlayerSets, SortsOnlyTheFirstCountPositions) {
 }
 
 // Every word over three letters up to length 8, and every order of 7 distinct names: the same
-// records in the same places as the classic order, equal names included.
-TEST(SortPlayerSets, SameResultAsTheClassicOrderForEverySmallInput) {
+// records in the same places as the right-waits order, equal names included.
+TEST(SortPlayerSets, SameResultAsTheRightWaitsOrderForEverySmallInput) {
     std::function<void(std::vector<std::string>&, int)> words = [&](std::vector<std::string>& w, int left) {
         expectSameAsReferenceAndStdSort(w, "words of " + std::to_string(w.size()));
         if (left == 0) return;
@@ -168,7 +168,7 @@ TEST(SortPlayerSets, SameResultAsTheClassicOrderForEverySmallInput) {
     while (std::next_permutation(perm.begin(), perm.end()));
 }
 
-TEST(SortPlayerSets, TheDeepStackInputNeedsMoreThanThirtyRangesInTheClassicOrder) {
+TEST(SortPlayerSets, TheDeepStackInputNeedsMoreThanThirtyRangesInTheRightWaitsOrder) {
     Sets sets = fromNames(deepStackInput(10000));
     EXPECT_GE(referenceSort(sets, 10000), 10000u / 2 - 2);
 }
@@ -202,7 +202,7 @@ TEST(SortPlayerSets, TenThousandSetsInUnluckyOrders) {
         {"three values", fewValues},
         {"random", randomNumbers},
         {"random bytes", randomBytes},
-        {"deep stack for the classic order", deepStackInput(n)},
+        {"deep stack for the right-waits order", deepStackInput(n)},
     };
     for (const auto& c : cases) expectSameAsReferenceAndStdSort(c.names, c.what);
 }

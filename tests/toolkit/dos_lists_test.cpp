@@ -56,7 +56,7 @@ TEST_F(DosLists, FreshListsShowTheCurrentDriveAndDirectory) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(DosLists, DirectoryListUsesTheClassicIndexing) {
+TEST_F(DosLists, DirectoryListCountsAncestorsBelowZeroAndSubdirectoriesFromZero) {
     tk::DirList& d = dir();
     EXPECT_EQ(d.listIndex(), -1);
     EXPECT_EQ(d.item(-1), "C:\\MODS");

@@ -13,7 +13,7 @@ namespace msdos {
 // bytes are not valid UTF-8; use it to decide whether a host name needs an alias.
 std::optional<std::string> utf8ToCp850(std::string_view utf8);
 
-// CP850 to UTF-8. Codes 1-31 and 127 become their classic glyphs (U+263A ...), never control
+// CP850 to UTF-8. Codes 1-31 and 127 become the glyphs the screen shows for them (U+263A ...), never control
 // characters; code 0 becomes a space.
 std::string cp850ToUtf8(std::string_view cp850);
 

@@ -8,7 +8,7 @@
 namespace msdos {
 
 // A player line: the program and switches are the user's own settings, the path is the file's
-// full DOS path. Its text is the classic command line: program, space, path, space, switches.
+// full DOS path. Its text is one command line: program, space, path, space, switches.
 // hostPath, when given, is the file the player gets: the one a list showed, as it was read.
 struct PlayerLine {
     std::string program;

@@ -1,6 +1,6 @@
 #pragma once
 // How each CP850 code is drawn on a terminal. A UTF-8 terminal gets the code's Unicode glyph
-// (box lines, the classic symbols of codes 1-31 and 127). Any other terminal gets the VT100
+// (box lines, the smileys, card suits and arrows of codes 1-31 and 127). Any other terminal gets the VT100
 // line-drawing set (ACS) for lines, blocks and arrows, and a plain ASCII stand-in for the rest,
 // so that nothing is garbled. No entry is ever a control character.
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
-// The base of every control: place, size, colours, caption, state, tab order, tag. Setters that
-// the classic toolkits make raise events raise them inside the call, before returning.
+// The base of every control: place, size, colours, caption, state, tab order, tag. A setter that
+// raises an event (a new text or path raises change, a new list index or check-box value click)
+// raises it inside the call, before returning, so the caller sees what the handler did.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -8,7 +8,7 @@
 namespace tk {
 
 // The directory list: the path's ancestors from the root down to the open directory, then the
-// open directory's subdirectories, indented. Indexing is the classic one: -1 is the open
+// open directory's subdirectories, indented. Indexing counts out from the open directory: -1 is the open
 // directory, -2 its parent and so on up to the root; 0 to listCount() - 1 are its subdirectories.
 // Items are full DOS paths. Moving the highlight does not open; a double-click (or the program,
 // by setting the path) opens. A freshly made list shows the current drive's current directory.

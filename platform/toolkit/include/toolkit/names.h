@@ -1,5 +1,5 @@
 #pragma once
-// Control and window names ignore case (ASCII letters only, as the classic toolkits did).
+// Control and window names ignore case (ASCII letters only: names come from the descriptions, never from the user).
 #include <string>
 #include <string_view>
 
