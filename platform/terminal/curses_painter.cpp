@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "terminal/color_map.h"
+#include "toolkit/text_wrap.h"
 
 namespace term {
 
@@ -17,26 +18,6 @@ bool startColors() { return has_colors() && start_color() == OK; }
 
 // Without colours a light background shows as reverse video, so buttons and bars stay visible.
 bool lightBackground(std::uint8_t back) { return back == 7 || (back >= 8 && back <= 15); }
-
-std::vector<std::string> wrap(std::string_view text, int width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = std::min(text.find(' ', start), text.size());
-        const std::string_view word = text.substr(start, end - start);
-        if (!line.empty() && int(line.size() + 1 + word.size()) > width) {
-            lines.push_back(line);
-            line.clear();
-        }
-        if (!line.empty()) line += ' ';
-        line += word;
-        start = end + 1;
-    }
-    if (!line.empty()) lines.push_back(line);
-    for (std::string& l : lines) l.resize(std::min<std::size_t>(l.size(), std::max(0, width)));
-    return lines;
-}
 
 }  // namespace
 
@@ -113,12 +94,13 @@ void CursesPainter::drawGlyph(int y, int x, const Glyph& g, unsigned attributes,
 
 void CursesPainter::drawNotice() {
     erase();
-    const std::vector<std::string> lines = wrap(notice_, cols_);
+    const std::vector<tk::TextLine> lines = tk::wrapText(notice_, cols_);
     const int top = std::max(0, (rows_ - int(lines.size())) / 2);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int left = (cols_ - int(lines[i].size())) / 2;
-        for (std::size_t j = 0; j < lines[i].size(); ++j) {
-            const auto code = static_cast<std::uint8_t>(lines[i][j]);
+        const std::string_view line = std::string_view(notice_).substr(lines[i].start, lines[i].length);
+        const int left = (cols_ - int(line.size())) / 2;
+        for (std::size_t j = 0; j < line.size(); ++j) {
+            const auto code = static_cast<std::uint8_t>(line[j]);
             drawGlyph(top + int(i), left + int(j), glyphs_[code], A_NORMAL, 0);
         }
     }

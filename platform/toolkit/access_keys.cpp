@@ -10,14 +10,6 @@ namespace tk {
 
 namespace {
 
-// Visible, with every containing frame visible and enabled.
-bool shown(const Control& c) {
-    if (!c.visible()) return false;
-    for (const Control* f = c.container(); f; f = f->container())
-        if (!f->visible() || !f->enabled()) return false;
-    return true;
-}
-
 bool act(Application& app, Window& w, Control& c) {
     if (auto* b = dynamic_cast<CommandButton*>(&c)) {
         if (!b->canFocus()) return false;
@@ -36,7 +28,7 @@ bool act(Application& app, Window& w, Control& c) {
         app.setFocus(c);
         return true;
     }
-    if (!shown(c) || !c.enabled()) return false;
+    if (!c.usable()) return false;
     Control* next = nextFocusable(w, &c, true);
     if (next) app.setFocus(*next);
     return next != nullptr;

@@ -31,7 +31,7 @@ void CheckBox::draw(CellScreen& s) const {
     s.put(row, col, value_ ? "[X]" : "[ ]", c.fore, c.back);
     if (width() > 4)
         drawCaption(s, row, col + 4, caption(), 0, width() - 4, c, accessColour(*this, c));
-    if (hasFocus() && app().activeWindow() == &window()) {
+    if (showsFocus()) {
         s.cursorVisible = true;
         s.cursorRow = row;
         s.cursorCol = col + 1;

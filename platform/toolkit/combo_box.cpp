@@ -59,7 +59,7 @@ void ComboBox::handleMouse(const MouseEvent& m, bool) {
     }
     if (m.action != MouseEvent::Action::Press) return;
     if (dropped_ && dropDownContains(m.row, m.col)) {
-        int i = itemAt(dropTop(), m.row);
+        int i = rowAt(dropTop(), m.row);
         dropped_ = false;
         if (i >= 0) select(i, true);
         return;

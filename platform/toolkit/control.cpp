@@ -54,14 +54,15 @@ bool Control::effectivelyEnabled() const {
     return true;
 }
 
-bool Control::canFocus() const {
-    if (!focusable() || !effectivelyEnabled()) return false;
+bool Control::shown() const {
     for (const Control* c = this; c; c = c->container_)
         if (!c->visible_) return false;
     return true;
 }
 
 bool Control::hasFocus() const { return window_.focused() == this; }
+
+bool Control::showsFocus() const { return hasFocus() && app().activeWindow() == &window_; }
 
 void Control::setFocus() { app().setFocus(*this); }
 

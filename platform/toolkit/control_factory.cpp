@@ -102,6 +102,8 @@ std::unique_ptr<Control> makeControl(Window& window, const ControlDescription& d
     std::unique_ptr<Control> c = makeKind(window, d, index);
     applyCommon(*c, d);
     applyValue(*c, d);
+    // A list with a selection from the start (the open directory) shows it at its real height.
+    if (auto* list = dynamic_cast<ListControl*>(c.get())) list->startView();
     return c;
 }
 

@@ -4,7 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
-#include "toolkit/letter_case.h"
+#include "toolkit/listed_names.h"
 #include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
 #include "toolkit/window.h"
@@ -41,10 +41,16 @@ std::optional<std::string> nearestDir(std::string_view dosPath) {
     }
 }
 
+ListItems subdirectoriesOf(const std::string& path) {
+    msdos::OrderedNames names = msdos::dos().subdirectories(path);
+    if (!names.order) return {};
+    return ListItems(std::make_shared<ListedNames>(std::move(names.names)), std::move(names.order));
+}
+
 }  // namespace
 
 DirList::DirList(Window& w, std::string name, int index)
-    : Control(w, Kind::DirList, std::move(name), index) {
+    : ListControl(w, Kind::DirList, std::move(name), index) {
     msdos::DosView& dos = msdos::dos();
     std::string here = dos.currentDir(dos.currentDrive());
     open(nearestDir(here).value_or(here));
@@ -60,20 +66,10 @@ void DirList::open(const std::string& canonical) {
         parts.push_back(part);
         ancestors_.push_back(msdos::joinFullPath(p.drive, parts));
     }
-    subdirs_ = msdos::dos().subdirectories(path_);
     listIndex_ = -1;
-    topRow_ = 0;
-    followHighlight_ = true;
-}
-
-// The first row in view: where the list was scrolled to, moved so that the highlight shows
-// unless the wheel has scrolled it away since.
-int DirList::firstRow() const {
-    int visible = std::max(height(), 1);
-    int top = std::clamp(topRow_, 0, std::max(0, rows() - visible));
-    if (!followHighlight_) return top;
-    int row = listIndex_ + depth();
-    return std::clamp(top, std::max(0, row - visible + 1), std::max(row, 0));
+    topIndex_ = 0;
+    replaceItems(subdirectoriesOf(path_));
+    scrollIntoView(visibleRows());
 }
 
 bool DirList::setPath(std::string_view dosPath) {
@@ -96,90 +92,34 @@ void DirList::leaveIfGone() {
     raiseChange();
 }
 
-void DirList::refresh() {
-    subdirs_ = msdos::dos().subdirectories(path_);
-    listIndex_ = std::min(listIndex_, listCount() - 1);
-    topRow_ = std::clamp(topRow_, 0, std::max(0, rows() - height()));
-}
-
-void DirList::setListIndex(int i) {
-    if (i < -depth() || i >= listCount()) return;
-    moveHighlight(i + depth());
-}
+void DirList::refresh() { replaceItems(subdirectoriesOf(path_)); }
 
 std::string DirList::item(int i) const {
-    if (i < 0) return i >= -depth() ? ancestors_[depth() + i] : std::string();
+    if (i < 0) return i >= -leadRows() ? ancestors_[leadRows() + i] : std::string();
     if (i >= listCount()) return {};
     std::string full = path_.back() == '\\' ? path_ : path_ + "\\";
-    return full.append(subdirs_[i]);
+    return full.append(itemText(i));
 }
 
-void DirList::moveHighlight(int row) {
-    row = std::clamp(row, 0, rows() - 1);
-    listIndex_ = row - depth();
-    followHighlight_ = true;
-    topRow_ = firstRow();
-}
-
-bool DirList::handleKey(const KeyEvent& k) {
-    int row = listIndex_ + depth(), page = std::max(height() - 1, 1);
-    switch (k.key) {
-        case Key::Up: moveHighlight(row - 1); return true;
-        case Key::Down: moveHighlight(row + 1); return true;
-        case Key::Home: moveHighlight(0); return true;
-        case Key::End: moveHighlight(rows() - 1); return true;
-        case Key::PageUp: moveHighlight(row - page); return true;
-        case Key::PageDown: moveHighlight(row + page); return true;
-        case Key::Char: {
-            if (k.alt || k.ch <= ' ') return false;
-            std::uint8_t want = upperLetter(k.ch);
-            for (int step = 1; step <= listCount(); ++step) {
-                int i = (std::max(listIndex_, -1) + step) % listCount();
-                if (!subdirs_[i].empty() && upperLetter(static_cast<std::uint8_t>(subdirs_[i][0])) == want) {
-                    setListIndex(i);
-                    break;
-                }
-            }
-            return true;
-        }
-        default: return false;
-    }
-}
-
-void DirList::handleMouse(const MouseEvent& m, bool doubleClick) {
-    using A = MouseEvent::Action;
-    if (m.action == A::WheelUp || m.action == A::WheelDown) {
-        topRow_ = firstRow();
-        followHighlight_ = false;
-        topRow_ = std::clamp(topRow_ + (m.action == A::WheelUp ? -3 : 3), 0,
-                             std::max(0, rows() - height()));
-        return;
-    }
-    if (m.action != A::Press) return;
-    int row = firstRow() + m.row - screenRow();
-    if (row < 0 || row >= rows()) return;
-    moveHighlight(row);
-    if (doubleClick) setPath(item(listIndex_));
-}
-
-// The ancestors stand one column further in at each level, the subdirectories one more.
+// The ancestors stand one column further in at each level, the subdirectories one more; only
+// the text of the highlighted row is marked.
 void DirList::drawRow(CellScreen& s, int screenRowAt, int row, bool focused) const {
     Colours c = textColours(*this);
-    int cols = width() - (rows() > height() ? 1 : 0);
-    bool marked = row - depth() == listIndex_ && effectivelyEnabled();
+    int depth = leadRows();
+    int cols = width() - (ScrollBar::shown(view()) ? 1 : 0);
+    bool marked = row - depth == listIndex_ && effectivelyEnabled();
     Colours rc = marked ? highlightColours(c, focused) : c;
     std::string text;
-    if (row < depth()) text = std::string(row, ' ') + (row == 0 ? ancestors_[0] : lastPart(ancestors_[row]));
-    else if (row < rows()) text = std::string(depth(), ' ').append(subdirs_[row - depth()]);
+    if (row < depth) text = std::string(row, ' ') + (row == 0 ? ancestors_[0] : lastPart(ancestors_[row]));
+    else if (row < rowCount()) text = std::string(depth, ' ').append(itemText(row - depth));
     s.fill(screenRowAt, screenCol(), 1, cols, Cell{' ', c.fore, c.back});
     if (!text.empty()) s.put(screenRowAt, screenCol(), text.substr(0, std::max(cols, 0)), rc.fore, rc.back);
 }
 
 void DirList::draw(CellScreen& s) const {
-    bool focused = hasFocus() && app().activeWindow() == &window();
-    int first = firstRow();
-    for (int r = 0; r < height(); ++r) drawRow(s, screenRow() + r, first + r, focused);
-    drawScrollBar(s, screenRow(), screenCol() + width() - 1, ScrollView{first, rows(), height()}, textColours(*this));
+    bool focused = showsFocus();
+    for (int r = 0; r < height(); ++r) drawRow(s, screenRow() + r, topIndex_ + r, focused);
+    drawScrollBar(s, screenRow(), screenCol() + width() - 1, view(), textColours(*this));
 }
 
 }  // namespace tk

@@ -20,7 +20,7 @@ DropArea dropArea(const Control& c, int itemCount) {
 void drawClosedDropDown(CellScreen& s, const Control& c, std::string_view text) {
     Colours colours = textColours(c);
     int row = c.screenRow(), col = c.screenCol(), cols = c.width();
-    bool focused = c.hasFocus() && c.app().activeWindow() == &c.window();
+    bool focused = c.showsFocus();
     Colours tc = focused ? colours.inverse() : colours;
     s.fill(row, col, 1, cols, Cell{' ', colours.fore, colours.back});
     if (cols > 1) {

@@ -4,24 +4,13 @@
 #include "msdos/dos_view.h"
 #include "msdos/name_order.h"
 #include "msdos/wildcard.h"
+#include "toolkit/listed_names.h"
 
 namespace tk {
 
 namespace {
 
 bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) == msdos::upcase(b); }
-
-// The directory's names, lent to the list: shared with the DOS view's cache, never copied. An
-// item's data is its host name.
-class ListedNames : public LentTexts {
-public:
-    explicit ListedNames(msdos::DirNames names) : names_(std::move(names)) {}
-    std::string_view text(std::uint32_t i) const override { return names_[i]; }
-    std::string_view data(std::uint32_t i) const override { return names_.hostName(i); }
-
-private:
-    msdos::DirNames names_;
-};
 
 }  // namespace
 
@@ -97,11 +86,5 @@ ListItems FileList::freshItems() const {
     });
     return items;
 }
-
-bool FileList::handleKey(const KeyEvent& k) { return navigate(k, visibleRows()); }
-
-void FileList::handleMouse(const MouseEvent& m, bool doubleClick) { listMouse(m, doubleClick, screenRow()); }
-
-void FileList::draw(CellScreen& s) const { drawItems(s, screenRow(), screenCol(), height(), width()); }
 
 }  // namespace tk

@@ -4,10 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
 #include "toolkit/letter_case.h"
-#include "toolkit/window.h"
 #include "msdos/clock.h"
 
 namespace tk {
@@ -26,10 +24,11 @@ const ListItems& ListControl::items() const {
 }
 
 void ListControl::setListIndex(int i) {
-    if (i < -1 || i >= listCount()) return;
+    if (i < std::min(-1, lowestIndex()) || i >= listCount()) return;
+    bool moved = i != listIndex_;
     listIndex_ = i;
     scrollIntoView(visibleRows());
-    raiseClick();
+    selectionMade(moved);
 }
 
 void ListControl::addItem(std::string text, std::string data) {
@@ -47,7 +46,7 @@ void ListControl::removeItem(int i) {
     items_.erase(static_cast<std::size_t>(i));
     if (i == listIndex_) listIndex_ = -1;
     else if (i < listIndex_) --listIndex_;
-    topIndex_ = std::clamp(topIndex_, 0, std::max(0, listCount() - visibleRows()));
+    topIndex_ = std::clamp(topIndex_, 0, std::max(0, rowCount() - visibleRows()));
 }
 
 void ListControl::clear() {
@@ -58,12 +57,13 @@ void ListControl::clear() {
 }
 
 void ListControl::select(int i, bool always) {
-    if (items().empty()) return;
-    i = std::clamp(i, 0, listCount() - 1);
+    if (rowCount() == 0) return;
+    i = std::clamp(i, lowestIndex(), listCount() - 1);
     if (i == listIndex_ && !always) return;
+    bool moved = i != listIndex_;
     listIndex_ = i;
     scrollIntoView(visibleRows());
-    raiseClick();
+    selectionMade(moved);
 }
 
 // The old items go at once: a large list is not kept alongside the one that replaces it.
@@ -74,36 +74,46 @@ void ListControl::markStale() {
     topIndex_ = 0;
 }
 
+void ListControl::replaceItems(ListItems items) {
+    items_ = std::move(items);
+    stale_ = false;
+    listIndex_ = std::min(listIndex_, listCount() - 1);
+    topIndex_ = std::clamp(topIndex_, 0, std::max(0, rowCount() - visibleRows()));
+}
+
 void ListControl::showItem(int i, int rows) {
-    if (i < 0 || rows < 1) return;
-    if (i < topIndex_) topIndex_ = i;
-    if (i >= topIndex_ + rows) topIndex_ = i - rows + 1;
+    int row = i + leadRows();
+    if (row < 0 || rows < 1) return;
+    if (row < topIndex_) topIndex_ = row;
+    if (row >= topIndex_ + rows) topIndex_ = row - rows + 1;
 }
 
 void ListControl::scrollBy(int delta, int rows) {
-    topIndex_ = std::clamp(topIndex_ + delta, 0, std::max(0, listCount() - rows));
+    topIndex_ = std::clamp(topIndex_ + delta, 0, std::max(0, rowCount() - rows));
 }
 
+// Only the items take part, from the one after the selection on, round to the start.
 int ListControl::nextStartingWith(std::uint8_t letter) const {
     std::uint8_t want = upperLetter(letter);
     int n = listCount();
     for (int step = 1; step <= n; ++step) {
-        int i = ((listIndex_ < 0 ? -1 : listIndex_) + step) % n;
+        int i = (std::max(listIndex_, -1) + step) % n;
         if (!items_[i].empty() && upperLetter(static_cast<std::uint8_t>(items_[i][0])) == want)
             return i;
     }
     return -1;
 }
 
+// Up with nothing selected selects the first item; select keeps to the rows there are.
 bool ListControl::navigate(const KeyEvent& k, int rows) {
-    int at = listIndex_;
+    int at = listIndex_, page = std::max(rows - 1, 1);
     switch (k.key) {
-        case Key::Up: select(at < 0 ? 0 : at - 1); return true;
+        case Key::Up: select(at < lowestIndex() ? lowestIndex() : at - 1); return true;
         case Key::Down: select(at + 1); return true;
-        case Key::Home: select(0); return true;
+        case Key::Home: select(lowestIndex()); return true;
         case Key::End: select(listCount() - 1); return true;
-        case Key::PageUp: select(std::max(at, 0) - std::max(rows - 1, 1)); return true;
-        case Key::PageDown: select(std::max(at, 0) + std::max(rows - 1, 1)); return true;
+        case Key::PageUp: select(std::max(at, lowestIndex()) - page); return true;
+        case Key::PageDown: select(std::max(at, lowestIndex()) + page); return true;
         case Key::Char: return !k.alt && findTyped(k.ch);
         case Key::Backspace: return findTyped(std::nullopt);
         default: return false;
@@ -136,9 +146,10 @@ int ListControl::firstStartingWith(std::string_view prefix) const {
     return -1;
 }
 
-int ListControl::itemAt(int top, int row) const {
-    int i = topIndex_ + row - top;
-    return (row >= top && row < top + visibleRows() && i < listCount()) ? i : -1;
+int ListControl::rowAt(int top, int screenRowAt) const {
+    int row = topIndex_ + screenRowAt - top;
+    bool inView = screenRowAt >= top && screenRowAt < top + visibleRows();
+    return inView && row < rowCount() ? row : -1;
 }
 
 void ListControl::listMouse(const MouseEvent& m, bool doubleClick, int top) {
@@ -155,10 +166,11 @@ void ListControl::listMouse(const MouseEvent& m, bool doubleClick, int top) {
         topIndex_ = bar_.press(view(), m.row - top);
         return;
     }
-    int i = itemAt(top, m.row);
-    if (i < 0) return;
+    int row = rowAt(top, m.row);
+    if (row < 0) return;
+    int i = row - leadRows();
     select(i, true);
-    if (doubleClick && !afterBar && listIndex_ == i) raiseDblClick();
+    if (doubleClick && !afterBar && listIndex_ == i) doubleClicked();
 }
 
 bool ListControl::onScrollBar(const MouseEvent& m, int top) const {
@@ -182,8 +194,7 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
     Colours c = textColours(*this);
     const ScrollView v{topIndex_, listCount(), rows};
     int textCols = ScrollBar::shown(v) ? cols - 1 : cols;
-    bool focused = hasFocus() && app().activeWindow() == &window();
-    Colours markedColours = effectivelyEnabled() ? highlightColours(c, focused) : c;
+    Colours markedColours = effectivelyEnabled() ? highlightColours(c, showsFocus()) : c;
     for (int r = 0; r < rows; ++r) {
         int i = topIndex_ + r;
         Colours rc = i == marked ? markedColours : c;

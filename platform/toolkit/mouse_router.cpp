@@ -19,9 +19,7 @@ bool inside(const Window& w, int row, int col) {
 Control* controlAt(const Window& w, int row, int col) {
     Control* hit = nullptr;
     for (const auto& c : w.controls()) {
-        bool shown = c->visible();
-        for (const Control* f = c->container(); f && shown; f = f->container()) shown = f->visible();
-        if (shown && c->focusable() && c->contains(row, col)) hit = c.get();
+        if (c->shown() && c->focusable() && c->contains(row, col)) hit = c.get();
     }
     return hit;
 }

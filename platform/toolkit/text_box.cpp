@@ -100,7 +100,7 @@ void TextBox::draw(CellScreen& s) const {
     s.fill(screenRow(), screenCol(), height(), width(), Cell{' ', c.fore, c.back});
     drawBox(s, screenRow(), screenCol(), height(), width(), border, c);
     int w = textWidth(), row = textRow(), col = textCol();
-    bool focused = hasFocus() && app().activeWindow() == &window();
+    bool focused = showsFocus();
     std::string shown = text_.substr(std::min<std::size_t>(scroll_, text_.size()), w);
     Colours text = textColours(*this);
     s.put(row, col, shown, text.fore, text.back);

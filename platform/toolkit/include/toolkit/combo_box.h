@@ -10,7 +10,7 @@ namespace tk {
 class ComboBox : public ListControl {
 public:
     ComboBox(Window& w, std::string name, int index)
-        : ListControl(w, Kind::ComboBox, std::move(name), index) {}
+        : ComboBox(w, Kind::ComboBox, std::move(name), index) {}
     bool dropped() const { return dropped_; }
     void setDropped(bool on);
 
@@ -27,6 +27,9 @@ public:
     bool closeOverlay() override;
 
 protected:
+    // For lists that are drop-downs of a kind of their own.
+    ComboBox(Window& w, Kind kind, std::string name, int index)
+        : ListControl(w, kind, std::move(name), index) {}
     int visibleRows() const override;
 
 private:

@@ -80,9 +80,15 @@ public:
 
     // Whether the control is of a kind that can hold the focus.
     virtual bool focusable() const { return false; }
-    // Focusable, visible and enabled, with every containing frame visible and enabled.
-    bool canFocus() const;
+    // Visible, with every containing frame visible: it is drawn and catches clicks.
+    bool shown() const;
+    // Shown and effectively enabled: it can be used.
+    bool usable() const { return shown() && effectivelyEnabled(); }
+    // Of a focusable kind and usable.
+    bool canFocus() const { return focusable() && usable(); }
     bool hasFocus() const;
+    // Has the focus in the window the user works in: drawn as focused.
+    bool showsFocus() const;
     void setFocus();
 
     // Drawing and input, called by the toolkit.

@@ -31,10 +31,6 @@ public:
     bool showHidden = false;
     bool showSystem = false;
 
-    bool handleKey(const KeyEvent& k) override;
-    void handleMouse(const MouseEvent& m, bool doubleClick) override;
-    void draw(CellScreen& screen) const override;
-
 protected:
     int firstStartingWith(std::string_view prefix) const override;
 

@@ -9,9 +9,6 @@ class ListBox : public ListControl {
 public:
     ListBox(Window& w, std::string name, int index)
         : ListControl(w, Kind::ListBox, std::move(name), index) {}
-    bool handleKey(const KeyEvent& k) override;
-    void handleMouse(const MouseEvent& m, bool doubleClick) override;
-    void draw(CellScreen& screen) const override;
 };
 
 }  // namespace tk
