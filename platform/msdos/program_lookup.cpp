@@ -89,7 +89,7 @@ std::string shellQuote(std::string_view text) {
     return out + "'";
 }
 
-std::string programForShell(std::string_view word, std::string_view pathList, const std::string& ownDir) {
+std::string programForShell(std::string_view word, std::string_view pathList, const std::vector<std::string>& ownDirs) {
     std::string typed = cp850ToHostText(word);
     if (typed.find('/') != std::string::npos) {
         if (executable(typed)) return typed;
@@ -106,10 +106,12 @@ std::string programForShell(std::string_view word, std::string_view pathList, co
     auto names = candidates(word);
     for (const auto& dir : dirs)
         if (auto found = findIgnoringCase(dir, names)) return shellQuote(*found);
-    if (ownDir.empty()) return typed;
-    if (executable(hostJoin(ownDir, typed))) return shellQuote(hostJoin(ownDir, typed));
-    auto own = findIgnoringCase(ownDir, names);
-    return own ? shellQuote(*own) : typed;
+    for (const auto& dir : ownDirs) {
+        if (dir.empty()) continue;
+        if (executable(hostJoin(dir, typed))) return shellQuote(hostJoin(dir, typed));
+        if (auto own = findIgnoringCase(dir, names)) return shellQuote(*own);
+    }
+    return typed;
 }
 
 }  // namespace msdos

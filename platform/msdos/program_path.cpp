@@ -32,10 +32,13 @@ std::string programPath() {
 
 void overrideProgramPath(std::string dosPath) { overridden() = std::move(dosPath); }
 
-std::string hostProgramDir() {
-    std::string path = hostProgramPath();
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash ? slash : 1);
+std::vector<std::string> hostProgramDirs() {
+    const std::string path = hostProgramPath();
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    const std::string dir = path.substr(0, slash ? slash : 1);
+    const std::string prefix = path.substr(0, path.rfind('/', slash ? slash - 1 : 0));
+    return {dir, prefix + "/lib/" + path.substr(slash + 1)};
 }
 
 int dosVersionMajor() { return 5; }

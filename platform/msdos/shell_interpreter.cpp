@@ -33,7 +33,7 @@ std::string programText(std::string_view program) {
     program = trimmedStart(program);
     std::string_view word = programWord(program);
     const char* path = std::getenv("PATH");
-    return programForShell(word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDir()) +
+    return programForShell(word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDirs()) +
            cp850ToHostText(program.substr(word.size()));
 }
 

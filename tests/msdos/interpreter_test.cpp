@@ -11,12 +11,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "as_nobody.h"
 #include "env_guard.h"
 #include "fd_redirect.h"
 #include "msdos/cp850.h"
 #include "msdos/program_lookup.h"
+#include "msdos/program_path.h"
 #include "msdos/shell_interpreter.h"
 #include "support/case_name.h"
 #include "temp_tree.h"
@@ -182,16 +184,18 @@ TEST_F(ShellRun, AProgramGivenByAHostPathInAnyCaseIsFoundComponentByComponent) {
     EXPECT_TRUE(out.programFailed);
 }
 
-TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectory) {
+TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectories) {
     TempTree tree;
     auto exec = [&](const std::string& rel) { chmod(tree.touch(rel, "#!/bin/sh\n").c_str(), 0755); };
     exec("a/xmp");
     exec("b/Helper");
     exec("own/gusmod");
     exec("own/xmp");
+    exec("lib/gusmod");
+    exec("lib/Helper2");
     tree.touch("a/plain");  // not executable
     std::string path = tree.path("a").string() + ":" + tree.path("b").string();
-    std::string own = tree.path("own").string();
+    const std::vector<std::string> own{tree.path("own").string(), tree.path("lib").string()};
     struct Case {
         const char* word;
         std::string shell;
@@ -200,9 +204,20 @@ TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectory)
                           Case{"HELPER", msdos::shellQuote(tree.path("b/Helper").string())},
                           Case{"gusmod", msdos::shellQuote(tree.path("own/gusmod").string())},
                           Case{"GUSMOD.EXE", msdos::shellQuote(tree.path("own/gusmod").string())},
+                          Case{"helper2", msdos::shellQuote(tree.path("lib/Helper2").string())},
                           Case{"PLAIN", "PLAIN"}, Case{"nothing", "nothing"}, Case{"./rel/x", "./rel/x"}})
         EXPECT_EQ(msdos::programForShell(c.word, path, own), c.shell) << c.word;
     EXPECT_EQ(msdos::shellQuote("it's"), "'it'\\''s'");
+}
+
+// A package installs the program as <prefix>/bin/<name> and its own players in
+// <prefix>/lib/<name>; this test program stands for it.
+TEST(ProgramLookup, TheOwnDirectoriesAreBesideTheProgramThenItsLibDirectory) {
+    const fs::path exe = fs::read_symlink("/proc/self/exe");
+    const std::vector<std::string> dirs = msdos::hostProgramDirs();
+    ASSERT_EQ(dirs.size(), 2u);
+    EXPECT_EQ(dirs[0], exe.parent_path().string());
+    EXPECT_EQ(dirs[1], (exe.parent_path().parent_path() / "lib" / exe.filename()).string());
 }
 
 TEST_F(ShellRun, CtrlCEndingThePlayerIsReportedAsAnInterruption) {

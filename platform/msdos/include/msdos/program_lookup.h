@@ -2,6 +2,7 @@
 // Which host program the first word of a player's program field runs.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace msdos {
 
@@ -11,9 +12,10 @@ namespace msdos {
 //   component at a time, each as written and else ignoring case; its path, quoted;
 // - a DOS path ("C:\TOOLS\XMP"): its host path, quoted;
 // - otherwise the first executable whose name matches ignoring case, also without a DOS
-//   program extension (".EXE", ".COM", ".BAT"), on PATH and then in ownDir: its path, quoted.
+//   program extension (".EXE", ".COM", ".BAT"), on PATH and then in each of ownDirs in turn:
+//   its path, quoted.
 // A word that names nothing is given back as typed, for the shell to report.
-std::string programForShell(std::string_view word, std::string_view pathList, const std::string& ownDir);
+std::string programForShell(std::string_view word, std::string_view pathList, const std::vector<std::string>& ownDirs);
 
 // A regular file with an execute bit.
 bool isExecutableFile(const std::string& host);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace msdos {
 
@@ -8,9 +9,11 @@ namespace msdos {
 std::string programPath();
 void overrideProgramPath(std::string dosPath);
 
-// The host directory that holds the running program (never overridden): where a player that
-// ships with the program is found.
-std::string hostProgramDir();
+// Where a player that ships with the program is found: beside it, then in <prefix>/lib/<name>
+// for a program <prefix>/bin/<name>, where a package keeps helpers that are no commands of
+// their own (/usr/lib/quorvane for /usr/bin/quorvane). From /proc/self/exe, never overridden;
+// empty when the program's path is unknown.
+std::vector<std::string> hostProgramDirs();
 
 // The DOS version this view answers as (major number): 5.
 int dosVersionMajor();
