@@ -36,6 +36,9 @@ struct ProgramState {
     std::string StartPath;  // where the program was started ("C:\" or "C:\MUSIC"); set once
     std::string LastDir;    // the directory list's path when the file list was last updated
     int RestoreFileIdx = 0;  // file position + 1 to select again after a run; 0 = none
+    // Set when the program was started on a directory named on its command line: the first
+    // ApplyPlayerSet stays in it instead of entering the set's startup directory, and clears it.
+    bool StartInCommandLineDir = false;
 
     // Handed over across a player run.
     int HandSet = 0;      // Player Set position to make current again; 0 = nothing handed over

@@ -107,7 +107,9 @@ PtyOptions InstalledProgram::options(int rows, int cols) const {
     o.rows = rows;
     o.cols = cols;
     const char* path = std::getenv("PATH");
-    o.env = {"PATH=" + bin().string() + ":" + (path ? path : "/usr/bin:/bin")};
+    // A per-user DULVO.CFG of the person running the tests is never read or made.
+    o.env = {"PATH=" + bin().string() + ":" + (path ? path : "/usr/bin:/bin"),
+             "XDG_CONFIG_HOME=" + (dir_ / "config").string()};
     return o;
 }
 

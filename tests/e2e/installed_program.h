@@ -52,7 +52,7 @@ public:
     // A host path as the program names it: "C:" (drive C: is "/"), upper case, backslashes.
     static std::string dosPath(const std::filesystem::path& host);
 
-    // Starts the program from music/ with bin/ first on PATH.
+    // Starts the program from music/ with bin/ first on PATH and XDG_CONFIG_HOME in config/.
     PtyOptions options(int rows = 25, int cols = 80) const;
 
 private:

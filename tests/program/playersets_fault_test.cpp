@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "msdos/env_guard.h"
 #include "support/faulty_host.h"
 #include "playersets_support.h"
 
@@ -85,10 +86,15 @@ TEST(PlayerSetsFaults, AReallyReadOnlyProgramDirectoryEndsTheFirstRun) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores the missing write permission";
     ProgramWorld w;
     const std::string dir = w.hostPath("QV").string();
+    // The per-user place is refused too: it would be made inside the same directory.
+    msdostest::EnvGuard env;
+    env.set("XDG_CONFIG_HOME", dir + "/cfg");
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
     const std::string message = qvtest::fatalMessage([&] { w.start(); });
     chmod(dir.c_str(), 0755);
-    EXPECT_EQ(message, "cannot create " + w.configPath().string() + ": " + reason(EACCES));
+    EXPECT_EQ(message, "DULVO.CFG can be kept neither beside the program (" + dir +
+                           "/DULVO.CFG: the directory is not writable: " + reason(EACCES) + ") nor per user (" + dir +
+                           "/cfg/quorvane/DULVO.CFG: the directory cannot be made: " + reason(EACCES) + ")");
     EXPECT_FALSE(w.configExists());
 }
 

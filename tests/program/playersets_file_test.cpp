@@ -197,6 +197,9 @@ TEST(PlayerSetsFile, TheFileIsFoundBesideTheProgram) {
     };
     for (const auto& c : cases) {
         ProgramWorld w;
+        // The file is kept beside the program only where its directory is there to hold it.
+        const std::string dir = qv::PathPart(c.configName);
+        if (dir.size() > 3) w.mkdir(dir);
         msdos::overrideProgramPath(c.programPath);
         qv::LocateConfigFile();
         EXPECT_EQ(qv::State.ConfigFileName, c.configName) << c.programPath;

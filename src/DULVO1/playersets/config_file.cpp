@@ -1,6 +1,5 @@
-// DULVO.CFG: located beside the program, opened for record-wise access, counted, read into
-// PlayerSets and written one record at a time. Failures of the file itself end the program.
-#include <algorithm>
+// DULVO.CFG: opened for record-wise access, counted, read into PlayerSets and written one record
+// at a time. Failures of the file itself end the program.
 #include <utility>
 
 #include "DULVO1/playersets/config_failure.h"
@@ -65,20 +64,6 @@ void reloadKeepingCurrent() {
 }
 
 }  // namespace
-
-// The program's path comes into a text of 80 blanks, as under DOS. A longer path is refused
-// rather than cut, so a longer text is offered until it fits.
-void LocateConfigFile() {
-    constexpr std::size_t kMostRoom = std::size_t{1} << 16;
-    std::string path;
-    int length = 0;
-    for (std::size_t room = 80; length == 0 && room <= kMostRoom; room *= 2) {
-        path.assign(room, ' ');
-        GetProgramPath(path, length);
-    }
-    const std::string program = path.substr(0, static_cast<std::size_t>(std::max(length, 0)));
-    State.ConfigFileName = PathPart(program) + "DULVO.CFG";
-}
 
 void OpenAndCountRecords() {
     CloseConfigFile();

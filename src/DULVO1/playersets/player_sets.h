@@ -17,7 +17,7 @@ constexpr int kMaxSets = 32767;
 using SetSlots = std::array<std::string, 6>;
 
 std::string PathPart(const std::string& text);
-void LocateConfigFile();   // ConfigFileName from GetProgramPath and PathPart
+void LocateConfigFile();   // ConfigFileName beside the program or per user (config_place.h)
 void OpenConfigFile();     // open, count, first-run default set (fatal error on failure)
 void CloseConfigFile();
 void LoadPlayerSets();

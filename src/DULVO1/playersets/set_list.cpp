@@ -1,6 +1,7 @@
 // The Player Config box cmb1: the sets in name order, the choice of the current set, and putting
 // the current set into effect in the main window.
 #include <algorithm>
+#include <utility>
 
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
@@ -65,6 +66,7 @@ void FillSetList() {
 }
 
 void ApplyPlayerSet() {
+    const bool stayInStartDir = std::exchange(State.StartInCommandLineDir, false);
     const SetSlots slots = SlotsOf(State.PlayerSets[State.CurrentSet - 1]);
     WriteSlots(slots);
     Dulvo1::Label2(0).setCaption("&Files: " + slots[1]);
@@ -72,7 +74,7 @@ void ApplyPlayerSet() {
     if (State.RestoreFileIdx > 0) {
         reselectFile();
         UpdateFileList();
-    } else if (slots[5].empty()) {
+    } else if (slots[5].empty() || stayInStartDir) {
         UpdateFileList();
     } else {
         enterStartupDir(slots[5]);
