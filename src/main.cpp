@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "DULVO1/playersets/config_place.h"
+#include "DULVO1/playersets/player_sets.h"
 #include "forms/Dulvo1.h"
+#include "msdos/command_line_dir.h"
+#include "msdos/dos_view.h"
 #include "msdos/process_end.h"
 #include "msdos/utf8.h"
 #include "program.h"
@@ -22,23 +26,61 @@ const std::string kSmallTerminal = "Quorvane needs a terminal of at least " +
                                    std::to_string(term::kMinimumRows) + ". Please enlarge it.";
 
 constexpr const char* kUsage =
-    "Usage: quorvane [--help | --version]\n"
-    "A text-mode front end for command-line music players: browse, play, queue in the JukeBox.\n"
-    "All settings are the Player Sets in DULVO.CFG beside the program.\n";
+    "Usage: quorvane [DIR]\n"
+    "       quorvane --help | --version\n";
 
-// The two informational options; nullopt means start the program.
+constexpr const char* kHelp =
+    "A text-mode front end for command-line music players: browse, play, queue in the JukeBox.\n"
+    "DIR: start in this directory (a Linux path, or a DOS path such as C:\\HOME\\ANN\\MUSIC),\n"
+    "for this start only, in place of the default Player Set's startup directory.\n"
+    "\n"
+    "Keys: Tab and Shift+Tab go from list to list and button to button; Enter plays the selected\n"
+    "file or opens the highlighted directory; Alt+letter presses the button or goes to the list\n"
+    "of that coloured letter; Alt+Down or F4 opens a drop-down list; Esc cancels a dialog; the\n"
+    "mouse clicks, double-clicks and scrolls. Setup edits the Player Set (press Create first\n"
+    "for a new one); Exit leaves.\n";
+
+// Which DULVO.CFG this start would use, and why: the first question when settings seem lost.
+void PrintHelp() {
+    std::cout << kUsage << kHelp << "\n";
+    const qv::ConfigPlace place = qv::FindConfigPlace();
+    if (place.where == qv::ConfigWhere::Neither) {
+        std::cout << "Player Sets: " << place.failure << "\n";
+    } else {
+        std::cout << "Player Sets: " << place.file << "\n  (" << place.why << ")\n";
+    }
+    std::cout << "See quorvane(1) for the keys, the Player Sets and where DULVO.CFG is kept.\n";
+}
+
+// The window opens on DIR: it becomes the current drive and directory, and the first load
+// keeps it rather than entering the default set's startup directory.
+std::optional<int> StartIn(std::string_view arg) {
+    std::string reason;
+    const auto dir = msdos::commandLineDir(arg, &reason);
+    if (dir && msdos::dos().changeDir(*dir) == 0 && msdos::dos().setCurrentDrive((*dir)[0]) == 0) {
+        qv::State.StartInCommandLineDir = true;
+        return std::nullopt;
+    }
+    std::cerr << "quorvane: cannot start in " << arg << ": " << (dir ? "it cannot be entered" : reason) << "\n";
+    return 2;
+}
+
+// The informational options and DIR; nullopt means start the program. Nothing here touches the
+// terminal.
 std::optional<int> HandleArguments(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
     const std::string_view arg = argv[1];
     if (argc == 2 && arg == "--help") {
-        std::cout << kUsage;
+        PrintHelp();
         return 0;
     }
     if (argc == 2 && arg == "--version") {
         std::cout << "Quorvane v1.40\n";
         return 0;
     }
-    std::cerr << "quorvane: unknown argument '" << arg << "'\n" << kUsage;
+    if (argc == 2 && !arg.starts_with("-")) return StartIn(arg);
+    std::cerr << "quorvane: unknown argument '" << (argc == 2 ? arg : std::string_view(argv[2])) << "'\n"
+              << kUsage;
     return 2;
 }
 

@@ -1,0 +1,137 @@
+// `quorvane DIR`: the window opens on DIR, named as a Linux path (absolute or relative) or a DOS
+// path, in place of the default Player Set's startup directory, for this start only. A DIR that
+// names no directory ends the program with one line and status 2 before the terminal is touched.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "installed_program.h"
+#include "support/case_name.h"
+#include "support/program_world.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using qvtest::InstalledProgram;
+using qvtest::ProgramWorld;
+using qvtest::PtyOptions;
+using qvtest::PtyTerminal;
+
+// music/given holds GIVEN.MOD; the default set "Rec" enters music/start, the set "Set2" music/other.
+struct StartDirProgram {
+    InstalledProgram p;
+    StartDirProgram() {
+        p.touch("given/GIVEN.MOD");
+        p.touch("start/START.MOD");
+        p.touch("other/OTHER.MOD");
+        p.touch("NOTDIR.MOD");
+        p.addRecordingPlayer("rec");
+        p.writeConfig({ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", InstalledProgram::dosPath(p.music() / "start"), 1),
+                       ProgramWorld::playerSet("Set2", "rec", "*.MOD", "", InstalledProgram::dosPath(p.music() / "other"))});
+    }
+    PtyOptions startingIn(const std::string& dir, int cols = 80) const {
+        PtyOptions o = p.options(25, cols);
+        o.argv.push_back(dir);
+        return o;
+    }
+};
+
+struct Given {
+    const char* what;
+    std::function<std::string(const InstalledProgram&)> dir;
+};
+void PrintTo(const Given& g, std::ostream* os) { *os << g.what; }
+
+class StartDirE2E : public ::testing::TestWithParam<Given> {};
+
+TEST_P(StartDirE2E, OpensOnTheDirectoryThenASetChosenEntersItsOwn) {
+    StartDirProgram s;
+    PtyTerminal t(s.startingIn(GetParam().dir(s.p)));
+    ASSERT_TRUE(t.waitFor("GIVEN.MOD", 20s)) << t.screenText();
+    EXPECT_TRUE(t.contains("given")) << "the directory list shows it\n" << t.screenText();
+    EXPECT_FALSE(t.contains("START.MOD")) << t.screenText();
+    // From the file list to the Player Config box, then the next set.
+    t.press(tk::Key::Tab);
+    t.press(tk::Key::Down);
+    ASSERT_TRUE(t.waitFor("OTHER.MOD", 20s)) << t.screenText();
+    t.alt('x');
+    EXPECT_EQ(t.waitExit(20s), 0) << t.screenText();
+    EXPECT_EQ(t.unrestored(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, StartDirE2E,
+    ::testing::Values(Given{"Linux absolute", [](const InstalledProgram& p) { return (p.music() / "given").string(); }},
+                      Given{"Linux relative", [](const InstalledProgram&) { return "./start/../given/"; }},
+                      Given{"DOS", [](const InstalledProgram& p) { return InstalledProgram::dosPath(p.music() / "given"); }},
+                      Given{"DOS in lower case",
+                            [](const InstalledProgram& p) {
+                                std::string dos = InstalledProgram::dosPath(p.music() / "given");
+                                for (char& c : dos) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                                return dos;
+                            }}),
+    qvtest::ByWhat());
+
+TEST(StartDirE2E, WithoutDirTheDefaultSetsStartupDirectoryIsEntered) {
+    StartDirProgram s;
+    PtyTerminal t(s.p.options());
+    ASSERT_TRUE(t.waitFor("START.MOD", 20s)) << t.screenText();
+    t.alt('x');
+    EXPECT_EQ(t.waitExit(20s), 0) << t.screenText();
+}
+
+struct Refused {
+    const char* what;
+    std::function<std::string(const InstalledProgram&)> dir;
+    std::string reason;
+};
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.what; }
+
+class RefusedStartDirE2E : public ::testing::TestWithParam<Refused> {};
+
+// The pseudo-terminal shows stderr: one line, and nothing else was sent to the terminal.
+TEST_P(RefusedStartDirE2E, EndsWithOneLineAndStatusTwoWithoutTouchingTheTerminal) {
+    StartDirProgram s;
+    const std::string dir = GetParam().dir(s.p);
+    PtyTerminal t(s.startingIn(dir, 200));  // the line unbroken
+    EXPECT_EQ(t.waitExit(20s), 2) << t.screenText();
+    const std::string message = "quorvane: cannot start in " + dir + ": " + GetParam().reason;
+    EXPECT_EQ(t.outputBytes(), message.size() + 2) << "the line and CR LF only\n" << t.screenText();
+    EXPECT_EQ(t.line(0), message) << t.screenText();
+    EXPECT_EQ(t.unrestored(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, RefusedStartDirE2E,
+    ::testing::Values(Refused{"missing relative", [](const InstalledProgram&) { return "no-such-dir"; },
+                              "No such file or directory"},
+                      Refused{"missing absolute",
+                              [](const InstalledProgram& p) { return (p.music() / "gone" / "deeper").string(); },
+                              "No such file or directory"},
+                      Refused{"missing DOS",
+                              [](const InstalledProgram& p) { return InstalledProgram::dosPath(p.music() / "GONE"); },
+                              "No such file or directory"},
+                      Refused{"a file", [](const InstalledProgram&) { return "NOTDIR.MOD"; }, "Not a directory"}),
+    qvtest::ByWhat());
+
+TEST(StartDirE2E, HelpShowsDirTheKeysAndTheFileInUse) {
+    InstalledProgram p;
+    PtyOptions o = p.options();
+    o.argv.push_back("--help");
+    o.rows = 40;
+    o.cols = 200;
+    PtyTerminal t(o);
+    EXPECT_EQ(t.waitExit(20s), 0) << t.screenText();
+    for (const std::string& text : {std::string("Usage: quorvane [DIR]"), std::string("DIR: start in this directory"),
+                                   std::string("Enter plays the selected"), std::string("press Create first"),
+                                   "Player Sets: " + p.config().string(),
+                                   std::string("(the program's directory is yours and writable, so it is made there"),
+                                   std::string("See quorvane(1)")})
+        EXPECT_TRUE(t.contains(text)) << text << "\n" << t.screenText();
+    EXPECT_FALSE(std::filesystem::exists(p.config())) << "--help makes nothing";
+}
+
+}  // namespace
