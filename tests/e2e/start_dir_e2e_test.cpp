@@ -50,8 +50,9 @@ class StartDirE2E : public ::testing::TestWithParam<Given> {};
 TEST_P(StartDirE2E, OpensOnTheDirectoryThenASetChosenEntersItsOwn) {
     StartDirProgram s;
     PtyTerminal t(s.startingIn(GetParam().dir(s.p)));
-    ASSERT_TRUE(t.waitFor("GIVEN.MOD", 20s)) << t.screenText();
-    EXPECT_TRUE(t.contains("given")) << "the directory list shows it\n" << t.screenText();
+    // The whole window: its file list, the directory list on DIR, the Player Config box.
+    const auto whole = [&] { return t.contains("GIVEN.MOD") && t.contains("given") && t.contains("Player Config:"); };
+    ASSERT_TRUE(t.waitUntil(whole, 20s)) << t.screenText();
     EXPECT_FALSE(t.contains("START.MOD")) << t.screenText();
     // From the file list to the Player Config box, then the next set.
     t.press(tk::Key::Tab);
