@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 for (char& c : dos) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                                 return dos;
                             }}),
-    qvtest::ByWhat());
+    qvtest::NamedByWhat());
 
 TEST(StartDirE2E, WithoutDirTheDefaultSetsStartupDirectoryIsEntered) {
     StartDirProgram s;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const InstalledProgram& p) { return InstalledProgram::dosPath(p.music() / "GONE"); },
                               "No such file or directory"},
                       Refused{"a file", [](const InstalledProgram&) { return "NOTDIR.MOD"; }, "Not a directory"}),
-    qvtest::ByWhat());
+    qvtest::NamedByWhat());
 
 TEST(StartDirE2E, HelpShowsDirTheKeysAndTheFileInUse) {
     InstalledProgram p;
