@@ -34,7 +34,10 @@ protected:
         timespec times[2] = {{seconds, 0}, {seconds, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, tree.path("MODS").c_str(), times, 0), 0);
     }
-    void age() { setDirTime(std::time(nullptr) - 60); }
+    void age() {
+        agedTo = std::time(nullptr) - 60;
+        setDirTime(agedTo);
+    }
     tk::FileList& files() { return get<tk::FileList>("B", "File1"); }
     tk::DirList& dirs() { return get<tk::DirList>("B", "Dir1"); }
     // Both lists read again, as the main window does when it comes back from a player.
@@ -49,6 +52,7 @@ protected:
     }
 
     msdostest::TempTree tree;
+    std::time_t agedTo = 0;
 };
 
 TEST_F(KeptOrder, AnUnchangedDirectoryGivesItsKeptOrderAgain) {
@@ -57,7 +61,7 @@ TEST_F(KeptOrder, AnUnchangedDirectoryGivesItsKeptOrderAgain) {
     // changed, so the lists show the kept order.
     tree.touch("MODS/able.mod");
     tree.mkdir("MODS/about");
-    age();
+    setDirTime(agedTo);
     EXPECT_EQ(shown(), "alpha.mod song.mod | C:\\MODS\\beta");
 }
 
