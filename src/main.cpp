@@ -61,7 +61,10 @@ std::optional<int> StartIn(std::string_view arg) {
         qv::State.StartInCommandLineDir = true;
         return std::nullopt;
     }
-    std::cerr << "quorvane: cannot start in " << arg << ": " << (dir ? "it cannot be entered" : reason) << "\n";
+    // The name goes out as the screen shows names: a control character in it must not reach the
+    // terminal as a command.
+    std::cerr << "quorvane: cannot start in " << msdos::printableText(arg) << ": "
+              << (dir ? "it cannot be entered" : reason) << "\n";
     return 2;
 }
 
@@ -79,7 +82,7 @@ std::optional<int> HandleArguments(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && !arg.starts_with("-")) return StartIn(arg);
-    std::cerr << "quorvane: unknown argument '" << (argc == 2 ? arg : std::string_view(argv[2])) << "'\n"
+    std::cerr << "quorvane: unknown argument '" << msdos::printableText(argc == 2 ? arg : std::string_view(argv[2])) << "'\n"
               << kUsage;
     return 2;
 }

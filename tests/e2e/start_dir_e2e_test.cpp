@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"a file", [](const InstalledProgram&) { return "NOTDIR.MOD"; }, "Not a directory"}),
     qvtest::NamedByWhat());
 
+// A DIR whose name holds a terminal command (here: set the window title) is named in the message
+// as the screen shows such names, so the command never reaches the terminal.
+TEST(StartDirE2E, AControlCharacterInDirIsShownNotSent) {
+    StartDirProgram s;
+    PtyTerminal t(s.startingIn("no\x1b]0;PWNED\x07", 200));
+    EXPECT_EQ(t.waitExit(20s), 2) << t.screenText();
+    EXPECT_EQ(t.line(0), "quorvane: cannot start in no\u2190]0;PWNED\u2022: No such file or directory")
+        << t.screenText();
+}
+
 TEST(StartDirE2E, HelpShowsDirTheKeysAndTheFileInUse) {
     InstalledProgram p;
     PtyOptions o = p.options();
