@@ -93,15 +93,17 @@ std::size_t getdentsNames(const fs::path& dir) {
     return names.size();
 }
 
+// Each on a fresh view of its own: no cache. The toolkit's clock moves only when a run says.
 struct Browser {
-    explicit Browser(const msdos::DriveTable& table, const std::string& dosDir) : app(backend) {
-        msdos::installDos(std::make_unique<msdos::DosView>(table));  // a fresh view: no cache
-        if (msdos::dos().changeDir(dosDir) != 0) throw std::runtime_error("cannot enter " + dosDir);
+    explicit Browser(const msdos::DriveTable& table, const std::string& dosDir) : view(table) {
+        if (view.changeDir(dosDir) != 0) throw std::runtime_error("cannot enter " + dosDir);
         app.addDescription("Files", "bench", kForm);
     }
     tk::FileList& list() { return app.form("Files").get<tk::FileList>("File1"); }
-    tk::HeadlessBackend backend;
-    tk::Application app;
+    msdos::DosView view;
+    msdos::ManualClock clock;
+    tk::HeadlessBackend backend{clock};
+    tk::Application app{backend, {view, clock}};
 };
 
 // One Down key, dispatched and drawn, in a shown list; the selection is kept mid-list.
@@ -121,7 +123,8 @@ double arrowSeconds(Browser& b, int keys) {
 
 // One key of a typed prefix, dispatched and drawn: the mean over the prefix's keys, typed as
 // quickly as a person types (the toolkit's clock moves 100 ms a key), a pause before each run.
-double typedKeySeconds(Browser& b, msdos::ManualClock& clock, std::string_view prefix) {
+double typedKeySeconds(Browser& b, std::string_view prefix) {
+    msdos::ManualClock& clock = b.clock;
     tk::FileList& l = b.list();
     l.setFocus();
     double total = best(5, [&] {
@@ -157,15 +160,11 @@ int main() {
     double bigArrow = arrowSeconds(bigList, 50);
     Browser smallList(table, "C:\\SMALL");
     double smallArrow = arrowSeconds(smallList, 50);
-    auto owned = std::make_unique<msdos::ManualClock>();
-    msdos::ManualClock& clock = *owned;
-    msdos::installClock(std::move(owned));
     // Found near the end of the list ("SONG99999" is its last name), and found nowhere.
     const std::string found = "song9999", nowhere = "songx";
-    double foundKey = typedKeySeconds(bigList, clock, found);
+    double foundKey = typedKeySeconds(bigList, found);
     std::string foundName = bigList.list().fileName();
-    double nowhereKey = typedKeySeconds(bigList, clock, nowhere);
-    msdos::installClock(nullptr);
+    double nowhereKey = typedKeySeconds(bigList, nowhere);
 
     std::printf("getdents64 floor, %zu names:       %8.2f ms\n", count, floor * 1e3);
     std::printf("window with the file list, %d:  %8.2f ms  ratio %.2f (target 3)\n", listed, load * 1e3,

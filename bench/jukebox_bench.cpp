@@ -16,6 +16,7 @@
 
 #include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
+#include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/program_path.h"
 #include "program.h"
@@ -42,7 +43,7 @@ public:
             throw std::runtime_error("cannot make C:\\MODS current");
         msdos::overrideProgramPath("C:\\QV\\QUORVANE.EXE");
         qv::State = {};
-        app_ = std::make_unique<tk::Application>(backend_);
+        app_ = std::make_unique<tk::Application>(backend_, tk::Services{msdos::dos(), clock_});
         qv::installProgram(*app_);
         app_->show("Dulvo1");
     }
@@ -72,7 +73,8 @@ private:
         return name;
     }
     fs::path root_;
-    tk::HeadlessBackend backend_;
+    msdos::SystemClock clock_;
+    tk::HeadlessBackend backend_{clock_};
     std::unique_ptr<tk::Application> app_;
 };
 

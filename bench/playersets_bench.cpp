@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/program_path.h"
 #include "program.h"
@@ -46,7 +47,8 @@ std::vector<qv::PlayerSet> makeSets(const std::string& order) {
 // The program in process, its DULVO.CFG holding the sets, on a temporary drive C:.
 struct Program {
     fs::path root;
-    tk::HeadlessBackend backend;
+    msdos::SystemClock clock;
+    tk::HeadlessBackend backend{clock};
     std::unique_ptr<tk::Application> app;
 
     explicit Program(const std::vector<qv::PlayerSet>& sets) {
@@ -62,7 +64,7 @@ struct Program {
         msdos::installDos(std::make_unique<msdos::DosView>(drives));
         msdos::overrideProgramPath("C:\\QV\\QUORVANE.EXE");
         qv::State = {};
-        app = std::make_unique<tk::Application>(backend);
+        app = std::make_unique<tk::Application>(backend, tk::Services{msdos::dos(), clock});
         qv::installProgram(*app);
         app->show("Dulvo1");
     }

@@ -10,6 +10,7 @@
 #include "DULVO1/playersets/config_place.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "forms/Dulvo1.h"
+#include "msdos/clock.h"
 #include "msdos/command_line_dir.h"
 #include "msdos/dos_view.h"
 #include "msdos/process_end.h"
@@ -96,7 +97,8 @@ int Fail(std::unique_ptr<term::NcursesBackend>& backend, const char* message) {
 
 int RunProgram(std::unique_ptr<term::NcursesBackend>& backend) {
     try {
-        tk::Application app(*backend);
+        msdos::SystemClock clock;
+        tk::Application app(*backend, tk::Services{msdos::dos(), clock});
         qv::installProgram(app);
         qv::Dulvo1::show();
         app.run();

@@ -179,6 +179,8 @@ DosView::DosView(DriveTable drives) : s_(std::make_unique<State>()) {
 }
 
 DosView::~DosView() = default;
+DosView::DosView(DosView&&) noexcept = default;
+DosView& DosView::operator=(DosView&&) noexcept = default;
 
 const DriveTable& DosView::drives() const { return s_->drives; }
 
@@ -400,6 +402,10 @@ DosView& dos() {
     return *view;
 }
 
-void installDos(std::unique_ptr<DosView> view) { installedView() = std::move(view); }
+void installDos(std::unique_ptr<DosView> view) {
+    auto& installed = installedView();
+    if (installed) *installed = std::move(*view);
+    else installed = std::move(view);
+}
 
 }  // namespace msdos

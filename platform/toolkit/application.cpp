@@ -46,8 +46,8 @@ struct HandlerScope {
 bool isRepaintKey(const KeyEvent& k) { return k.key == Key::Char && k.ctrl && k.ch == 12; }
 }  // namespace
 
-Application::Application(Backend& backend)
-    : impl_(std::make_unique<Impl>(*this)), backend_(backend) {}
+Application::Application(Backend& backend, Services services)
+    : impl_(std::make_unique<Impl>(*this)), backend_(backend), services_(services) {}
 
 Application::~Application() = default;
 

@@ -19,8 +19,7 @@ bool isDriveText(std::string_view s) {
 }
 
 // The path as the host shows it, when it is an existing directory that can be listed and entered.
-std::optional<std::string> canonicalDir(std::string_view dosPath) {
-    msdos::DosView& dos = msdos::dos();
+std::optional<std::string> canonicalDir(const msdos::DosView& dos, std::string_view dosPath) {
     std::string full = isDriveText(dosPath) ? dos.currentDir(dosPath[0]) : dos.fullPath(dosPath);
     if (!dos.canEnter(full)) return std::nullopt;
     auto r = dos.resolve(full);
@@ -33,16 +32,16 @@ std::string lastPart(const std::string& fullPath) {
 }
 
 // The directory itself or, when another program removed it, its nearest ancestor that is there.
-std::optional<std::string> nearestDir(std::string_view dosPath) {
-    msdos::DosPathParts p = msdos::splitFullPath(msdos::dos().fullPath(dosPath));
+std::optional<std::string> nearestDir(const msdos::DosView& dos, std::string_view dosPath) {
+    msdos::DosPathParts p = msdos::splitFullPath(dos.fullPath(dosPath));
     for (;; p.parts.pop_back()) {
-        if (auto dir = canonicalDir(msdos::joinFullPath(p.drive, p.parts))) return dir;
+        if (auto dir = canonicalDir(dos, msdos::joinFullPath(p.drive, p.parts))) return dir;
         if (p.parts.empty()) return std::nullopt;
     }
 }
 
-ListItems subdirectoriesOf(const std::string& path) {
-    msdos::OrderedNames names = msdos::dos().subdirectories(path);
+ListItems subdirectoriesOf(const msdos::DosView& dos, const std::string& path) {
+    msdos::OrderedNames names = dos.subdirectories(path);
     if (!names.order) return {};
     return ListItems(std::make_shared<ListedNames>(std::move(names.names)), std::move(names.order));
 }
@@ -51,9 +50,9 @@ ListItems subdirectoriesOf(const std::string& path) {
 
 DirList::DirList(Window& w, std::string name, int index)
     : ListControl(w, Kind::DirList, std::move(name), index) {
-    msdos::DosView& dos = msdos::dos();
+    const msdos::DosView& dos = app().dosView();
     std::string here = dos.currentDir(dos.currentDrive());
-    open(nearestDir(here).value_or(here));
+    open(nearestDir(dos, here).value_or(here));
 }
 
 void DirList::open(const std::string& canonical) {
@@ -68,12 +67,12 @@ void DirList::open(const std::string& canonical) {
     }
     listIndex_ = -1;
     topIndex_ = 0;
-    replaceItems(subdirectoriesOf(path_));
+    replaceItems(subdirectoriesOf(app().dosView(), path_));
     scrollIntoView(visibleRows());
 }
 
 bool DirList::setPath(std::string_view dosPath) {
-    std::optional<std::string> target = canonicalDir(dosPath);
+    std::optional<std::string> target = canonicalDir(app().dosView(), dosPath);
     if (!target) {
         leaveIfGone();
         return false;
@@ -85,14 +84,15 @@ bool DirList::setPath(std::string_view dosPath) {
 }
 
 void DirList::leaveIfGone() {
-    if (msdos::dos().canEnter(path_)) return;
-    std::optional<std::string> there = nearestDir(path_);
+    const msdos::DosView& dos = app().dosView();
+    if (dos.canEnter(path_)) return;
+    std::optional<std::string> there = nearestDir(dos, path_);
     if (!there) return;
     open(*there);
     raiseChange();
 }
 
-void DirList::refresh() { replaceItems(subdirectoriesOf(path_)); }
+void DirList::refresh() { replaceItems(subdirectoriesOf(app().dosView(), path_)); }
 
 std::string DirList::item(int i) const {
     if (i < 0) return i >= -leadRows() ? ancestors_[leadRows() + i] : std::string();

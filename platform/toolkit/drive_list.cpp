@@ -2,13 +2,14 @@
 
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
+#include "toolkit/application.h"
 #include "toolkit/letter_case.h"
 
 namespace tk {
 
 DriveList::DriveList(Window& w, std::string name, int index)
     : ComboBox(w, Kind::DriveList, std::move(name), index) {
-    const msdos::DosView& dos = msdos::dos();
+    const msdos::DosView& dos = app().dosView();
     int current = 0;
     for (char letter : dos.drives().letters()) {
         if (letter == dos.currentDrive()) current = listCount();
@@ -17,9 +18,9 @@ DriveList::DriveList(Window& w, std::string name, int index)
     if (listCount() > 0) listIndex_ = current;
 }
 
-std::string DriveList::driveText(char letter) {
+std::string DriveList::driveText(char letter) const {
     char upper = static_cast<char>(upperLetter(static_cast<std::uint8_t>(letter)));
-    const std::string& root = msdos::dos().drives().hostRoot(upper);
+    const std::string& root = app().dosView().drives().hostRoot(upper);
     std::string shown = msdos::utf8ToCp850(root).value_or(root);
     char lower = static_cast<char>(upper - 'A' + 'a');
     return std::string(1, lower) + ": [" + shown + "]";

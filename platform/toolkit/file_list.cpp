@@ -4,6 +4,7 @@
 #include "msdos/dos_view.h"
 #include "msdos/name_order.h"
 #include "msdos/wildcard.h"
+#include "toolkit/application.h"
 #include "toolkit/listed_names.h"
 
 namespace tk {
@@ -16,7 +17,7 @@ bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) 
 
 FileList::FileList(Window& w, std::string name, int index)
     : ListControl(w, Kind::FileList, std::move(name), index) {
-    msdos::DosView& dos = msdos::dos();
+    msdos::DosView& dos = app().dosView();
     std::string here = dos.currentDir(dos.currentDrive());
     auto r = dos.resolve(here);
     path_ = r ? r->dosPath : here;
@@ -24,9 +25,10 @@ FileList::FileList(Window& w, std::string name, int index)
 }
 
 void FileList::setPath(std::string_view dosPath) {
-    std::string full = msdos::dos().fullPath(dosPath);
+    const msdos::DosView& dos = app().dosView();
+    std::string full = dos.fullPath(dosPath);
     if (samePath(full, path_)) return;
-    auto r = msdos::dos().resolve(full);
+    auto r = dos.resolve(full);
     path_ = r && r->exists ? r->dosPath : full;
     markStale();
 }
@@ -73,7 +75,7 @@ ListItems FileList::freshItems() const {
     };
     const std::string key = std::string("files ") + (showHidden ? 'H' : '-') + (showSystem ? 'S' : '-') + pattern_;
     ListItems items;
-    msdos::dos().read(path_, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
+    app().dosView().read(path_, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
         hostDir_ = entries.hostDir();
         msdos::DirNames names = entries.names();
         msdos::EntryOrder order = entries.order(key, [&] {

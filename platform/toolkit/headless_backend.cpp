@@ -16,7 +16,7 @@ std::optional<InputEvent> HeadlessBackend::nextEvent(std::chrono::milliseconds t
     if (events.empty() && onIdle) onIdle();
     if (events.empty()) {
         if (timeout.count() < 0) throw InputExhausted();
-        msdos::clock().sleep(timeout);
+        clock_.sleep(timeout);
         return std::nullopt;
     }
     InputEvent e = events.front();

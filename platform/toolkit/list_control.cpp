@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
 #include "toolkit/letter_case.h"
 #include "msdos/clock.h"
@@ -124,7 +125,7 @@ bool ListControl::navigate(const KeyEvent& k, int rows) {
 // item from the top that starts with the prefix typed so far, or, for one character pressed
 // again, to the next one that starts with it. The toolkit's clock times the pauses.
 bool ListControl::findTyped(std::optional<std::uint8_t> ch) {
-    std::chrono::milliseconds now = msdos::clock().now();
+    std::chrono::milliseconds now = app().clock().now();
     if (!ch) {
         std::optional<std::string_view> left = typeAhead_.backspace(now);
         if (!left) return false;

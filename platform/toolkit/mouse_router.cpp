@@ -50,7 +50,7 @@ bool MouseRouter::closeDropDown(const MouseEvent& m) {
 }
 
 bool MouseRouter::isDoubleClick(const Control& c, int row) {
-    std::chrono::milliseconds now = msdos::clock().now();
+    std::chrono::milliseconds now = app_.clock().now();
     ControlId id = ControlId::of(c);
     bool dbl = id == last_ && row == lastRow_ && !lastWasDouble_ && now - lastTime_ <= app_.doubleClickTime;
     last_ = std::move(id);
@@ -65,7 +65,7 @@ void MouseRouter::press(Control& c, const MouseEvent& m, bool doubleClick) {
     c.handleMouse(m, doubleClick);
     if (!app_.isLive(w) || !c.holdsMouse()) return;
     held_ = ControlId::of(c);
-    nextRepeat_ = msdos::clock().now() + kFirstRepeat;
+    nextRepeat_ = app_.clock().now() + kFirstRepeat;
 }
 
 Control* MouseRouter::holder() const {
@@ -102,13 +102,13 @@ bool MouseRouter::routeHeld(const MouseEvent& m) {
 std::optional<std::chrono::milliseconds> MouseRouter::untilRepeat() const {
     Control* c = holder();
     if (!c || !c->holdRepeats()) return std::nullopt;
-    return std::max(std::chrono::milliseconds(0), nextRepeat_ - msdos::clock().now());
+    return std::max(std::chrono::milliseconds(0), nextRepeat_ - app_.clock().now());
 }
 
 bool MouseRouter::repeatIfDue() {
     std::optional<std::chrono::milliseconds> wait = untilRepeat();
     if (!wait || wait->count() > 0) return false;
-    nextRepeat_ = msdos::clock().now() + kRepeat;
+    nextRepeat_ = app_.clock().now() + kRepeat;
     holder()->mouseHeld();
     return true;
 }

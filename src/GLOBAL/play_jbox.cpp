@@ -35,7 +35,7 @@ bool PlayQueueOnce(int count, const std::string& program, const std::string& swi
     for (int i = 0; i < count; ++i) {
         const JBoxEntry& entry = State.JBoxSaved.at(static_cast<std::size_t>(i));
         if (!PlaySong(entry, program, switches, failure)) return false;
-        RetraceDelay(500);
+        RetraceDelay(app().clock(), 500);
         if (console.pollKey()) return false;
     }
     return true;
@@ -44,7 +44,7 @@ bool PlayQueueOnce(int count, const std::string& program, const std::string& swi
 void ShowOpeningMessage(tk::Backend& console) {
     console.clearConsole();
     console.printLine("Hit any key between songs to abort JukeBox");
-    RetraceDelay(1300);
+    RetraceDelay(app().clock(), 1300);
     console.clearConsole();
 }
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "msdos/clock.h"
 #include "msdos/file_ops.h"
 #include "msdos/program_path.h"
 
@@ -70,9 +69,9 @@ void GetProgramPath(std::string& dest, int& length) {
     length = static_cast<int>(path.size());
 }
 
-void RetraceDelay(int count) {
+void RetraceDelay(msdos::Clock& clock, int count) {
     if (count <= 0) return;
-    msdos::clock().sleep(kRetraceBlock * (count + 1));
+    clock.sleep(kRetraceBlock * (count + 1));
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "msdos/clock.h"
 #include "msdos/host_file.h"
 
 namespace qv {
@@ -30,8 +31,8 @@ int TestDrive(std::string_view driveText);
 // refused (length 0, dest unchanged), since a cut path would name another directory.
 void GetProgramPath(std::string& dest, int& length);
 
-// Waits (count + 1) blocks of 25 display scan lines (about 0.9 ms a block), sleeping on
-// msdos::clock(); 0 (or less) returns at once.
-void RetraceDelay(int count);
+// Waits (count + 1) blocks of 25 display scan lines (about 0.9 ms a block), sleeping on the
+// clock; 0 (or less) returns at once.
+void RetraceDelay(msdos::Clock& clock, int count);
 
 }  // namespace qv

@@ -16,18 +16,12 @@ TEST(ManualClock, MovesOnlyBySleepAndAdvanceAndCountsSleeps) {
     EXPECT_EQ(c.slept(), 2000us);
 }
 
-TEST(Clock, AnInstalledClockServesUntilItIsRemoved) {
-    auto manual = std::make_unique<msdos::ManualClock>();
-    auto* m = manual.get();
-    msdos::installClock(std::move(manual));
-    msdos::clock().sleep(3s);
-    EXPECT_EQ(&msdos::clock(), m);
-    EXPECT_EQ(m->slept(), 3s);
-    msdos::installClock(nullptr);
-    EXPECT_NE(dynamic_cast<msdos::ManualClock*>(&msdos::clock()), m);
-    auto before = msdos::clock().now();
-    msdos::clock().sleep(2ms);
-    EXPECT_GE(msdos::clock().now() - before, 2ms);
+TEST(SystemClock, SleepsForTheTimeAskedOnTheHostsClock) {
+    msdos::SystemClock c;
+    auto before = c.now();
+    c.sleep(2ms);
+    EXPECT_GE(c.now() - before, 2ms);
+    EXPECT_GE(c.now(), before);
 }
 
 }  // namespace

@@ -269,18 +269,7 @@ TEST(ProgramPathLimit, APathLongerThanTheDestinationIsRefusedNotCut) {
     EXPECT_EQ(small, "     ");
 }
 
-class RetraceDelayTest : public testing::Test {
-protected:
-    RetraceDelayTest() {
-        auto c = std::make_unique<msdos::ManualClock>();
-        clock = c.get();
-        msdos::installClock(std::move(c));
-    }
-    ~RetraceDelayTest() override { msdos::installClock(nullptr); }
-    msdos::ManualClock* clock;
-};
-
-TEST_F(RetraceDelayTest, SleepsCountPlusOneBlocksOnTheReplaceableClock) {
+TEST(RetraceDelay, SleepsCountPlusOneBlocksOnTheClockItIsGiven) {
     using std::chrono::microseconds;
     struct Case {
         int count;
@@ -288,9 +277,9 @@ TEST_F(RetraceDelayTest, SleepsCountPlusOneBlocksOnTheReplaceableClock) {
     };
     for (auto c : {Case{0, microseconds(0)}, Case{-5, microseconds(0)}, Case{1, microseconds(1800)},
                    Case{500, microseconds(501 * 900)}, Case{1300, microseconds(1301 * 900)}}) {
-        auto before = clock->slept();
-        qv::RetraceDelay(c.count);
-        EXPECT_EQ(clock->slept() - before, c.slept) << c.count;
+        msdos::ManualClock clock;
+        qv::RetraceDelay(clock, c.count);
+        EXPECT_EQ(clock.slept(), c.slept) << c.count;
     }
 }
 

@@ -11,6 +11,8 @@
 #include "ERR_1/err_1.h"
 #include "app.h"
 #include "forms/forms.h"
+#include "msdos/clock.h"
+#include "msdos/dos_view.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
 
@@ -54,8 +56,10 @@ protected:
         return app.screen().rowText(row).substr(col, n);
     }
 
-    tk::HeadlessBackend backend;
-    tk::Application app{backend};
+    msdos::DosView dos{msdos::DriveTable::shipped()};
+    msdos::ManualClock clock;
+    tk::HeadlessBackend backend{clock};
+    tk::Application app{backend, {dos, clock}};
 };
 
 std::string trimmed(const std::string& s) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "msdos/clock.h"
+#include "msdos/dos_view.h"
 #include "toolkit/application.h"
 #include "toolkit/check_box.h"
 #include "toolkit/command_button.h"
@@ -32,8 +34,10 @@ protected:
                                         std::to_string(index) + ") is missing");
         return *c;
     }
-    tk::HeadlessBackend backend;
-    tk::Application app{backend};
+    msdos::DosView dos{msdos::DriveTable::shipped()};
+    msdos::ManualClock clock;
+    tk::HeadlessBackend backend{clock};
+    tk::Application app{backend, {dos, clock}};
 };
 
 std::string where(const char* form, const char* name, int index) {

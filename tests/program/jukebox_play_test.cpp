@@ -54,7 +54,7 @@ protected:
     // How long RetraceDelay(count) sleeps on the manual clock.
     microseconds delayOf(int count) {
         const microseconds before = w.clock().slept();
-        qv::RetraceDelay(count);
+        qv::RetraceDelay(w.clock(), count);
         return w.clock().slept() - before;
     }
 

@@ -106,10 +106,10 @@ TEST(PlayerSetsWindow, AStartupDirectoryOnAnotherDriveChangesTheDriveFirst) {
     w.cd("A:\\");
     makeMusic(w, {set("Floppy", "*.MOD", "", 1), set("Mods", "*.MOD", "C:\\MODS")});
     w.start();
-    ASSERT_EQ(w.drive1().drive(), tk::DriveList::driveText('A'));
+    ASSERT_EQ(w.drive1().drive(), w.drive1().driveText('A'));
     ASSERT_EQ(w.file1().fileName(), "FLOPPY.MOD");
     keyInBox(w, tk::Key::Down);
-    EXPECT_EQ(w.drive1().drive(), tk::DriveList::driveText('C'));
+    EXPECT_EQ(w.drive1().drive(), w.drive1().driveText('C'));
     EXPECT_EQ(w.dir2().path(), "C:\\MODS");
     EXPECT_EQ(w.file1().fileName(), "A.MOD");
     EXPECT_EQ(msdos::dos().currentDrive(), 'C');
@@ -142,7 +142,7 @@ TEST_P(UnreachableStartupDir, LeavesTheWindowWhereItIsWithoutAMessage) {
     EXPECT_FALSE(w.command1(0).enabled());
     EXPECT_FALSE(w.loaded("Err_1"));
     EXPECT_EQ(w.bells(), 0);
-    EXPECT_EQ(w.drive1().drive(), tk::DriveList::driveText(GetParam().shownAfter[0]));
+    EXPECT_EQ(w.drive1().drive(), w.drive1().driveText(GetParam().shownAfter[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(

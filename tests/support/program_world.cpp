@@ -60,10 +60,7 @@ ProgramWorld::ProgramWorld(const fs::path& tree) : oldCwd_(fs::current_path()), 
     auto interpreter = std::make_unique<msdos::RecordingInterpreter>();
     interpreter_ = interpreter.get();
     msdos::installInterpreter(std::move(interpreter));
-    auto clock = std::make_unique<msdos::ManualClock>();
-    clock_ = clock.get();
-    msdos::installClock(std::move(clock));
-    app_ = std::make_unique<tk::Application>(backend_);
+    app_ = std::make_unique<tk::Application>(backend_, tk::Services{msdos::dos(), clock_});
     qv::installProgram(*app_);
 }
 
@@ -74,7 +71,6 @@ ProgramWorld::~ProgramWorld() {
     qv::State = {};
     app_.reset();
     msdos::installInterpreter(nullptr);
-    msdos::installClock(nullptr);
     std::error_code ec;
     fs::current_path(oldCwd_, ec);
     msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));

@@ -82,7 +82,7 @@ public:
     tk::Application& app() { return *app_; }
     tk::HeadlessBackend& backend() { return backend_; }
     msdos::RecordingInterpreter& interpreter() { return *interpreter_; }
-    msdos::ManualClock& clock() { return *clock_; }
+    msdos::ManualClock& clock() { return clock_; }
 
     // Input.
     void press(tk::Key k, bool alt = false, bool shift = false);
@@ -127,8 +127,8 @@ private:
     msdos::DriveTable table_;
     std::string cwd_ = "C:\\";
     msdos::RecordingInterpreter* interpreter_ = nullptr;
-    msdos::ManualClock* clock_ = nullptr;
-    tk::HeadlessBackend backend_;
+    msdos::ManualClock clock_;
+    tk::HeadlessBackend backend_{clock_};
     std::unique_ptr<tk::Application> app_;
     bool exhaustedInModal_ = false;
     std::optional<int> endStatus_;

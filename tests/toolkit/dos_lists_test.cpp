@@ -26,7 +26,7 @@ protected:
         mkfifo(tree.path("MODS/pipe.mod").c_str(), 0644);  // not a regular file: a system file
         msdos::DriveTable table = tree.table();
         table.map('D', tree.path("d").string());
-        msdos::DosView& dos = tree.installView(table);
+        msdos::DosView& dos = useDrives(table);
         ASSERT_EQ(dos.changeDir("D:\\SUB"), 0);
         ASSERT_EQ(dos.changeDir("C:\\MODS"), 0);
         ASSERT_EQ(dos.setCurrentDrive('C'), 0);
@@ -127,7 +127,7 @@ TEST_F(DosLists, ADirectoryThatCannotBeEnteredOrReadIsRefused) {
 // takes the list to the nearest ancestor that is there, and so does a fresh list.
 TEST_F(DosLists, AListWhoseDirectoryIsGoneGoesToTheNearestAncestorThatIsThere) {
     ASSERT_TRUE(dir().setPath("C:\\MODS\\Alpha\\deep"));
-    ASSERT_EQ(msdos::dos().changeDir("C:\\MODS\\Alpha\\deep"), 0);
+    ASSERT_EQ(dosView.changeDir("C:\\MODS\\Alpha\\deep"), 0);
     log.clear();
     std::filesystem::remove_all(tree.path("MODS/Alpha"));
     EXPECT_FALSE(dir().setPath("C:\\MODS\\Alpha\\deep"));
@@ -143,7 +143,7 @@ TEST_F(DosLists, AListWhoseDirectoryIsGoneGoesToTheNearestAncestorThatIsThere) {
 
 TEST_F(DosLists, DriveTextOpensThatDrivesCurrentDirectory) {
     tk::DirList& d = dir();
-    EXPECT_TRUE(d.setPath(tk::DriveList::driveText('d')));
+    EXPECT_TRUE(d.setPath(drives().driveText('d')));
     EXPECT_EQ(d.path(), "D:\\SUB");
     EXPECT_EQ(d.item(-2), "D:\\");
     EXPECT_TRUE(d.setPath("c: [whatever]"));
@@ -272,7 +272,7 @@ TEST_F(DosLists, DriveListTakesADriveTextOrAPathAndRaisesChangeWhenItDiffers) {
     EXPECT_EQ(d.drive(), "d: [" + tree.path("d").string() + "]");
     d.setDrive("q: [nowhere]");  // not mapped: ignored
     EXPECT_EQ(d.drive().substr(0, 2), "d:");
-    d.setDrive(tk::DriveList::driveText('C'));
+    d.setDrive(d.driveText('C'));
     EXPECT_EQ(log, std::vector<std::string>({"Drive1 change", "Drive1 change"}));
 }
 

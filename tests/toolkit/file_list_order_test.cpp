@@ -53,7 +53,7 @@ TEST_P(FileListOrder, ShowsTheNamesInUpperCaseOrderThenByTheirBytes) {
     msdostest::TempTree tree;
     tree.mkdir(GetParam().dir);
     for (const std::string& f : GetParam().hostFiles) tree.touch(std::string(GetParam().dir) + "/" + f);
-    ASSERT_EQ(tree.installView(tree.table()).changeDir(std::string("C:\\") + GetParam().dir), 0);
+    ASSERT_EQ(useDrives(tree.table()).changeDir(std::string("C:\\") + GetParam().dir), 0);
     addForm("F", formHeader("F") + control("File1", "file", 0, 0, 10, 30, 0));
     EXPECT_EQ(shownNames(get<tk::FileList>("F", "File1")), GetParam().shown);
 }
@@ -91,7 +91,7 @@ protected:
             names.insert(name);
         }
         for (const std::string& n : names) tree.touch("MANY/" + msdos::cp850ToHostText(n));
-        EXPECT_EQ(tree.installView(tree.table()).changeDir("C:\\MANY"), 0);
+        EXPECT_EQ(useDrives(tree.table()).changeDir("C:\\MANY"), 0);
         addForm("F", formHeader("F") + control("File1", "file", 0, 0, 10, 30, 0));
         return shownForms({names.begin(), names.end()});
     }
@@ -116,7 +116,7 @@ TEST_F(FileListRandomOrder, ANameTypedFindsTheFirstNameFromTheTopThatStartsWithI
         const std::string& name = shown[random() % shown.size()];
         std::string prefix = name.substr(0, 2 + random() % (name.size() - 1));
         for (char& c : prefix) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        clock->advance(std::chrono::seconds(2));
+        clock.advance(std::chrono::seconds(2));
         typeKeys(prefix);
         auto first = std::find_if(shown.begin(), shown.end(), [&](const std::string& s) {
             return msdos::equalIgnoringCase(s.substr(0, prefix.size()), prefix);

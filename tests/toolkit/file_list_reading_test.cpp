@@ -18,7 +18,7 @@ protected:
         tree.mkdir("MODS");
         tree.mkdir("OTHER");
         for (const char* f : {"MODS/song.mod", "MODS/tune.s3m", "OTHER/keep.mod", "OTHER/note.txt"}) tree.touch(f);
-        msdos::DosView& dos = tree.installView(tree.table());
+        msdos::DosView& dos = useDrives(tree.table());
         ASSERT_EQ(dos.changeDir("C:\\MODS"), 0);
         addForm("F", formHeader("F") + control("File1", "file", 2, 3, 10, 20, 0));
         record("F", {"File1"}, {tk::Event::Click, tk::Event::DblClick});

@@ -1,8 +1,6 @@
 // The headless backend: the script, the idle hook, running out of input, and the console.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "msdos/clock.h"
 #include "toolkit/headless_backend.h"
 
@@ -12,7 +10,8 @@ namespace {
 using std::chrono::milliseconds;
 
 TEST(HeadlessBackend, ScriptComesOutInOrderThenRunsOut) {
-    tk::HeadlessBackend b;
+    msdos::ManualClock clock;
+    tk::HeadlessBackend b{clock};
     b.type("ab");
     b.alt('x');
     b.click(3, 4);
@@ -29,7 +28,8 @@ TEST(HeadlessBackend, ScriptComesOutInOrderThenRunsOut) {
 }
 
 TEST(HeadlessBackend, IdleHookMayAddInput) {
-    tk::HeadlessBackend b;
+    msdos::ManualClock clock;
+    tk::HeadlessBackend b{clock};
     int calls = 0;
     b.onIdle = [&] {
         if (++calls == 1) b.key(tk::Key::Esc);
@@ -43,20 +43,18 @@ TEST(HeadlessBackend, IdleHookMayAddInput) {
 
 // A timed wait with nothing scripted lets the program's clock run for the wait.
 TEST(HeadlessBackend, AnIdleWaitPassesOnTheClock) {
-    auto owned = std::make_unique<msdos::ManualClock>();
-    msdos::ManualClock& clock = *owned;
-    msdos::installClock(std::move(owned));
-    tk::HeadlessBackend b;
+    msdos::ManualClock clock;
+    tk::HeadlessBackend b{clock};
     EXPECT_FALSE(b.nextEvent(milliseconds(400)));
     EXPECT_EQ(clock.now(), milliseconds(400));
     b.key(tk::Key::Esc);
     EXPECT_TRUE(b.nextEvent(milliseconds(400)));
     EXPECT_EQ(clock.now(), milliseconds(400)) << "no wait when input is there";
-    msdos::installClock(nullptr);
 }
 
 TEST(HeadlessBackend, ConsoleOutsideTheWindows) {
-    tk::HeadlessBackend b;
+    msdos::ManualClock clock;
+    tk::HeadlessBackend b{clock};
     b.consoleKeys.push_back(tk::KeyEvent{tk::Key::Char, 'q'});
     b.clearConsole();
     b.printLine("Type EXIT");

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         tree.mkdir("MODS/beta");
         for (const char* f : {"MODS/song.mod", "MODS/alpha.mod"}) tree.touch(f);
-        msdos::DosView& dos = tree.installView(tree.table());
+        msdos::DosView& dos = useDrives(tree.table());
         ASSERT_EQ(dos.changeDir("C:\\MODS"), 0);
         addForm("B", formHeader("B") + control("Dir1", "dir", 0, 40, 8, 30, 0) +
                          control("File1", "file", 0, 0, 15, 30, 1));

@@ -66,7 +66,7 @@ TEST_F(Lists, ClickSelectsAndASecondClickInTimeDoubleClicks) {
     clickControl(l, 2);
     EXPECT_EQ(l.listIndex(), 2);
     EXPECT_TRUE(focusIs("lstA"));
-    clock->advance(std::chrono::milliseconds(100));
+    clock.advance(std::chrono::milliseconds(100));
     clickControl(l, 2);
     EXPECT_EQ(log, std::vector<std::string>({"lstA click", "lstA click", "lstA dblclick"}));
     log.clear();
@@ -77,7 +77,7 @@ TEST_F(Lists, ClickSelectsAndASecondClickInTimeDoubleClicks) {
 TEST_F(Lists, SlowSecondClickOrAnotherItemIsNoDoubleClick) {
     tk::ListBox& l = list();
     clickControl(l, 1);
-    clock->advance(app.doubleClickTime + std::chrono::milliseconds(1));
+    clock.advance(app.doubleClickTime + std::chrono::milliseconds(1));
     clickControl(l, 1);
     clickControl(l, 2);
     EXPECT_EQ(log, std::vector<std::string>({"lstA click", "lstA click", "lstA click"}));

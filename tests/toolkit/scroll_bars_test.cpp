@@ -45,7 +45,7 @@ protected:
     }
     // The time passes while the button stays down.
     void hold(std::chrono::milliseconds d) {
-        clock->advance(d);
+        clock.advance(d);
         app.dispatchOne(std::chrono::milliseconds(0));
     }
     std::uint8_t barCell(int row) { return screen().at(row, kBar).ch; }

@@ -1,6 +1,7 @@
 #pragma once
 // A toolkit on the headless backend with small window descriptions written in the tests, a
-// manual clock (double-clicks) and an event log filled by recording handlers.
+// manual clock (double-clicks), a DOS view of its own (the shipped drives until a test gives
+// others) and an event log filled by recording handlers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "msdos/clock.h"
 #include "msdos/cp850.h"
+#include "msdos/dos_view.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/window.h"
@@ -18,12 +20,12 @@ namespace tktest {
 
 class ToolkitTest : public ::testing::Test {
 protected:
-    ToolkitTest() : app(backend) {
-        auto c = std::make_unique<msdos::ManualClock>();
-        clock = c.get();
-        msdos::installClock(std::move(c));
+    // The lists made from now on show these drives, with the process's working directory
+    // current where a drive holds it.
+    msdos::DosView& useDrives(msdos::DriveTable table) {
+        dosView = msdos::DosView(std::move(table));
+        return dosView;
     }
-    ~ToolkitTest() override { msdos::installClock(nullptr); }
 
     // A form from its TOML; its source is named "<name>.toml".
     void addForm(const std::string& name, const std::string& toml) {
@@ -103,9 +105,10 @@ protected:
         return f ? f->name() + (f->index() < 0 ? "" : "(" + std::to_string(f->index()) + ")") : "none";
     }
 
-    tk::HeadlessBackend backend;
-    tk::Application app;
-    msdos::ManualClock* clock = nullptr;
+    msdos::ManualClock clock;
+    msdos::DosView dosView{msdos::DriveTable::shipped()};
+    tk::HeadlessBackend backend{clock};
+    tk::Application app{backend, {dosView, clock}};
     std::vector<std::string> log;
 };
 

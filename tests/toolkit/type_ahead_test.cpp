@@ -29,7 +29,7 @@ protected:
     // Each key 200 ms after the one before.
     void typeSlowly(std::string_view text, milliseconds gap = milliseconds(200)) {
         for (char c : text) {
-            clock->advance(gap);
+            clock.advance(gap);
             typeKeys(std::string(1, c));
         }
     }
@@ -38,10 +38,10 @@ protected:
 TEST_F(TypeAheadList, APrefixTypedWithinTheSecondFindsTheFirstItemStartingWithIt) {
     typeSlowly("track 45");
     EXPECT_EQ(selected(), "track 45.mp3");
-    clock->advance(milliseconds(1500));
+    clock.advance(milliseconds(1500));
     typeSlowly("TRACK 1");  // case ignored, from the top
     EXPECT_EQ(selected(), "track 10.mp3");
-    clock->advance(milliseconds(1500));
+    clock.advance(milliseconds(1500));
     typeSlowly("te");
     EXPECT_EQ(selected(), "tea.mod");
 }
@@ -76,7 +76,7 @@ TEST_F(TypeAheadList, BackspaceWithinTheSecondShortensThePrefix) {
     EXPECT_EQ(selected(), "track 40.mp3");
     typeSlowly("9");
     EXPECT_EQ(selected(), "track 49.mp3");
-    clock->advance(milliseconds(1500));
+    clock.advance(milliseconds(1500));
     press(tk::Key::Backspace);  // after a pause there is no prefix to shorten
     EXPECT_EQ(selected(), "track 49.mp3");
     typeSlowly("5");

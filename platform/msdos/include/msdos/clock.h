@@ -1,7 +1,7 @@
 #pragma once
-// Time for the program and the toolkit: a monotonic clock and a sleep that tests replace.
+// Time for the program and the toolkit: a monotonic clock and a sleep. The program makes one
+// host clock and hands it to what needs time; a test hands a manual one instead.
 #include <chrono>
-#include <memory>
 
 namespace msdos {
 
@@ -12,8 +12,12 @@ public:
     virtual void sleep(std::chrono::microseconds d) = 0;
 };
 
-Clock& clock();
-void installClock(std::unique_ptr<Clock> c);  // nullptr: back to the real clock
+// The host's monotonic clock; sleep() really sleeps (resumed after a signal).
+class SystemClock : public Clock {
+public:
+    std::chrono::milliseconds now() override;
+    void sleep(std::chrono::microseconds d) override;
+};
 
 // A clock for tests: now() moves only by sleep() and advance(); records total slept time.
 class ManualClock : public Clock {

@@ -85,6 +85,10 @@ class DosView {
 public:
     explicit DosView(DriveTable drives);
     ~DosView();
+    DosView(DosView&&) noexcept;
+    // Takes another view's drives, current directories and cache in place: what holds this view
+    // (an application, an interpreter) sees the new one.
+    DosView& operator=(DosView&&) noexcept;
 
     const DriveTable& drives() const;
 

@@ -10,6 +10,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/form_handlers.h"
+#include "toolkit/services.h"
 #include "toolkit/settings.h"
 #include "toolkit/window.h"
 
@@ -17,7 +18,7 @@ namespace tk {
 
 class Application {
 public:
-    explicit Application(Backend& backend);
+    Application(Backend& backend, Services services);
     ~Application();
 
     // Descriptions (embedded at build time) are registered by form name and parsed on load.
@@ -54,6 +55,8 @@ public:
 
     Settings& settings() { return settings_; }
     Backend& backend() { return backend_; }
+    msdos::DosView& dosView() const { return services_.dosView; }
+    msdos::Clock& clock() const { return services_.clock; }
 
     // Draws the visible windows bottom to top and presents the screen.
     void draw();
@@ -76,6 +79,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Backend& backend_;
+    Services services_;
     Settings settings_;
     CellScreen screen_;
 };

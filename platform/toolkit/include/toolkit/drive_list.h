@@ -15,7 +15,7 @@ public:
     // Accepts a drive text or any path: only its first letter counts. Raises change when the
     // drive differs from the one shown. An unmapped letter is ignored.
     void setDrive(std::string_view text);
-    static std::string driveText(char letter);  // "c: [/]"
+    std::string driveText(char letter) const;  // "c: [/]"
 
 protected:
     void selectionMade(bool moved) override;

@@ -9,6 +9,10 @@
 
 #include "toolkit/backend.h"
 
+namespace msdos {
+class Clock;
+}
+
 namespace tk {
 
 // Thrown by nextEvent when the script has run out and onIdle added nothing: a test that expects
@@ -19,6 +23,8 @@ struct InputExhausted : std::runtime_error {
 
 class HeadlessBackend : public Backend {
 public:
+    // A wait with nothing scripted passes on this clock: the one the application is given.
+    explicit HeadlessBackend(msdos::Clock& clock) : clock_(clock) {}
     void present(const CellScreen& screen) override;
     std::optional<InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
     bool eventWaiting() override { return !events.empty(); }
@@ -53,6 +59,9 @@ public:
     int bells = 0, suspends = 0, resumes = 0, clears = 0, presents = 0, repaints = 0;
     std::vector<std::string> console;  // printed lines (CP850)
     std::deque<InputEvent> events;
+
+private:
+    msdos::Clock& clock_;
 };
 
 }  // namespace tk
