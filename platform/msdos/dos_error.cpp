@@ -4,7 +4,7 @@
 
 namespace msdos {
 
-int dosErrorFromErrno(int err, bool onLastComponent) {
+DosError dosErrorFromErrno(int err, bool onLastComponent) {
     switch (err) {
     case 0:
         return kOk;
@@ -32,7 +32,7 @@ int dosErrorFromErrno(int err, bool onLastComponent) {
     }
 }
 
-const char* dosErrorText(int dosError) {
+const char* dosErrorText(DosError dosError) {
     switch (dosError) {
     case kOk:
         return "no error";

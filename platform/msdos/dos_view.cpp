@@ -36,12 +36,6 @@ bool isHostDir(const std::string& host) {
 
 int openDir(const std::string& host) { return hostOps().openDirectory(host.c_str()); }
 
-template <typename T>
-T failWith(int* err, int code, T none = T{}) {
-    if (err) *err = code;
-    return none;
-}
-
 HostEntry owned(const HostListing::Entry& e) { return {std::string(e.hostName), std::string(e.dosName), e.type}; }
 
 unsigned char typeOf(mode_t mode) {
@@ -95,12 +89,14 @@ struct DosView::State {
     mutable DirCache cache;
 
     // The entries of an open directory, from the cache while the directory is unchanged.
-    DirCache::Entries entries(int dirFd, int* hostErr) const {
+    Result<DirCache::Entries, HostError> entries(int dirFd) const {
         struct stat st {};
-        if (fstat(dirFd, &st) != 0) return failWith<DirCache::Entries>(hostErr, errno);
+        if (fstat(dirFd, &st) != 0) return hostError(errno);
         if (auto hit = cache.find(st)) return hit;
+        auto read = readHostDir(dirFd);
+        if (!read) return read.error();
         auto fresh = std::make_shared<ListedDir>();
-        if (int e = readHostDir(dirFd, fresh->entries)) return failWith<DirCache::Entries>(hostErr, e);
+        fresh->entries = std::move(*read);
         aliasCaseTwins(fresh->entries);
         cache.store(st, fresh);
         return fresh;
@@ -110,31 +106,31 @@ struct DosView::State {
     // whose DOS name (converted or alias) is that name, else one that matches it ignoring case:
     // an alias may differ from another file's name only in case. A name as typed that is not in
     // upper case may be a case twin shown by its alias, so its DOS name comes from the listing.
-    // *hostErr = ENOENT when none.
-    std::optional<HostEntry> find(const std::string& hostDir, std::string_view dosName, int* hostErr) const {
+    // ENOENT when there is none.
+    Result<HostEntry, HostError> find(const std::string& hostDir, std::string_view dosName) const {
         std::string literal = cp850ToHostText(dosName);
         struct stat st {};
         const bool typed = fstatat(AT_FDCWD, hostJoin(hostDir, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!typed && errno != ENOENT) return failWith<std::optional<HostEntry>>(hostErr, errno);
+        if (!typed && errno != ENOENT) return hostError(errno);
         const HostEntry asTyped{literal, dosNameOf(literal), typeOf(st.st_mode)};
         if (typed && inUpperCase(asTyped.dosName)) return asTyped;
         // A directory that may be entered but not read still has the names one knows.
         UniqueFd fd(openDir(hostDir));
         if (!fd && typed) return asTyped;
-        if (!fd) return failWith<std::optional<HostEntry>>(hostErr, errno);
-        auto list = entries(fd.get(), hostErr);
+        if (!fd) return hostError(errno);
+        auto list = entries(fd.get());
         if (!list && typed) return asTyped;
-        if (!list) return std::nullopt;
+        if (!list) return list.error();
         std::optional<HostEntry> byDosName, caseless;
-        for (std::size_t i = 0; i < list->entries.size(); ++i) {
-            const HostListing::Entry e = list->entries[i];
+        for (std::size_t i = 0; i < (*list)->entries.size(); ++i) {
+            const HostListing::Entry e = (*list)->entries[i];
             if (typed && e.hostName == literal) return owned(e);
             if (!byDosName && e.dosName == dosName) byDosName = owned(e);
             if (!caseless && equalIgnoringCase(e.dosName, dosName)) caseless = owned(e);
         }
-        if (byDosName) return byDosName;
-        if (caseless) return caseless;
-        return failWith<std::optional<HostEntry>>(hostErr, ENOENT);
+        if (byDosName) return *byDosName;
+        if (caseless) return *caseless;
+        return hostError(ENOENT);
     }
 
     // The DOS name of a host entry in its directory: a case twin's alias when it has one.
@@ -142,10 +138,10 @@ struct DosView::State {
         std::string plain = dosNameOf(hostName);
         if (inUpperCase(plain)) return plain;
         UniqueFd fd(openDir(hostDir));
-        int hostErr = 0;
-        auto list = fd ? entries(fd.get(), &hostErr) : nullptr;
-        for (std::size_t i = 0; list && i < list->entries.size(); ++i)
-            if (list->entries[i].hostName == hostName) return std::string(list->entries[i].dosName);
+        if (!fd) return plain;
+        auto list = entries(fd.get());
+        for (std::size_t i = 0; list && i < (*list)->entries.size(); ++i)
+            if ((*list)->entries[i].hostName == hostName) return std::string((*list)->entries[i].dosName);
         return plain;
     }
 
@@ -186,9 +182,9 @@ const DriveTable& DosView::drives() const { return s_->drives; }
 
 char DosView::currentDrive() const { return s_->current; }
 
-int DosView::setCurrentDrive(char letter) {
+DosError DosView::setCurrentDrive(char letter) {
     letter = upper(letter);
-    if (int status = driveStatus(letter)) return status;
+    if (DosError status = driveStatus(letter)) return status;
     auto host = toHost(currentDir(letter));
     if (!host || chdir(host->c_str()) != 0) {
         s_->dirs.erase(letter);
@@ -204,17 +200,16 @@ std::string DosView::currentDir(char letter) const {
     return it != s_->dirs.end() ? it->second : joinFullPath(letter, {});
 }
 
-int DosView::changeDir(std::string_view dosPath) {
-    int err = 0;
-    auto r = resolve(dosPath, &err);
-    if (!r) return err;
+DosError DosView::changeDir(std::string_view dosPath) {
+    auto r = resolve(dosPath);
+    if (!r) return r.error();
     if (!r->exists || !isHostDir(r->host())) return kPathNotFound;
     if (r->drive == s_->current && chdir(r->host().c_str()) != 0) return dosErrorFromErrno(errno, false);
     s_->dirs[r->drive] = r->dosPath;
     return kOk;
 }
 
-int DosView::driveStatus(char letter) const {
+DosError DosView::driveStatus(char letter) const {
     if (!s_->drives.has(letter)) return kInvalidDrive;
     UniqueFd fd(openDir(s_->drives.hostRoot(letter)));
     if (fd) return kOk;
@@ -233,42 +228,39 @@ std::string DosView::fullPath(std::string_view dosPath) const {
     return joinFullPath(drive, parts);
 }
 
-std::optional<HostPath> DosView::resolve(std::string_view dosPath, int* err) const {
+Result<HostPath> DosView::resolve(std::string_view dosPath) const {
     // The host cannot hold a NUL; cutting the name there would name another file.
-    if (dosPath.find('\0') != std::string_view::npos) return failWith<std::optional<HostPath>>(err, kPathNotFound);
+    if (dosPath.find('\0') != std::string_view::npos) return kPathNotFound;
     DosPathParts p = splitFullPath(fullPath(dosPath));
-    if (!s_->drives.has(p.drive)) return failWith<std::optional<HostPath>>(err, kInvalidDrive);
+    if (!s_->drives.has(p.drive)) return kInvalidDrive;
     HostPath r;
     r.drive = p.drive;
     r.dir = s_->drives.hostRoot(p.drive);
     r.exists = true;
-    if (!isHostDir(r.dir)) return failWith<std::optional<HostPath>>(err, kNotReady);
+    if (!isHostDir(r.dir)) return kNotReady;
     std::vector<std::string> shown;
     for (std::size_t i = 0; i < p.parts.size(); ++i) {
-        int hostErr = 0;
-        auto e = s_->find(r.dir, p.parts[i], &hostErr);
+        auto e = s_->find(r.dir, p.parts[i]);
         bool last = i + 1 == p.parts.size();
-        if (!e && (!last || hostErr != ENOENT))
-            return failWith<std::optional<HostPath>>(err, dosErrorFromErrno(hostErr, last));
+        if (!e && (!last || e.error().err != ENOENT)) return dosErrorFromErrno(e.error().err, last);
         if (last) {
             r.typedName = cp850ToHostText(p.parts[i]);
             r.name = e ? e->hostName : r.typedName;
-            r.exists = e.has_value();
+            r.exists = static_cast<bool>(e);
             shown.push_back(e ? e->dosName : p.parts[i]);
         } else {
             r.dir = hostJoin(r.dir, e->hostName);
-            if (!isHostDir(r.dir)) return failWith<std::optional<HostPath>>(err, kPathNotFound);
+            if (!isHostDir(r.dir)) return kPathNotFound;
             shown.push_back(e->dosName);
         }
     }
     r.dosPath = joinFullPath(p.drive, shown);
-    if (err) *err = kOk;
     return r;
 }
 
-std::optional<std::string> DosView::toHost(std::string_view dosPath, int* err) const {
-    auto r = resolve(dosPath, err);
-    if (!r) return std::nullopt;
+Result<std::string> DosView::toHost(std::string_view dosPath) const {
+    auto r = resolve(dosPath);
+    if (!r) return r.error();
     return r->host();
 }
 
@@ -326,36 +318,35 @@ EntryOrder DirListing::order(std::string_view key, const std::function<std::vect
     return made;
 }
 
-int DosView::read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const {
-    int err = 0;
-    auto r = resolve(dosDir, &err);
-    if (!r) return err;
+DosError DosView::read(std::string_view dosDir, ListDetail detail,
+                       const std::function<void(const DirListing&)>& use) const {
+    auto r = resolve(dosDir);
+    if (!r) return r.error();
     if (!r->exists) return kPathNotFound;
     UniqueFd fd(openDir(r->host()));
     if (!fd) return dosErrorFromErrno(errno, false);
-    int hostErr = 0;
-    auto entries = s_->entries(fd.get(), &hostErr);
-    if (!entries) return dosErrorFromErrno(hostErr);
-    use(DirListing(std::move(entries), fd.get(), detail, r->host()));
+    auto entries = s_->entries(fd.get());
+    if (!entries) return dosErrorFromErrno(entries.error().err);
+    use(DirListing(std::move(*entries), fd.get(), detail, r->host()));
     return kOk;
 }
 
-std::vector<DirEntry> DosView::list(std::string_view dosDir, int* err, ListDetail detail) const {
+Result<std::vector<DirEntry>> DosView::list(std::string_view dosDir, ListDetail detail) const {
     std::vector<DirEntry> out;
-    int status = read(dosDir, detail, [&](const DirListing& entries) {
+    const DosError status = read(dosDir, detail, [&](const DirListing& entries) {
         out.reserve(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const DirEntryView e = entries[i];
             out.push_back(DirEntry{std::string(e.name), std::string(e.hostName), e.attrs});
         }
     });
-    if (err) *err = status;
+    if (status) return status;
     return out;
 }
 
-OrderedNames DosView::subdirectories(std::string_view dosDir, int* err) const {
+Result<OrderedNames> DosView::subdirectories(std::string_view dosDir) const {
     OrderedNames found;
-    int status = read(dosDir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
+    const DosError status = read(dosDir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
         found.names = entries.names();
         found.order = entries.order("subdirectories", [&] {
             std::vector<std::uint32_t> picked;
@@ -364,7 +355,7 @@ OrderedNames DosView::subdirectories(std::string_view dosDir, int* err) const {
             return nameOrder(found.names, std::move(picked));
         });
     });
-    if (err) *err = status;
+    if (status) return status;
     return found;
 }
 
@@ -379,12 +370,10 @@ bool DosView::canEnter(std::string_view dosPath) const {
     return r && r->exists && isHostDir(r->host()) && faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
-std::optional<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName, int* err) const {
-    int hostErr = 0;
-    auto e = s_->find(hostDir, dosName, &hostErr);
-    if (!e) return failWith<std::optional<HostEntry>>(err, dosErrorFromErrno(hostErr));
-    if (err) *err = kOk;
-    return e;
+Result<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName) const {
+    auto e = s_->find(hostDir, dosName);
+    if (!e) return dosErrorFromErrno(e.error().err);
+    return *std::move(e);
 }
 
 namespace {

@@ -37,17 +37,17 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 // 0 while the file is there (st its own status, a link not followed), else the DOS error of
 // looking: 2 when it has gone, also with its directory.
-int lookAt(const HostFile& file, struct stat& st) {
+DosError lookAt(const HostFile& file, struct stat& st) {
     return lstat(file.path().c_str(), &st) == 0 ? kOk : dosErrorFromErrno(errno);
 }
 
 // Gives the file hostName in the host directory dir, unless an entry there already stands for
 // dosName, the name it is to have in the DOS view: DOS names ignore case, so that entry may
 // differ from the new name in case alone. It may be the file itself, whose case then changes.
-int renameInto(const HostFile& from, const std::string& dir, std::string_view dosName, const std::string& hostName) {
-    int err = kOk;
-    auto taken = dos().findIn(dir, dosName, &err);
-    if (!taken && err != kFileNotFound) return err;
+DosError renameInto(const HostFile& from, const std::string& dir, std::string_view dosName,
+                    const std::string& hostName) {
+    auto taken = dos().findIn(dir, dosName);
+    if (!taken && taken.error() != kFileNotFound) return taken.error();
     if (taken && hostJoin(dir, taken->hostName) != from.path()) return kAccessDenied;
     return dosErrorFromErrno(renameNoReplace(from.path(), hostJoin(dir, hostName)));
 }
@@ -64,14 +64,13 @@ bool isThere(const HostFile& file) {
     return lookAt(file, st) == kOk;
 }
 
-int renameFile(std::string_view oldName, std::string_view newName) {
+DosError renameFile(std::string_view oldName, std::string_view newName) {
     if (oldName.empty() || newName.empty()) return kFileNotFound;
-    int err = kOk;
-    auto from = dos().resolve(oldName, &err);
-    if (!from) return err;
+    auto from = dos().resolve(oldName);
+    if (!from) return from.error();
     if (!from->exists) return kFileNotFound;
-    auto to = dos().resolve(newName, &err);
-    if (!to) return err;
+    auto to = dos().resolve(newName);
+    if (!to) return to.error();
     if (to->drive != from->drive) return kNotSameDevice;
     if (from->name.empty() || to->name.empty()) return kAccessDenied;  // a root
     // The file's own DOS name as the new name (a Move keeps the name) keeps its host name, which
@@ -81,44 +80,42 @@ int renameFile(std::string_view oldName, std::string_view newName) {
                       ownName ? from->name : to->typedName);
 }
 
-int renameFile(const HostFile& file, std::string_view newName) {
+DosError renameFile(const HostFile& file, std::string_view newName) {
     if (newName.empty()) return kFileNotFound;
     if (newName.find_first_of(std::string_view("\\/:\0", 4)) != std::string_view::npos) return kPathNotFound;
     struct stat st {};
-    if (int gone = lookAt(file, st)) return gone;
+    if (DosError gone = lookAt(file, st)) return gone;
     return renameInto(file, file.dir, newName, cp850ToHostText(newName));
 }
 
-int moveFile(const HostFile& file, std::string_view dosDir) {
+DosError moveFile(const HostFile& file, std::string_view dosDir) {
     struct stat st {};
-    if (int gone = lookAt(file, st)) return gone;
-    int err = kOk;
-    auto dir = dos().resolve(dosDir, &err);
-    if (!dir) return err;
+    if (DosError gone = lookAt(file, st)) return gone;
+    auto dir = dos().resolve(dosDir);
+    if (!dir) return dir.error();
     if (!dir->exists || stat(dir->host().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kPathNotFound;
     const auto from = dos().toDos(file.dir);
     if (from && pathDrive(*from) != dir->drive) return kNotSameDevice;
     return renameInto(file, dir->host(), dosNameOf(file.name), file.name);
 }
 
-int deleteFile(const HostFile& file) {
+DosError deleteFile(const HostFile& file) {
     struct stat st {};
-    if (int gone = lookAt(file, st)) return gone;
+    if (DosError gone = lookAt(file, st)) return gone;
     if (S_ISDIR(st.st_mode) || readOnly(st)) return kAccessDenied;
     return hostOps().unlink(file.path().c_str()) == 0 ? kOk : dosErrorFromErrno(errno);
 }
 
-int deleteFile(std::string_view name) {
+DosError deleteFile(std::string_view name) {
     if (name.empty()) return kFileNotFound;
-    int err = kOk;
-    auto r = dos().resolve(name, &err);
-    if (!r) return err;
+    auto r = dos().resolve(name);
+    if (!r) return r.error();
     if (!r->exists) return kFileNotFound;
     if (r->name.empty()) return kAccessDenied;  // a root
     return deleteFile(HostFile{r->dir, r->name});
 }
 
-int queryDriveDir(char letter) {
+DosError queryDriveDir(char letter) {
     return dos().driveStatus(letter ? letter : dos().currentDrive());
 }
 

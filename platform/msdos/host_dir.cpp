@@ -64,12 +64,13 @@ void HostListing::replaceDosNames(const std::vector<std::pair<std::size_t, std::
     *this = std::move(out);
 }
 
-int readHostDir(int dirFd, HostListing& out) {
+Result<HostListing, HostError> readHostDir(int dirFd) {
     auto buf = std::make_unique<char[]>(kBufferSize);
+    HostListing out;
     while (true) {
         ssize_t n = getdents64(dirFd, buf.get(), kBufferSize);
-        if (n < 0) return errno;
-        if (n == 0) return 0;
+        if (n < 0) return hostError(errno);
+        if (n == 0) return out;
         for (ssize_t off = 0; off < n;) {
             auto* d = reinterpret_cast<const dirent64*>(buf.get() + off);
             off += d->d_reclen;

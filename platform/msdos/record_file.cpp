@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "msdos/dos_error.h"
@@ -17,10 +16,8 @@ namespace msdos {
 
 namespace {
 
-HostError hostError(int err) { return HostError{err, err ? std::strerror(err) : ""}; }
-
 // The host's word for a DOS path that cannot be reached.
-int errnoOfDosError(int dosErr) {
+int errnoOfDosError(DosError dosErr) {
     switch (dosErr) {
     case kFileNotFound:
     case kPathNotFound:
@@ -39,9 +36,8 @@ int errnoOfDosError(int dosErr) {
 }  // namespace
 
 Result<RecordFile, HostError> RecordFile::open(std::string_view dosPath, std::size_t recordLength) {
-    int dosErr = kOk;
-    auto host = dos().toHost(dosPath, &dosErr);
-    if (!host) return hostError(errnoOfDosError(dosErr));
+    auto host = dos().toHost(dosPath);
+    if (!host) return hostError(errnoOfDosError(host.error()));
     UniqueFd fd(hostOps().open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (fd) return RecordFile(std::move(fd), recordLength, *host, true);
     const int err = errno;

@@ -39,16 +39,16 @@ std::string programText(std::string_view program) {
 
 // The host file a line plays, or the DOS error that says why there is none. Only an existing
 // host path is ever handed to a player: DOS text would name another file, or none.
-std::string hostFileOf(const PlayerLine& line, int& err) {
+Result<std::string> hostFileOf(const PlayerLine& line) {
     std::string host = line.hostPath;
     if (host.empty()) {
-        auto r = dos().resolve(line.path, &err);
-        if (!r) return {};
+        auto r = dos().resolve(line.path);
+        if (!r) return r.error();
         host = r->host();
     }
     struct stat st {};
-    err = stat(host.c_str(), &st) == 0 ? kOk : dosErrorFromErrno(errno);
-    return err ? std::string() : host;
+    if (stat(host.c_str(), &st) != 0) return dosErrorFromErrno(errno);
+    return host;
 }
 
 std::string lastPart(std::string_view dosPath) {
@@ -68,11 +68,10 @@ void examineShellStatus(const ForegroundOutcome& ran, std::string_view program, 
 
 RunOutcome ShellInterpreter::run(const PlayerLine& line) {
     if (line.program.find_first_not_of(' ') == std::string::npos) return RunOutcome{false, false, "no player program"};
-    int err = kOk;
-    std::string file = hostFileOf(line, err);
-    if (file.empty()) return RunOutcome{false, false, lastPart(line.path) + ": " + dosErrorText(err)};
+    const auto file = hostFileOf(line);
+    if (!file) return RunOutcome{false, false, lastPart(line.path) + ": " + dosErrorText(file.error())};
     std::string script = programText(line.program) + " \"$1\" " + cp850ToHostText(line.switches);
-    ForegroundOutcome ran = runInForeground({"/bin/sh", "-c", script, "sh", file}, currentEnvironment());
+    ForegroundOutcome ran = runInForeground({"/bin/sh", "-c", script, "sh", *file}, currentEnvironment());
     RunOutcome out = ran;
     examineShellStatus(ran, line.program, out);
     return out;

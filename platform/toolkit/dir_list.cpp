@@ -41,9 +41,9 @@ std::optional<std::string> nearestDir(const msdos::DosView& dos, std::string_vie
 }
 
 ListItems subdirectoriesOf(const msdos::DosView& dos, const std::string& path) {
-    msdos::OrderedNames names = dos.subdirectories(path);
-    if (!names.order) return {};
-    return ListItems(std::make_shared<ListedNames>(std::move(names.names)), std::move(names.order));
+    auto names = dos.subdirectories(path);
+    if (!names) return {};
+    return ListItems(std::make_shared<ListedNames>(std::move(names->names)), std::move(names->order));
 }
 
 }  // namespace

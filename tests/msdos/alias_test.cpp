@@ -19,6 +19,8 @@ using msdos::dosNameOf;
 using msdostest::TempTree;
 namespace fs = std::filesystem;
 
+std::string hostOf(const std::string& dosPath) { return msdos::dos().toHost(dosPath).value_or("(none)"); }
+
 struct NameCase {
     const char* host;
     const char* shown;  // a regex over the DOS name
@@ -59,7 +61,7 @@ protected:
         tree.installView(tree.table());
     }
     std::string shownName(const std::string& host) {
-        auto entries = msdos::dos().list("C:\\MODS");
+        auto entries = msdos::dos().list("C:\\MODS").value_or({});
         auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.hostName == host; });
         return it == entries.end() ? "" : it->name;
     }
@@ -67,12 +69,12 @@ protected:
 };
 
 TEST_F(AliasRoundTrip, EveryHostFileIsListedAndItsNameLeadsBackToIt) {
-    auto entries = msdos::dos().list("C:\\MODS");
+    auto entries = msdos::dos().list("C:\\MODS").value_or({});
     ASSERT_EQ(entries.size(), 3u);
     for (const auto& e : entries) {
         ASSERT_TRUE(msdos::utf8ToCp850(msdos::cp850ToUtf8(e.name))) << e.name;  // showable
-        EXPECT_EQ(msdos::dos().toHost("C:\\MODS\\" + e.name), tree.path("MODS/" + e.hostName).string());
-        EXPECT_EQ(msdos::dos().toHost("C:\\MODS\\" + msdos::upcase(e.name)), tree.path("MODS/" + e.hostName).string());
+        EXPECT_EQ(hostOf("C:\\MODS\\" + e.name), tree.path("MODS/" + e.hostName).string());
+        EXPECT_EQ(hostOf("C:\\MODS\\" + msdos::upcase(e.name)), tree.path("MODS/" + e.hostName).string());
         EXPECT_EQ(msdos::dos().toDos(tree.path("MODS/" + e.hostName).string()), "C:\\MODS\\" + e.name);
     }
 }
@@ -121,8 +123,8 @@ TEST(HostNamesAlias, LeadsToItsOwnFileBesideANameThatDiffersOnlyInCase) {
     tree.installView(tree.table());
     for (const char* dir : {"ONE", "TWO"}) {
         const std::string dos = std::string("C:\\") + dir + "\\";
-        EXPECT_EQ(msdos::dos().toHost(dos + alias), tree.path(std::string(dir) + "/" + host).string()) << dir;
-        EXPECT_EQ(msdos::dos().toHost(dos + other), tree.path(std::string(dir) + "/" + other).string()) << dir;
+        EXPECT_EQ(hostOf(dos + alias), tree.path(std::string(dir) + "/" + host).string()) << dir;
+        EXPECT_EQ(hostOf(dos + other), tree.path(std::string(dir) + "/" + other).string()) << dir;
     }
 }
 
@@ -137,7 +139,7 @@ protected:
         timespec times[2] = {{seconds, 0}, {seconds, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, tree.path("MODS").c_str(), times, 0), 0);
     }
-    std::size_t listed() { return msdos::dos().list("C:\\MODS").size(); }
+    std::size_t listed() { return msdos::dos().list("C:\\MODS").value_or({}).size(); }
     TempTree tree;
 };
 
@@ -167,7 +169,7 @@ TEST_F(DirectoryCache, AnOldUnchangedDirectoryIsServedFromTheCache) {
     EXPECT_EQ(listed(), 1u);
     // Attributes are never cached: a file made read-only shows so at once.
     chmod(tree.path("MODS/a.mod").c_str(), 0444);
-    auto entries = msdos::dos().list("C:\\MODS");
+    auto entries = msdos::dos().list("C:\\MODS").value_or({});
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].attrs & msdos::kAttrReadOnly);
 }

@@ -16,7 +16,7 @@ using msdostest::TempTree;
 
 std::vector<std::string> shownNames(const std::string& dosDir) {
     std::vector<std::string> names;
-    for (const auto& e : msdos::dos().list(dosDir)) names.push_back(e.name);
+    for (const auto& e : msdos::dos().list(dosDir).value_or({})) names.push_back(e.name);
     std::sort(names.begin(), names.end());
     return names;
 }

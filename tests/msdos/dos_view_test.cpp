@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "dos_result.h"
 #include "msdos/dos_error.h"
 #include "subdirectory_names.h"
 #include "support/faulty_host.h"
@@ -56,7 +57,8 @@ TEST_F(DosViewTest, LookupFindsTheExactNameFirstThenIgnoresCase) {
     for (auto c : {Case{"C:\\Mods\\song.mod", "Mods/song.mod"}, Case{"C:\\MODS\\Song.Mod", "Mods/Song.Mod"},
                    Case{"c:\\mods\\old", "Mods/Old"}, Case{"C:\\README.TXT", "readme.txt"},
                    Case{"C:\\MODS\\NEW.MOD", "Mods/NEW.MOD"}, Case{"C:\\", ""}})
-        EXPECT_EQ(dos.toHost(c.dos), *c.host ? tree.path(c.host).string() : tree.root().string()) << c.dos;
+        EXPECT_EQ(dos.toHost(c.dos).value_or("(none)"), *c.host ? tree.path(c.host).string() : tree.root().string())
+            << c.dos;
     // song.mod and Song.Mod are case twins, neither in upper case: both are shown by aliases, so
     // the upper-cased name stands for neither of them.
     auto neither = dos.resolve("C:\\MODS\\SONG.MOD");
@@ -71,11 +73,8 @@ TEST_F(DosViewTest, LookupFailuresGiveDosErrors) {
         int err;
     };
     for (auto c : {Case{"C:\\NOPE\\SONG.MOD", 3}, Case{"C:\\README.TXT\\X", 3}, Case{"Q:\\X", 15},
-                   Case{"N:\\X", 21}, Case{"N:\\", 21}}) {
-        int err = -1;
-        EXPECT_FALSE(dos.toHost(c.dos, &err)) << c.dos;
-        EXPECT_EQ(err, c.err) << c.dos;
-    }
+                   Case{"N:\\X", 21}, Case{"N:\\", 21}})
+        EXPECT_EQ(msdostest::errorOf(dos.toHost(c.dos)), c.err) << c.dos;
 }
 
 TEST_F(DosViewTest, ResolveKeepsTheTypedSpellingForANewName) {
@@ -160,9 +159,9 @@ TEST_F(DosViewTest, ListingGivesEveryEntryWithItsDosAttributes) {
     ASSERT_EQ(symlink("nowhere", tree.path("Mods/dangling").c_str()), 0);
     ASSERT_EQ(mkfifo(tree.path("Mods/fifo").c_str(), 0644), 0);
     auto& dos = tree.installView(table);
-    int err = -1;
-    auto full = attrsByName(dos.list("C:\\MODS", &err));
-    EXPECT_EQ(err, 0);
+    const auto listing = dos.list("C:\\MODS");
+    ASSERT_TRUE(listing);
+    auto full = attrsByName(*listing);
     using namespace msdos;
     std::map<std::string, int> expected = {
         {"Old", kAttrDirectory}, {"song.mod", kAttrArchive}, {".hidden", kAttrHidden | kAttrArchive},
@@ -170,7 +169,7 @@ TEST_F(DosViewTest, ListingGivesEveryEntryWithItsDosAttributes) {
         {"dangling", kAttrSystem}, {"fifo", kAttrSystem}};
     EXPECT_EQ(full, expected);
     expected["locked.mod"] = kAttrArchive;
-    EXPECT_EQ(attrsByName(dos.list("C:\\MODS", &err, ListDetail::NoReadOnly)), expected);
+    EXPECT_EQ(attrsByName(dos.list("C:\\MODS", ListDetail::NoReadOnly).value_or({})), expected);
 }
 
 TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
@@ -180,18 +179,14 @@ TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
         int err;
     };
     for (auto c : {Case{"C:\\NOPE", 3}, Case{"C:\\README.TXT", 3}, Case{"C:\\NOPE\\X", 3}, Case{"Q:\\", 15},
-                   Case{"N:\\", 21}}) {
-        int err = -1;
-        EXPECT_TRUE(dos.list(c.dir, &err).empty()) << c.dir;
-        EXPECT_EQ(err, c.err) << c.dir;
-    }
+                   Case{"N:\\", 21}})
+        EXPECT_EQ(msdostest::errorOf(dos.list(c.dir)), c.err) << c.dir;
     qvtest::FaultyHost host;
     host.failDirectory(tree.path("Mods"), EIO);
-    int err = -1;
-    EXPECT_TRUE(dos.list("C:\\MODS", &err).empty());
-    EXPECT_EQ(err, 31);
-    EXPECT_EQ(dos.list("C:\\MODS", &err).size(), 2u);
-    EXPECT_EQ(err, 0);
+    EXPECT_EQ(msdostest::errorOf(dos.list("C:\\MODS")), 31);
+    const auto again = dos.list("C:\\MODS");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size(), 2u);
 }
 
 TEST_F(DosViewTest, SubdirectoriesAreSortedInUpperCaseOrder) {

@@ -68,7 +68,7 @@ TEST_F(ShownFileOps, AMovedCaseTwinKeepsItsHostName) {
     EXPECT_EQ(msdos::renameFile("C:\\E\\song.mod", "C:\\D\\song.mod"), 5);  // D holds SONG.MOD
     tree.touch("E/Song.Mod", "third");
     const std::string alias = msdos::aliasOf("Song.Mod");
-    ASSERT_EQ(msdos::dos().list("C:\\E").size(), 2u);
+    ASSERT_EQ(msdos::dos().list("C:\\E").value_or({}).size(), 2u);
     EXPECT_EQ(msdos::renameFile("C:\\E\\" + alias, "C:\\D\\" + alias), 0);
     EXPECT_EQ(tree.read("D/Song.Mod"), "third");
 }

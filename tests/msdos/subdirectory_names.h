@@ -1,5 +1,6 @@
 #pragma once
-// A directory's subdirectories as the DOS view lists them, copied out for comparing.
+// A directory's subdirectories as the DOS view lists them, copied out for comparing (none when
+// the directory cannot be listed).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,9 @@
 namespace msdostest {
 
 inline std::vector<std::string> subdirectoryNames(std::string_view dosDir) {
-    const msdos::OrderedNames subdirs = msdos::dos().subdirectories(dosDir);
+    const auto subdirs = msdos::dos().subdirectories(dosDir);
     std::vector<std::string> names;
-    for (std::size_t k = 0; k < subdirs.size(); ++k) names.emplace_back(subdirs[k]);
+    for (std::size_t k = 0; subdirs && k < subdirs->size(); ++k) names.emplace_back((*subdirs)[k]);
     return names;
 }
 

@@ -19,8 +19,9 @@ bool ConfigFileExists() {
     const std::string full = msdos::dos().fullPath(State.ConfigFileName);
     const std::string dir = PathPart(full);
     const std::string name = msdos::upcase(full.substr(dir.size()));
-    int err = 0;
-    for (const auto& entry : msdos::dos().list(dir, &err)) {
+    const auto entries = msdos::dos().list(dir);
+    if (!entries) return false;
+    for (const auto& entry : *entries) {
         if (!entry.isDirectory() && msdos::upcase(entry.name) == name) return true;
     }
     return false;

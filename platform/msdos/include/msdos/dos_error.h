@@ -17,9 +17,9 @@ enum DosError : int {
 // errno to a DOS error: ENOENT 2 (3 when a parent is missing, see lastComponent), ENOTDIR,
 // ENAMETOOLONG, ELOOP 3; EACCES, EPERM, EEXIST, ENOTEMPTY, EBUSY 5; EXDEV 17; EROFS 19;
 // ENOMEDIUM, ENXIO 21; EIO and everything else 31.
-int dosErrorFromErrno(int err, bool onLastComponent = true);
+DosError dosErrorFromErrno(int err, bool onLastComponent = true);
 
 // What a DOS error means, in a few words for a message ("file not found").
-const char* dosErrorText(int dosError);
+const char* dosErrorText(DosError dosError);
 
 }  // namespace msdos

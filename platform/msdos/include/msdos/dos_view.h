@@ -1,7 +1,8 @@
 #pragma once
 // The DOS view of the host: drive letters, DOS paths, a current directory per drive, directory
 // listings with DOS attributes. One instance serves the process (see dos()); tests install their
-// own on a temporary drive table.
+// own on a temporary drive table. A call that gives a value returns a Result (the value or its
+// DosError); a call that gives none returns its DosError, kOk when it worked.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "msdos/dir_entry.h"
+#include "msdos/dos_error.h"
 #include "msdos/drive_table.h"
 #include "msdos/host_dir.h"
 #include "msdos/kept_orders.h"
+#include "msdos/result.h"
 
 namespace msdos {
 
@@ -95,7 +98,7 @@ public:
     // Current drive, upper-case letter. Changing it also moves the process's working directory
     // to that drive's current directory. Returns a DosError (15 invalid, 21 not ready).
     char currentDrive() const;
-    int setCurrentDrive(char letter);
+    DosError setCurrentDrive(char letter);
 
     // A drive's current directory as a full DOS path ("C:\" or "C:\MODS", no trailing backslash
     // except for a root). Starts at the drive's root; for the drive that holds the process's
@@ -105,39 +108,39 @@ public:
     // Makes a directory current on its own drive (a relative path is taken from the current
     // drive and directory). The process's working directory follows when it is the current
     // drive. Returns a DosError (3 when the directory does not exist).
-    int changeDir(std::string_view dosPath);
+    DosError changeDir(std::string_view dosPath);
 
     // The DOS status of a drive: 0 readable, 15 invalid (no mapping), 21 not ready (the host
     // directory is missing or unreadable), or the device error (19 + n) its host device gave.
-    int driveStatus(char letter) const;
+    DosError driveStatus(char letter) const;
 
     // A DOS path made full: drive letter, colon, backslash-separated, "." and ".." resolved,
     // relative paths taken from the current drive and directory. Case is kept as given.
     std::string fullPath(std::string_view dosPath) const;
 
     // DOS path to host path. Each component is looked up as typed first, then as the DOS name
-    // (converted or alias) of an entry, then ignoring case. The last component need not exist (for a rename target); a missing
-    // parent gives nullopt with *err = 3, an unmapped drive 15, a drive not ready 21.
-    std::optional<std::string> toHost(std::string_view dosPath, int* err = nullptr) const;
+    // (converted or alias) of an entry, then ignoring case. The last component need not exist
+    // (for a rename target); a missing parent gives 3, an unmapped drive 15, a drive not ready 21.
+    Result<std::string> toHost(std::string_view dosPath) const;
 
     // Like toHost, with the parts a rename or a create needs.
-    std::optional<HostPath> resolve(std::string_view dosPath, int* err = nullptr) const;
+    Result<HostPath> resolve(std::string_view dosPath) const;
 
     // Host absolute path to the DOS path that shows it (components converted or aliased), or
     // nullopt when no drive holds it.
     std::optional<std::string> toDos(std::string_view hostPath) const;
 
-    // The entries of a directory ("." and ".." left out), unsorted. *err = 0, or a DosError.
-    std::vector<DirEntry> list(std::string_view dosDir, int* err = nullptr,
-                               ListDetail detail = ListDetail::Full) const;
+    // The entries of a directory ("." and ".." left out), unsorted.
+    Result<std::vector<DirEntry>> list(std::string_view dosDir, ListDetail detail = ListDetail::Full) const;
 
     // The same entries, in the same order, lent to `use` without copying them: for a caller that
-    // keeps few of a large directory's entries, or keeps them its own way. Returns 0 or a
-    // DosError (then `use` is not called).
-    int read(std::string_view dosDir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
+    // keeps few of a large directory's entries, or keeps them its own way. On an error `use` is
+    // not called.
+    DosError read(std::string_view dosDir, ListDetail detail,
+                  const std::function<void(const DirListing&)>& use) const;
 
     // A directory's subdirectories, names only (hidden ones included), in the lists' name order.
-    OrderedNames subdirectories(std::string_view dosDir, int* err = nullptr) const;
+    Result<OrderedNames> subdirectories(std::string_view dosDir) const;
 
     // Whether a DOS path names an existing directory.
     bool isDirectory(std::string_view dosPath) const;
@@ -145,9 +148,8 @@ public:
     // directory that can be read but not entered shows names that no file operation can reach.
     bool canEnter(std::string_view dosPath) const;
 
-    // The entry of a host directory that a DOS name stands for (see toHost), or nullopt with
-    // *err a DosError (2 when there is none).
-    std::optional<HostEntry> findIn(const std::string& hostDir, std::string_view dosName, int* err = nullptr) const;
+    // The entry of a host directory that a DOS name stands for (see toHost); 2 when there is none.
+    Result<HostEntry> findIn(const std::string& hostDir, std::string_view dosName) const;
 
 private:
     struct State;

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "msdos/host_error.h"
+#include "msdos/result.h"
+
 namespace msdos {
 
 struct HostEntry {
@@ -54,7 +57,7 @@ private:
     std::vector<Record> records_;
 };
 
-// The entries of the open directory fd ("." and ".." left out). Returns 0 or an errno.
-int readHostDir(int dirFd, HostListing& out);
+// The entries of the open directory fd ("." and ".." left out).
+Result<HostListing, HostError> readHostDir(int dirFd);
 
 }  // namespace msdos

@@ -5,16 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "msdos/host_error.h"
 #include "msdos/result.h"
 #include "msdos/unique_fd.h"
 
 namespace msdos {
-
-struct HostError {
-    int err = 0;          // errno, 0 = none
-    std::string reason;   // strerror text, e.g. "Permission denied"
-    explicit operator bool() const { return err != 0; }
-};
 
 // What a file's status says of its contents: another writer changes it.
 struct FileStamp {
