@@ -56,8 +56,7 @@ void PrintHelp() {
 // The window opens on DIR: it becomes the current drive and directory, and the first load
 // keeps it rather than entering the default set's startup directory.
 std::optional<int> StartIn(std::string_view arg) {
-    std::string reason;
-    const auto dir = msdos::commandLineDir(arg, &reason);
+    const auto dir = msdos::commandLineDir(arg);
     if (dir && msdos::dos().changeDir(*dir) == 0 && msdos::dos().setCurrentDrive((*dir)[0]) == 0) {
         qv::State.StartInCommandLineDir = true;
         return std::nullopt;
@@ -65,7 +64,7 @@ std::optional<int> StartIn(std::string_view arg) {
     // The name goes out as the screen shows names: a control character in it must not reach the
     // terminal as a command.
     std::cerr << "quorvane: cannot start in " << msdos::printableText(arg) << ": "
-              << (dir ? "it cannot be entered" : reason) << "\n";
+              << (dir ? "it cannot be entered" : dir.error().reason) << "\n";
     return 2;
 }
 
