@@ -65,15 +65,15 @@ DirFacts dirFacts(const std::string& hostDir) {
     return facts;
 }
 
-std::string makeDirectories(const std::string& hostDir, unsigned mode) {
+HostError makeDirectories(const std::string& hostDir, unsigned mode) {
     struct stat st {};
-    if (stat(hostDir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
+    if (stat(hostDir.c_str(), &st) == 0) return hostError(S_ISDIR(st.st_mode) ? 0 : ENOTDIR);
     const std::string parent = parentOf(hostDir);
     if (parent != hostDir) {
-        if (std::string failed = makeDirectories(parent, mode); !failed.empty()) return failed;
+        if (HostError failed = makeDirectories(parent, mode)) return failed;
     }
-    if (mkdir(hostDir.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return std::strerror(errno);
-    return "";
+    if (mkdir(hostDir.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return hostError(errno);
+    return HostError{};
 }
 
 std::string environmentValue(const char* name) {

@@ -137,8 +137,8 @@ void LocateConfigFile() {
     if (place.where == ConfigWhere::Neither) msdos::fatal(place.failure);
     if (!place.makeDir) return;
     const std::string dir = place.file.substr(0, place.file.rfind('/'));
-    if (const std::string failed = msdos::makeDirectories(dir, 0700); !failed.empty())
-        msdos::fatal("cannot make " + dir + ": " + failed);
+    if (const msdos::HostError failed = msdos::makeDirectories(dir, 0700))
+        msdos::fatal("cannot make " + dir + ": " + failed.reason);
 }
 
 }  // namespace qv

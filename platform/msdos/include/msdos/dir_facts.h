@@ -3,6 +3,8 @@
 // whose it is, and whether the user who runs the program can make files in it.
 #include <string>
 
+#include "msdos/host_error.h"
+
 namespace msdos {
 
 struct DirFacts {
@@ -20,8 +22,8 @@ struct DirFacts {
 DirFacts dirFacts(const std::string& hostDir);
 
 // Makes a host directory and each missing parent with the given mode (before the umask).
-// Returns "" or the error of the first one that could not be made.
-std::string makeDirectories(const std::string& hostDir, unsigned mode);
+// Returns the error of the first one that could not be made, none when all are there.
+HostError makeDirectories(const std::string& hostDir, unsigned mode);
 
 // The value of an environment variable, "" when it is not set.
 std::string environmentValue(const char* name);
