@@ -22,17 +22,17 @@ bool readOnly(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode
 
 // Where renameat2 does not know RENAME_NOREPLACE (EINVAL), a hard link to the new name, which
 // fails when that name exists, then the old name removed.
-int linkThenUnlink(const std::string& from, const std::string& to) {
-    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return errno;
-    if (unlinkat(AT_FDCWD, from.c_str(), 0) == 0) return 0;
-    int err = errno;
+DosError linkThenUnlink(const std::string& from, const std::string& to) {
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return dosErrorFromErrno(errno);
+    if (unlinkat(AT_FDCWD, from.c_str(), 0) == 0) return kOk;
+    const int err = errno;
     unlinkat(AT_FDCWD, to.c_str(), 0);
-    return err;
+    return dosErrorFromErrno(err);
 }
 
-int renameNoReplace(const std::string& from, const std::string& to) {
-    if (hostOps().renameNoReplace(from.c_str(), to.c_str()) == 0) return 0;
-    return errno == EINVAL ? linkThenUnlink(from, to) : errno;
+DosError renameNoReplace(const std::string& from, const std::string& to) {
+    if (hostOps().renameNoReplace(from.c_str(), to.c_str()) == 0) return kOk;
+    return errno == EINVAL ? linkThenUnlink(from, to) : dosErrorFromErrno(errno);
 }
 
 // 0 while the file is there (st its own status, a link not followed), else the DOS error of
@@ -49,7 +49,7 @@ DosError renameInto(const HostFile& from, const std::string& dir, std::string_vi
     auto taken = dos().findIn(dir, dosName);
     if (!taken && taken.error() != kFileNotFound) return taken.error();
     if (taken && hostJoin(dir, taken->hostName) != from.path()) return kAccessDenied;
-    return dosErrorFromErrno(renameNoReplace(from.path(), hostJoin(dir, hostName)));
+    return renameNoReplace(from.path(), hostJoin(dir, hostName));
 }
 
 std::string lastPart(const std::string& fullPath) {

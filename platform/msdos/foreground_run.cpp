@@ -8,10 +8,11 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <optional>
 
+#include "msdos/host_error.h"
 #include "msdos/process_end.h"
+#include "msdos/result.h"
 #include "msdos/run_signals.h"
 
 extern char** environ;
@@ -43,8 +44,8 @@ bool ownsTerminal() { return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == 
 // together without touching this process, and that group gets the terminal's foreground when we
 // have it: Ctrl+C and Ctrl+Z reach the player, not us. The terminal signals (and SIGPIPE, in
 // case a caller ignores it) are at their defaults and no signal is blocked.
-int spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, bool foreground,
-          pid_t* pid) {
+Result<pid_t, HostError> spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                               bool foreground) {
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults, none;
@@ -60,10 +61,12 @@ int spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
     if (foreground) posix_spawn_file_actions_addtcsetpgrp_np(&actions, STDIN_FILENO);
     auto args = pointers(argv);
     auto envp = pointers(env);
-    int err = posix_spawnp(pid, args[0], &actions, &attr, args.data(), envp.data());
+    pid_t pid = 0;
+    const int err = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    return err;
+    if (err) return hostError(err);
+    return pid;
 }
 
 // A process group is asked to end, as a closed terminal asks it: SIGHUP (an interactive shell
@@ -159,12 +162,11 @@ ForegroundOutcome runInForeground(const std::vector<std::string>& argv, const st
     const bool foreground = ownsTerminal();
     RunSignals signals;
     ForegroundOutcome out;
-    pid_t pid = 0;
-    if (int err = spawn(argv, env, foreground, &pid)) {
+    if (const auto child = spawn(argv, env, foreground); !child) {
         out.started = false;
-        out.reason = argv[0] + ": " + std::strerror(err);
+        out.reason = argv[0] + ": " + child.error().reason;
     } else {
-        const int status = waitForChild(pid, argv[0], signals, out);
+        const int status = waitForChild(*child, argv[0], signals, out);
         out.interrupted = endedByCtrlC(status);
         if (WIFEXITED(status) && !out.ended) out.exitStatus = WEXITSTATUS(status);
     }
