@@ -368,7 +368,6 @@ void printMedians() {
 }
 
 void printTargets() {
-    const auto q = [](Shape s, int count, const char* what) { return median(caseName("quorvane", s, count) + " " + what); };
     const auto of = [](const char* program, Shape s, int count, const char* what) {
         return median(caseName(program, s, count) + " " + what);
     };
@@ -376,23 +375,23 @@ void printTargets() {
     printRatio("ready for keys after a player run, 100,000 files, vs the same line from /bin/sh",
                median("quorvane ready 100000"), median("sh ready 100000"), 1.5);
     printRatio("the same at 1,000,000 files", median("quorvane ready 1000000"), median("sh ready 1000000"), 2.0);
-    printRatio("start-up, 100,000 names of 200 bytes, vs floor", q(Shape::Long, 100000, "total"),
+    printRatio("start-up, 100,000 names of 200 bytes, vs floor", of("quorvane", Shape::Long, 100000, "total"),
                of("floor", Shape::Long, 100000, "total"), 1.3);
-    printRatio("peak RSS, 1,000,000 names of 200 bytes, vs nnn", q(Shape::Long, 1000000, "rss"),
+    printRatio("peak RSS, 1,000,000 names of 200 bytes, vs nnn", of("quorvane", Shape::Long, 1000000, "rss"),
                of("nnn", Shape::Long, 1000000, "rss"), 0.8);
-    printRatio("start-up, 100,000 alias names, vs floor", q(Shape::Alias, 100000, "total"),
+    printRatio("start-up, 100,000 alias names, vs floor", of("quorvane", Shape::Alias, 100000, "total"),
                of("floor", Shape::Alias, 100000, "total"), 1.5);
-    printRatio("start-up, 100,000 subdirectories, vs floor", q(Shape::Subdirs, 100000, "total"),
+    printRatio("start-up, 100,000 subdirectories, vs floor", of("quorvane", Shape::Subdirs, 100000, "total"),
                of("floor", Shape::Subdirs, 100000, "total"), 1.5);
     printRatio("100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", median("quorvane burst"),
                median("nnn burst"), 1.0);
-    printRatio("start-up, 100,000 plain files, vs floor", q(Shape::Plain, 100000, "total"),
+    printRatio("start-up, 100,000 plain files, vs floor", of("quorvane", Shape::Plain, 100000, "total"),
                of("floor", Shape::Plain, 100000, "total"), 1.3);
-    printRatio("start-up, 100,000 plain files, vs nnn (keep: was 0.19x)", q(Shape::Plain, 100000, "total"),
+    printRatio("start-up, 100,000 plain files, vs nnn (keep: was 0.19x)", of("quorvane", Shape::Plain, 100000, "total"),
                of("nnn", Shape::Plain, 100000, "total"), 0.25);
-    printRatio("peak RSS, 100,000 plain files, vs nnn", q(Shape::Plain, 100000, "rss"),
+    printRatio("peak RSS, 100,000 plain files, vs nnn", of("quorvane", Shape::Plain, 100000, "rss"),
                of("nnn", Shape::Plain, 100000, "rss"), 0.8);
-    printRatio("(no target) fixed cost: start-up, 1,000 plain files, vs floor", q(Shape::Plain, 1000, "total"),
+    printRatio("(no target) fixed cost: start-up, 1,000 plain files, vs floor", of("quorvane", Shape::Plain, 1000, "total"),
                of("floor", Shape::Plain, 1000, "total"), 99);
 }
 
