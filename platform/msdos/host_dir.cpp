@@ -13,7 +13,7 @@ namespace msdos {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 256 * 1024;
+constexpr std::size_t kBufferSize = 64 * 1024;  // on the stack
 constexpr std::size_t kMinBlock = 16 * 1024;
 
 bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
@@ -64,15 +64,17 @@ void HostListing::replaceDosNames(const std::vector<std::pair<std::size_t, std::
     *this = std::move(out);
 }
 
+// The buffer is the kernel's to fill, so it is left unset: clearing it cost more than a small
+// directory's whole listing, and the ancestors of a path are listed many times over.
 Result<HostListing, HostError> readHostDir(int dirFd) {
-    auto buf = std::make_unique<char[]>(kBufferSize);
+    alignas(dirent64) char buf[kBufferSize];
     HostListing out;
     while (true) {
-        ssize_t n = getdents64(dirFd, buf.get(), kBufferSize);
+        ssize_t n = getdents64(dirFd, buf, kBufferSize);
         if (n < 0) return hostError(errno);
         if (n == 0) return out;
         for (ssize_t off = 0; off < n;) {
-            auto* d = reinterpret_cast<const dirent64*>(buf.get() + off);
+            auto* d = reinterpret_cast<const dirent64*>(buf + off);
             off += d->d_reclen;
             if (dotOrDotDot(d->d_name)) continue;
             out.add(std::string_view(d->d_name, std::strlen(d->d_name)), d->d_type);

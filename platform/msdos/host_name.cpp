@@ -1,6 +1,8 @@
 #include "msdos/host_name.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "msdos/cp850_table.h"
@@ -10,11 +12,25 @@ namespace msdos {
 
 namespace {
 
+bool plainByte(char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\' && c != '\0'; }
+
+// Whether any byte of a word is zero: subtracting one borrows into a byte's high bit only there.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+bool hasZeroByte(std::uint64_t w) { return ((w - kOnes) & ~w & kHighBits) != 0; }
+
+// Eight bytes to a step: every name of a large directory is looked at, most of them plain.
 bool plainAscii(std::string_view name) {
-    for (char c : name)
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '\\' || c == '\0') return false;
-    return true;
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, name.data() + at, 8);
+        if ((w & kHighBits) != 0 || hasZeroByte(w) || hasZeroByte(w ^ ('\\' * kOnes))) return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at), name.end(), plainByte);
 }
+
+constexpr std::size_t kAliasMark = 7;  // "~" and six hex digits
 
 // A host name's characters in CP850, in one pass: each byte below 0x80 is its own code, the
 // others are decoded and looked up; a byte that starts no valid character, or a character CP850
@@ -26,7 +42,7 @@ struct Codes {
 
 Codes codesOf(std::string_view hostName) {
     Codes out;
-    out.text.reserve(hostName.size());
+    out.text.reserve(hostName.size() + kAliasMark);
     const Cp850Table& table = Cp850Table::get();
     for (std::size_t i = 0; i < hostName.size();) {
         const auto b = static_cast<unsigned char>(hostName[i]);
@@ -61,10 +77,9 @@ std::string alias(std::string_view hostName, std::string codes) {
     const std::size_t dot = hostName.rfind('.');
     // The extension's dot is the last in the kept codes too: the text after it holds none.
     const std::size_t at = dot == 0 || dot == std::string_view::npos ? codes.size() : codes.rfind('.');
-    std::string ext = codes.substr(at);
-    if (ext == ".") ext.clear();
-    codes.resize(at);
-    return codes + "~" + hashText(hostName) + ext;
+    if (codes.size() - at == 1) codes.pop_back();  // a lone dot ends no extension
+    codes.insert(at, "~" + hashText(hostName));   // in place: the codes have room for it
+    return codes;
 }
 
 }  // namespace

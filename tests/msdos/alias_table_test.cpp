@@ -113,6 +113,13 @@ constexpr Shown kTable[] = {
     {"\xef\xbf\xbf", "~479925"},
     {"\xf4\x8f\xbf\xbf", "~C1BC7B"},
     {"\xf5\x80\x80\x80", "~B9981F"},
+    {"0123456\\89.mod", "012345689~D95AD5.mod"},
+    {"longer-name\\x.mod", "longer-namex~0C12FD.mod"},
+    {"plain-ascii-name\\", "plain-ascii-name~869F3B"},
+    {"0123456\xff.mod", "0123456~67337E.mod"},
+    {"plain-ascii-\xc3\xa9.mod", "plain-ascii-\x82.mod"},
+    {"twenty-four-plain-bytes!\\", "twenty-four-plain-bytes!~67C4E6"},
+    {"twenty-four-plain-bytes!", "twenty-four-plain-bytes!"},
     {"\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff.mod", "~C01827.mod"},
 };
 

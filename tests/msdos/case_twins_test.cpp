@@ -53,8 +53,35 @@ INSTANTIATE_TEST_SUITE_P(
                     TwinCase{"Accented", {"caf\xc3\xa9", "CAF\xc3\x89"}, {"CAF\x90", "@caf\xc3\xa9"}},
                     TwinCase{"NoTwins", {"Music", "Musik"}, {"Music", "Musik"}},
                     // y-diaeresis is Y in upper case: a twin of "Y"
-                    TwinCase{"UpcaseRule", {"\xc3\xbf", "Y"}, {"Y", "@\xc3\xbf"}}),
+                    TwinCase{"UpcaseRule", {"\xc3\xbf", "Y"}, {"Y", "@\xc3\xbf"}},
+                    // Names are compared eight characters at a time: the difference in case
+                    // past the first eight, at a word's last character, in a word that also
+                    // holds an accented letter.
+                    TwinCase{"PastEightCharacters", {"ABCDEFGHIJ.MOD", "ABCDEFGHIj.MOD"}, {"ABCDEFGHIJ.MOD", "@ABCDEFGHIj.MOD"}},
+                    TwinCase{"EighthCharacter", {"abcdefgh", "ABCDEFGH"}, {"ABCDEFGH", "@abcdefgh"}},
+                    TwinCase{"AccentInTheWord", {"caf\xc3\xa9song.mod", "CAF\xc3\x89SONG.MOD"},
+                             {"CAF\x90SONG.MOD", "@caf\xc3\xa9song.mod"}},
+                    TwinCase{"AlphabetsEnds", {"az-AZ", "AZ-az"}, {"@az-AZ", "@AZ-az"}},
+                    // The characters beside the alphabet's ends have no case.
+                    TwinCase{"BesideTheAlphabet", {"x`.mod", "X@.MOD", "y{.mod", "Y[.MOD"}, {"x`.mod", "X@.MOD", "y{.mod", "Y[.MOD"}},
+                    TwinCase{"SameStartOtherLength", {"abcdefgh", "ABCDEFGH1"}, {"abcdefgh", "ABCDEFGH1"}}),
     [](const testing::TestParamInfo<TwinCase>& info) { return std::string(info.param.label); });
+
+// Among many names, each twin is found and no other name is taken for one.
+TEST(CaseTwinsInALargeDirectory, EveryTwinAndNoOther) {
+    TempTree tree;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "song" + std::to_string(i) + ".mod";
+        tree.touch("D/" + name);
+        const bool twinned = i % 7 == 0;
+        if (twinned) tree.touch("D/" + msdos::upcase(name));
+        expected.push_back(twinned ? msdos::aliasOf(name) : name);
+        if (twinned) expected.push_back(msdos::upcase(name));
+    }
+    tree.installView(tree.table());
+    EXPECT_EQ(shownNames("C:\\D"), sorted(expected));
+}
 
 class CaseTwinPaths : public testing::Test {
 protected:
