@@ -364,10 +364,14 @@ bool DosView::isDirectory(std::string_view dosPath) const {
     return r && r->exists && isHostDir(r->host());
 }
 
+bool DosView::canEnter(std::string_view dosPath) const { return enterableDir(dosPath).has_value(); }
+
 // Asked of the kernel: root may enter any directory, whatever its mode says.
-bool DosView::canEnter(std::string_view dosPath) const {
+std::optional<std::string> DosView::enterableDir(std::string_view dosPath) const {
     auto r = resolve(dosPath);
-    return r && r->exists && isHostDir(r->host()) && faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
+    const bool enterable = r && r->exists && isHostDir(r->host()) &&
+                           faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
+    return enterable ? std::optional<std::string>(r->dosPath) : std::nullopt;
 }
 
 Result<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName) const {

@@ -20,10 +20,7 @@ bool isDriveText(std::string_view s) {
 
 // The path as the host shows it, when it is an existing directory that can be listed and entered.
 std::optional<std::string> canonicalDir(const msdos::DosView& dos, std::string_view dosPath) {
-    std::string full = isDriveText(dosPath) ? dos.currentDir(dosPath[0]) : dos.fullPath(dosPath);
-    if (!dos.canEnter(full)) return std::nullopt;
-    auto r = dos.resolve(full);
-    return r ? std::optional<std::string>(r->dosPath) : std::nullopt;
+    return dos.enterableDir(isDriveText(dosPath) ? dos.currentDir(dosPath[0]) : dos.fullPath(dosPath));
 }
 
 std::string lastPart(const std::string& fullPath) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "dos_result.h"
 #include "msdos/dos_error.h"
@@ -90,6 +91,21 @@ TEST_F(DosViewTest, ResolveKeepsTheTypedSpellingForANewName) {
     ASSERT_TRUE(fresh);
     EXPECT_FALSE(fresh->exists);
     EXPECT_EQ(fresh->dosPath, "C:\\Mods\\NEW.MOD");
+}
+
+// A directory a list may open comes with its path in the host's case; anything else gives none.
+TEST_F(DosViewTest, AnEnterableDirectoryComesWithItsPathAsTheHostShowsIt) {
+    auto& dos = tree.installView(table);
+    struct Case {
+        const char* dos;
+        std::optional<std::string> shown;
+    };
+    for (const Case& c : {Case{"C:\\MODS\\OLD", "C:\\Mods\\Old"}, Case{"c:\\mods\\..", "C:\\"},
+                          Case{"C:\\MODS\\SONG.MOD", std::nullopt}, Case{"C:\\MODS\\NEW", std::nullopt},
+                          Case{"N:\\", std::nullopt}, Case{"Q:\\", std::nullopt}}) {
+        EXPECT_EQ(dos.enterableDir(c.dos), c.shown) << c.dos;
+        EXPECT_EQ(dos.canEnter(c.dos), c.shown.has_value()) << c.dos;
+    }
 }
 
 TEST_F(DosViewTest, HostPathsShowAsDosPathsOnTheDriveWithTheLongestRoot) {

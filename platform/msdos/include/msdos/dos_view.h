@@ -147,6 +147,9 @@ public:
     // Whether it names one that can be listed and entered: the only kind a list opens, since a
     // directory that can be read but not entered shows names that no file operation can reach.
     bool canEnter(std::string_view dosPath) const;
+    // The full DOS path of such a directory as the host shows it (see resolve), or nullopt: the
+    // test and the path from one walk down the path.
+    std::optional<std::string> enterableDir(std::string_view dosPath) const;
 
     // The entry of a host directory that a DOS name stands for (see toHost); 2 when there is none.
     Result<HostEntry> findIn(const std::string& hostDir, std::string_view dosName) const;
