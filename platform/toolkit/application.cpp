@@ -12,8 +12,11 @@ namespace tk {
 
 struct Application::Impl {
     explicit Impl(Application& app) : keys(app), mouse(app) {}
+    // A window's description is parsed when it is first loaded and kept: the main window
+    // loads afresh after every player run, and the parse was most of that reload.
     struct Source {
         std::string name, toml;
+        std::optional<FormDescription> parsed;
     };
     std::map<std::string, Source> descriptions;
     std::map<std::string, FormHandlers> handlers;
@@ -31,6 +34,18 @@ struct Application::Impl {
         return it == windows.end() ? nullptr : it->second.get();
     }
     void removeFromZorder(const Window* w) { std::erase(zorder, w); }
+
+    const FormDescription& description(std::string_view name) {
+        auto it = descriptions.find(lowerName(name));
+        if (it == descriptions.end()) throw std::out_of_range("no window named " + std::string(name));
+        Source& source = it->second;
+        if (source.parsed) return *source.parsed;
+        FormDescription parsed = parseDescription(source.toml, source.name);
+        if (!sameName(parsed.name, name))
+            throw DescriptionError(source.name, "the form is named \"" + parsed.name + "\", not \"" +
+                                                    std::string(name) + "\"");
+        return *(source.parsed = std::move(parsed));
+    }
 };
 
 namespace {
@@ -52,7 +67,7 @@ Application::Application(Backend& backend, Services services)
 Application::~Application() = default;
 
 void Application::addDescription(std::string formName, std::string sourceName, std::string toml) {
-    impl_->descriptions[lowerName(formName)] = {std::move(sourceName), std::move(toml)};
+    impl_->descriptions[lowerName(formName)] = {std::move(sourceName), std::move(toml), std::nullopt};
 }
 
 FormHandlers& Application::handlers(std::string_view form) {
@@ -69,13 +84,7 @@ Window& Application::form(std::string_view name) {
 }
 
 Window& Application::load(std::string_view name) {
-    auto it = impl_->descriptions.find(lowerName(name));
-    if (it == impl_->descriptions.end())
-        throw std::out_of_range("no window named " + std::string(name));
-    FormDescription d = parseDescription(it->second.toml, it->second.name);
-    if (!sameName(d.name, name))
-        throw DescriptionError(it->second.name, "the form is named \"" + d.name + "\", not \"" +
-                                                    std::string(name) + "\"");
+    const FormDescription& d = impl_->description(name);
     handlers(name).checkControls(d);
     auto made = std::make_unique<Window>(*this, d);
     Window& w = *made;
