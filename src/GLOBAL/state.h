@@ -23,7 +23,8 @@ struct ProgramState {
     std::vector<PlayerSet> PlayerSets;  // positions 1..SetCount are [0..SetCount-1]
     int SetCount = 0;
     int CurrentSet = 0;  // 1-based position, 0 = none
-    std::string ConfigFileName;
+    std::string ConfigFileName;  // chosen at the first load
+    std::string ConfigUserDir;   // the per-user directory it is in; "" beside the program
     std::optional<msdos::RecordFile> ConfigFile;
     // The file as this copy of the program last read or wrote it: another copy may share it.
     msdos::FileStamp ConfigStamp;

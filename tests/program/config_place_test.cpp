@@ -198,4 +198,33 @@ TEST(ConfigPlace, APerUserFileIsMadeInAPrivateDirectoryWhenTheProgramsDirectoryI
     chmod(w.hostPath("QV").c_str(), 0755);
 }
 
+// The main window loads again after each player run. It opens the DULVO.CFG its start chose,
+// though a file appears beside the program meanwhile, and makes the per-user directory again
+// when the run removed it.
+TEST(ConfigPlace, ThePlaceChosenAtTheStartIsKeptAcrossPlayerRuns) {
+    qvtest::ProgramWorld w;
+    msdostest::EnvGuard env;
+    env.set("XDG_CONFIG_HOME", w.hostPath("HOME/ann/cfg").string());
+    makeNotTheUsers(w.hostPath("QV").string());
+    w.touch("SONG.MOD");
+    w.start();
+    const std::filesystem::path userDir = w.hostPath("HOME/ann/cfg/quorvane");
+    w.interpreter().hook = [&](const msdos::PlayerLine*) {
+        std::filesystem::remove_all(userDir);
+        chmod(w.hostPath("QV").c_str(), 0755);
+        w.touch("QV/DULVO.CFG");
+        return msdos::RunOutcome{};
+    };
+    w.press(tk::Key::Enter);
+    w.runUntilIdle();
+    ASSERT_EQ(w.commandLines().size(), 1u);
+    EXPECT_EQ(qv::State.ConfigFileName, "C:\\HOME\\ann\\cfg\\quorvane\\DULVO.CFG");
+    std::ifstream in(userDir / "DULVO.CFG", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), qvtest::defaultRecord());
+    EXPECT_EQ(w.configBytes(), "") << "the file beside the program is left alone";
+    struct stat st {};
+    ASSERT_EQ(stat(userDir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
 }  // namespace

@@ -129,16 +129,30 @@ ConfigPlace FindConfigPlace() {
     return place;
 }
 
-// The directory holds one user's settings, so it is made private to them, as the XDG base
-// directories are.
+namespace {
+
+// A per-user directory holds one user's settings, so it is made private to them, as the XDG
+// base directories are.
+void MakeConfigDir(const std::string& dir) {
+    if (const msdos::HostError failed = msdos::makeDirectories(dir, 0700))
+        msdos::fatal("cannot make " + dir + ": " + failed.reason);
+}
+
+}  // namespace
+
+// The place is chosen at the first load of a start and kept for the rest of it, as --help
+// reports it: the main window loads again after every player run and opens the same DULVO.CFG.
+// A per-user directory removed meanwhile is made again.
 void LocateConfigFile() {
+    if (!State.ConfigFileName.empty()) {
+        if (!State.ConfigUserDir.empty()) MakeConfigDir(State.ConfigUserDir);
+        return;
+    }
     const ConfigPlace place = FindConfigPlace();
     State.ConfigFileName = place.dosFile;
     if (place.where == ConfigWhere::Neither) msdos::fatal(place.failure);
-    if (!place.makeDir) return;
-    const std::string dir = place.file.substr(0, place.file.rfind('/'));
-    if (const msdos::HostError failed = msdos::makeDirectories(dir, 0700))
-        msdos::fatal("cannot make " + dir + ": " + failed.reason);
+    if (place.where == ConfigWhere::PerUser) State.ConfigUserDir = place.file.substr(0, place.file.rfind('/'));
+    if (place.makeDir) MakeConfigDir(State.ConfigUserDir);
 }
 
 }  // namespace qv
