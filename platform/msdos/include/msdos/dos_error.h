@@ -1,5 +1,6 @@
 #pragma once
-// DOS error numbers as the DOS view reports them.
+// DOS error numbers as the DOS view reports them: the type of every code its calls give. The
+// numbers are DOS's own, so a code compares and prints as the number it is (0 is success).
 namespace msdos {
 
 enum DosError : int {
