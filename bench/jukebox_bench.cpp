@@ -18,7 +18,7 @@
 #include "GLOBAL/global.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
-#include "msdos/program_path.h"
+#include "msdos/shell_interpreter.h"
 #include "program.h"
 #include "toolkit/command_button.h"
 #include "toolkit/headless_backend.h"
@@ -32,25 +32,20 @@ using Clock = std::chrono::steady_clock;
 // The program in process on a temporary drive C: whose C:\MODS holds `files` modules.
 class ProgramOnADrive {
 public:
-    explicit ProgramOnADrive(int files) : root_(makeTempDir()) {
+    explicit ProgramOnADrive(int files) : root_(makeTempDir()), view_(drivesOn(root_)) {
         fs::create_directories(root_ / "QV");
         fs::create_directories(root_ / "MODS");
         for (int i = 0; i < files; ++i) std::ofstream(root_ / "MODS" / fileName(i));
-        msdos::DriveTable drives;
-        drives.map('C', root_.string());
-        msdos::installDos(std::make_unique<msdos::DosView>(drives));
-        if (msdos::dos().setCurrentDrive('C') != 0 || msdos::dos().changeDir("C:\\MODS") != 0)
+        if (view_.setCurrentDrive('C') != 0 || view_.changeDir("C:\\MODS") != 0)
             throw std::runtime_error("cannot make C:\\MODS current");
-        msdos::overrideProgramPath("C:\\QV\\QUORVANE.EXE");
         qv::State = {};
-        app_ = std::make_unique<tk::Application>(backend_, tk::Services{msdos::dos(), clock_});
-        qv::installProgram(*app_);
+        app_ = std::make_unique<tk::Application>(backend_, tk::Services{view_, clock_});
+        qv::installProgram(*app_, {interpreter_, "C:\\QV\\QUORVANE.EXE"});
         app_->show("Dulvo1");
     }
     ~ProgramOnADrive() {
         qv::State = {};
         app_.reset();
-        msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
@@ -72,7 +67,14 @@ private:
         if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary directory");
         return name;
     }
+    static msdos::DriveTable drivesOn(const fs::path& root) {
+        msdos::DriveTable drives;
+        drives.map('C', root.string());
+        return drives;
+    }
     fs::path root_;
+    msdos::DosView view_;
+    msdos::ShellInterpreter interpreter_{view_};
     msdos::SystemClock clock_;
     tk::HeadlessBackend backend_{clock_};
     std::unique_ptr<tk::Application> app_;

@@ -17,7 +17,7 @@
 #include "DULVO1/playersets/player_sets.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
-#include "msdos/program_path.h"
+#include "msdos/shell_interpreter.h"
 #include "program.h"
 #include "toolkit/headless_backend.h"
 
@@ -47,6 +47,8 @@ std::vector<qv::PlayerSet> makeSets(const std::string& order) {
 // The program in process, its DULVO.CFG holding the sets, on a temporary drive C:.
 struct Program {
     fs::path root;
+    msdos::DosView view{msdos::DriveTable{}};  // C: on root once the tree is made
+    msdos::ShellInterpreter interpreter{view};
     msdos::SystemClock clock;
     tk::HeadlessBackend backend{clock};
     std::unique_ptr<tk::Application> app;
@@ -61,11 +63,10 @@ struct Program {
         out.close();
         msdos::DriveTable drives;
         drives.map('C', root.string());
-        msdos::installDos(std::make_unique<msdos::DosView>(drives));
-        msdos::overrideProgramPath("C:\\QV\\QUORVANE.EXE");
+        view = msdos::DosView(drives);
         qv::State = {};
-        app = std::make_unique<tk::Application>(backend, tk::Services{msdos::dos(), clock});
-        qv::installProgram(*app);
+        app = std::make_unique<tk::Application>(backend, tk::Services{view, clock});
+        qv::installProgram(*app, {interpreter, "C:\\QV\\QUORVANE.EXE"});
         app->show("Dulvo1");
     }
     ~Program() {

@@ -9,15 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "msdos/clock.h"
 #include "msdos/dos_view.h"
+#include "msdos/interpreter.h"
 #include "msdos/process_end.h"
-#include "msdos/program_path.h"
+#include "program.h"
 #include "program/playersets_invariants.h"
+#include "toolkit/headless_backend.h"
 
 namespace {
 
@@ -29,18 +31,34 @@ void require(bool ok, const std::string& what) {
     std::abort();
 }
 
-// C: on a temporary directory with C:\QV for the program, made once per process.
-const fs::path& programDir() {
-    static const fs::path dir = [] {
+// C: on a temporary directory with C:\QV for the program, and the program installed on it
+// (C:\QV\QUORVANE.EXE) without a window shown, made once per process.
+struct Program {
+    Program() : root(madeRoot()), view(drivesOn(root)) {
+        fs::create_directories(root / "QV");
+        qv::installProgram(app, {interpreter, "C:\\QV\\QUORVANE.EXE"});
+    }
+    static fs::path madeRoot() {
         std::string root = (fs::temp_directory_path() / "qv-fuzz-XXXXXX").string();
         require(mkdtemp(root.data()) != nullptr, "a temporary directory");
-        fs::create_directories(fs::path(root) / "QV");
+        return root;
+    }
+    static msdos::DriveTable drivesOn(const fs::path& root) {
         msdos::DriveTable drives;
-        drives.map('C', root);
-        msdos::installDos(std::make_unique<msdos::DosView>(drives));
-        msdos::overrideProgramPath("C:\\QV\\QUORVANE.EXE");
-        return fs::path(root) / "QV";
-    }();
+        drives.map('C', root.string());
+        return drives;
+    }
+    fs::path root;
+    msdos::DosView view;
+    msdos::ManualClock clock;
+    msdos::RecordingInterpreter interpreter;
+    tk::HeadlessBackend backend{clock};
+    tk::Application app{backend, {view, clock}};
+};
+
+const fs::path& programDir() {
+    static Program program;
+    static const fs::path dir = program.root / "QV";
     return dir;
 }
 

@@ -1,5 +1,6 @@
-// Quorvane's start: load and show the main window, then run the event loop until the program
-// ends. Every way out gives the terminal back first, by destroying the backend.
+// Quorvane's start: make the DOS view, the clock and the command interpreter, hand them to the
+// application and the program, load and show the main window, then run the event loop until the
+// program ends. Every way out gives the terminal back first, by destroying the backend.
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "msdos/command_line_dir.h"
 #include "msdos/dos_view.h"
 #include "msdos/process_end.h"
+#include "msdos/program_path.h"
+#include "msdos/shell_interpreter.h"
 #include "msdos/utf8.h"
 #include "program.h"
 #include "terminal/screen_layout.h"
@@ -42,9 +45,9 @@ constexpr const char* kHelp =
     "for a new one); Exit leaves.\n";
 
 // Which DULVO.CFG this start would use, and why: the first question when settings seem lost.
-void PrintHelp() {
+void PrintHelp(const msdos::DosView& dos, const std::string& programPath) {
     std::cout << kUsage << kHelp << "\n";
-    const qv::ConfigPlace place = qv::FindConfigPlace();
+    const qv::ConfigPlace place = qv::FindConfigPlace(dos, programPath);
     if (place.where == qv::ConfigWhere::Neither) {
         std::cout << "Player Sets: " << place.failure << "\n";
     } else {
@@ -55,9 +58,9 @@ void PrintHelp() {
 
 // The window opens on DIR: it becomes the current drive and directory, and the first load
 // keeps it rather than entering the default set's startup directory.
-std::optional<int> StartIn(std::string_view arg) {
-    const auto dir = msdos::commandLineDir(arg);
-    if (dir && msdos::dos().changeDir(*dir) == 0 && msdos::dos().setCurrentDrive((*dir)[0]) == 0) {
+std::optional<int> StartIn(msdos::DosView& dos, std::string_view arg) {
+    const auto dir = msdos::commandLineDir(dos, arg);
+    if (dir && dos.changeDir(*dir) == 0 && dos.setCurrentDrive((*dir)[0]) == 0) {
         qv::State.StartInCommandLineDir = true;
         return std::nullopt;
     }
@@ -70,18 +73,18 @@ std::optional<int> StartIn(std::string_view arg) {
 
 // The informational options and DIR; nullopt means start the program. Nothing here touches the
 // terminal.
-std::optional<int> HandleArguments(int argc, char** argv) {
+std::optional<int> HandleArguments(int argc, char** argv, msdos::DosView& dos, const std::string& programPath) {
     if (argc < 2) return std::nullopt;
     const std::string_view arg = argv[1];
     if (argc == 2 && arg == "--help") {
-        PrintHelp();
+        PrintHelp(dos, programPath);
         return 0;
     }
     if (argc == 2 && arg == "--version") {
         std::cout << "Quorvane v1.40\n";
         return 0;
     }
-    if (argc == 2 && !arg.starts_with("-")) return StartIn(arg);
+    if (argc == 2 && !arg.starts_with("-")) return StartIn(dos, arg);
     std::cerr << "quorvane: unknown argument '" << msdos::printableText(argc == 2 ? arg : std::string_view(argv[2])) << "'\n"
               << kUsage;
     return 2;
@@ -94,11 +97,12 @@ int Fail(std::unique_ptr<term::NcursesBackend>& backend, const char* message) {
     return 1;
 }
 
-int RunProgram(std::unique_ptr<term::NcursesBackend>& backend) {
+int RunProgram(std::unique_ptr<term::NcursesBackend>& backend, msdos::DosView& dos, const std::string& programPath) {
     try {
         msdos::SystemClock clock;
-        tk::Application app(*backend, tk::Services{msdos::dos(), clock});
-        qv::installProgram(app);
+        msdos::ShellInterpreter interpreter(dos);
+        tk::Application app(*backend, tk::Services{dos, clock});
+        qv::installProgram(app, {interpreter, programPath});
         qv::Dulvo1::show();
         app.run();
         return 0;
@@ -113,12 +117,14 @@ int RunProgram(std::unique_ptr<term::NcursesBackend>& backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = HandleArguments(argc, argv)) return *status;
+    msdos::DosView dos(msdos::DriveTable::shipped());
+    const std::string programPath = msdos::programPath(dos);
+    if (const auto status = HandleArguments(argc, argv, dos, programPath)) return *status;
     std::unique_ptr<term::NcursesBackend> backend;
     try {
         backend = std::make_unique<term::NcursesBackend>(kSmallTerminal);
     } catch (const std::exception& e) {
         return Fail(backend, e.what());
     }
-    return RunProgram(backend);
+    return RunProgram(backend, dos, programPath);
 }

@@ -1,5 +1,8 @@
 #include "program.h"
 
+#include <optional>
+#include <utility>
+
 #include "ABOUT2/about2.h"
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
@@ -18,12 +21,14 @@ ProgramState State;
 
 namespace {
 tk::Application* current = nullptr;
-}
+std::optional<ProgramServices> handedIn;
+}  // namespace
 
 void useApplication(tk::Application& a) { current = &a; }
 
-void installProgram(tk::Application& application) {
+void installProgram(tk::Application& application, ProgramServices services) {
     useApplication(application);
+    handedIn.emplace(std::move(services));
     registerForms(application);
     registerDulvo1();
     registerPlayerSets();
@@ -37,5 +42,7 @@ void installProgram(tk::Application& application) {
 }
 
 tk::Application& app() { return *current; }
+
+const ProgramServices& services() { return *handedIn; }
 
 }  // namespace qv

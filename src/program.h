@@ -5,7 +5,7 @@
 namespace qv {
 
 // Registers the eight window descriptions and every unit's handlers with the toolkit; the
-// program then runs in this application.
-void installProgram(tk::Application& app);
+// program then runs in this application, with these services.
+void installProgram(tk::Application& app, ProgramServices services);
 
 }  // namespace qv

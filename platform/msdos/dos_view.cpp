@@ -380,25 +380,4 @@ Result<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view d
     return *std::move(e);
 }
 
-namespace {
-
-std::unique_ptr<DosView>& installedView() {
-    static std::unique_ptr<DosView> view;
-    return view;
-}
-
-}  // namespace
-
-DosView& dos() {
-    auto& view = installedView();
-    if (!view) view = std::make_unique<DosView>(DriveTable::shipped());
-    return *view;
-}
-
-void installDos(std::unique_ptr<DosView> view) {
-    auto& installed = installedView();
-    if (installed) *installed = std::move(*view);
-    else installed = std::move(view);
-}
-
 }  // namespace msdos

@@ -44,9 +44,9 @@ DosError lookAt(const HostFile& file, struct stat& st) {
 // Gives the file hostName in the host directory dir, unless an entry there already stands for
 // dosName, the name it is to have in the DOS view: DOS names ignore case, so that entry may
 // differ from the new name in case alone. It may be the file itself, whose case then changes.
-DosError renameInto(const HostFile& from, const std::string& dir, std::string_view dosName,
+DosError renameInto(const DosView& dos, const HostFile& from, const std::string& dir, std::string_view dosName,
                     const std::string& hostName) {
-    auto taken = dos().findIn(dir, dosName);
+    auto taken = dos.findIn(dir, dosName);
     if (!taken && taken.error() != kFileNotFound) return taken.error();
     if (taken && hostJoin(dir, taken->hostName) != from.path()) return kAccessDenied;
     return renameNoReplace(from.path(), hostJoin(dir, hostName));
@@ -64,39 +64,39 @@ bool isThere(const HostFile& file) {
     return lookAt(file, st) == kOk;
 }
 
-DosError renameFile(std::string_view oldName, std::string_view newName) {
+DosError renameFile(const DosView& dos, std::string_view oldName, std::string_view newName) {
     if (oldName.empty() || newName.empty()) return kFileNotFound;
-    auto from = dos().resolve(oldName);
+    auto from = dos.resolve(oldName);
     if (!from) return from.error();
     if (!from->exists) return kFileNotFound;
-    auto to = dos().resolve(newName);
+    auto to = dos.resolve(newName);
     if (!to) return to.error();
     if (to->drive != from->drive) return kNotSameDevice;
     if (from->name.empty() || to->name.empty()) return kAccessDenied;  // a root
     // The file's own DOS name as the new name (a Move keeps the name) keeps its host name, which
     // that DOS name may only stand for (an alias).
     const bool ownName = to->typedName == cp850ToHostText(lastPart(from->dosPath));
-    return renameInto(HostFile{from->dir, from->name}, to->dir, lastPart(to->dosPath),
+    return renameInto(dos, HostFile{from->dir, from->name}, to->dir, lastPart(to->dosPath),
                       ownName ? from->name : to->typedName);
 }
 
-DosError renameFile(const HostFile& file, std::string_view newName) {
+DosError renameFile(const DosView& dos, const HostFile& file, std::string_view newName) {
     if (newName.empty()) return kFileNotFound;
     if (newName.find_first_of(std::string_view("\\/:\0", 4)) != std::string_view::npos) return kPathNotFound;
     struct stat st {};
     if (DosError gone = lookAt(file, st)) return gone;
-    return renameInto(file, file.dir, newName, cp850ToHostText(newName));
+    return renameInto(dos, file, file.dir, newName, cp850ToHostText(newName));
 }
 
-DosError moveFile(const HostFile& file, std::string_view dosDir) {
+DosError moveFile(const DosView& dos, const HostFile& file, std::string_view dosDir) {
     struct stat st {};
     if (DosError gone = lookAt(file, st)) return gone;
-    auto dir = dos().resolve(dosDir);
+    auto dir = dos.resolve(dosDir);
     if (!dir) return dir.error();
     if (!dir->exists || stat(dir->host().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kPathNotFound;
-    const auto from = dos().toDos(file.dir);
+    const auto from = dos.toDos(file.dir);
     if (from && pathDrive(*from) != dir->drive) return kNotSameDevice;
-    return renameInto(file, dir->host(), dosNameOf(file.name), file.name);
+    return renameInto(dos, file, dir->host(), dosNameOf(file.name), file.name);
 }
 
 DosError deleteFile(const HostFile& file) {
@@ -106,17 +106,17 @@ DosError deleteFile(const HostFile& file) {
     return hostOps().unlink(file.path().c_str()) == 0 ? kOk : dosErrorFromErrno(errno);
 }
 
-DosError deleteFile(std::string_view name) {
+DosError deleteFile(const DosView& dos, std::string_view name) {
     if (name.empty()) return kFileNotFound;
-    auto r = dos().resolve(name);
+    auto r = dos.resolve(name);
     if (!r) return r.error();
     if (!r->exists) return kFileNotFound;
     if (r->name.empty()) return kAccessDenied;  // a root
     return deleteFile(HostFile{r->dir, r->name});
 }
 
-DosError queryDriveDir(char letter) {
-    return dos().driveStatus(letter ? letter : dos().currentDrive());
+DosError queryDriveDir(const DosView& dos, char letter) {
+    return dos.driveStatus(letter ? letter : dos.currentDrive());
 }
 
 }  // namespace msdos

@@ -63,7 +63,7 @@ std::optional<std::string> findIgnoringCase(const std::string& dir, const std::v
 
 // A host path written in any case (CP850), found one component at a time as a DOS path is: as
 // written when that entry is there, else the one whose DOS name matches it ignoring case.
-std::optional<std::string> findHostPath(std::string_view written) {
+std::optional<std::string> findHostPath(const DosView& dos, std::string_view written) {
     std::string path = written.front() == '/' ? "/" : ".";
     while (!written.empty()) {
         std::size_t slash = written.find('/');
@@ -74,7 +74,7 @@ std::optional<std::string> findHostPath(std::string_view written) {
             path = hostJoin(path, "..");
             continue;
         }
-        auto e = dos().findIn(path, part);
+        auto e = dos.findIn(path, part);
         if (!e) return std::nullopt;
         path = hostJoin(path, e->hostName);
     }
@@ -89,15 +89,16 @@ std::string shellQuote(std::string_view text) {
     return out + "'";
 }
 
-std::string programForShell(std::string_view word, std::string_view pathList, const std::vector<std::string>& ownDirs) {
+std::string programForShell(const DosView& dos, std::string_view word, std::string_view pathList,
+                            const std::vector<std::string>& ownDirs) {
     std::string typed = cp850ToHostText(word);
     if (typed.find('/') != std::string::npos) {
         if (executable(typed)) return typed;
-        auto found = findHostPath(word);
+        auto found = findHostPath(dos, word);
         return found && executable(*found) ? shellQuote(*found) : typed;
     }
     if (isDosPath(word)) {
-        auto host = dos().toHost(word);
+        auto host = dos.toHost(word);
         return host && executable(*host) ? shellQuote(*host) : typed;
     }
     std::vector<std::string> dirs = splitPath(pathList);

@@ -2,18 +2,11 @@
 
 #include <unistd.h>
 
-#include <optional>
-
 #include "msdos/dos_view.h"
 
 namespace msdos {
 
 namespace {
-
-std::optional<std::string>& overridden() {
-    static std::optional<std::string> path;
-    return path;
-}
 
 std::string hostProgramPath() {
     std::string buf(4096, '\0');
@@ -25,12 +18,7 @@ std::string hostProgramPath() {
 
 }  // namespace
 
-std::string programPath() {
-    if (overridden()) return *overridden();
-    return dos().toDos(hostProgramPath()).value_or("");
-}
-
-void overrideProgramPath(std::string dosPath) { overridden() = std::move(dosPath); }
+std::string programPath(const DosView& dos) { return dos.toDos(hostProgramPath()).value_or(""); }
 
 std::vector<std::string> hostProgramDirs() {
     const std::string path = hostProgramPath();

@@ -35,8 +35,8 @@ int errnoOfDosError(DosError dosErr) {
 
 }  // namespace
 
-Result<RecordFile, HostError> RecordFile::open(std::string_view dosPath, std::size_t recordLength) {
-    auto host = dos().toHost(dosPath);
+Result<RecordFile, HostError> RecordFile::open(const DosView& dos, std::string_view dosPath, std::size_t recordLength) {
+    auto host = dos.toHost(dosPath);
     if (!host) return hostError(errnoOfDosError(host.error()));
     UniqueFd fd(hostOps().open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (fd) return RecordFile(std::move(fd), recordLength, *host, true);

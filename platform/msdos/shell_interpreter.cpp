@@ -29,20 +29,20 @@ std::string_view programWord(std::string_view program) {
 }
 
 // The player's program field with its first word made into what the shell can run.
-std::string programText(std::string_view program) {
+std::string programText(const DosView& dos, std::string_view program) {
     program = trimmedStart(program);
     std::string_view word = programWord(program);
     const char* path = std::getenv("PATH");
-    return programForShell(word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDirs()) +
+    return programForShell(dos, word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDirs()) +
            cp850ToHostText(program.substr(word.size()));
 }
 
 // The host file a line plays, or the DOS error that says why there is none. Only an existing
 // host path is ever handed to a player: DOS text would name another file, or none.
-Result<std::string> hostFileOf(const PlayerLine& line) {
+Result<std::string> hostFileOf(const DosView& dos, const PlayerLine& line) {
     std::string host = line.hostPath;
     if (host.empty()) {
-        auto r = dos().resolve(line.path);
+        auto r = dos.resolve(line.path);
         if (!r) return r.error();
         host = r->host();
     }
@@ -68,9 +68,9 @@ void examineShellStatus(const ForegroundOutcome& ran, std::string_view program, 
 
 RunOutcome ShellInterpreter::run(const PlayerLine& line) {
     if (line.program.find_first_not_of(' ') == std::string::npos) return RunOutcome{false, false, "no player program"};
-    const auto file = hostFileOf(line);
+    const auto file = hostFileOf(dos_, line);
     if (!file) return RunOutcome{false, false, lastPart(line.path) + ": " + dosErrorText(file.error())};
-    std::string script = programText(line.program) + " \"$1\" " + cp850ToHostText(line.switches);
+    std::string script = programText(dos_, line.program) + " \"$1\" " + cp850ToHostText(line.switches);
     ForegroundOutcome ran = runInForeground({"/bin/sh", "-c", script, "sh", *file}, currentEnvironment());
     RunOutcome out = ran;
     examineShellStatus(ran, line.program, out);

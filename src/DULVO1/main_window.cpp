@@ -79,7 +79,7 @@ char DriveLetter(const std::string& text) {
 void UpdateFileList() {
     const std::string path = Dulvo1::Dir2().path();
     Dulvo1::File1().setPath(path);
-    msdos::dos().changeDir(path);
+    app().dosView().changeDir(path);
     State.LastDir = path;
     if (Dulvo1::File1().listCount() == 0) {
         EnableFileControls(false);
@@ -93,14 +93,15 @@ void UpdateFileList() {
 // directory still shown.
 void Drive1Change() {
     const std::string drive = Dulvo1::Drive1().drive();
-    if (TestDrive(drive) != 0) {
+    msdos::DosView& dos = app().dosView();
+    if (TestDrive(dos, drive) != 0) {
         const std::string shown =
-            State.LastDir.empty() ? std::string(1, msdos::dos().currentDrive()) : State.LastDir;
+            State.LastDir.empty() ? std::string(1, dos.currentDrive()) : State.LastDir;
         Dulvo1::Drive1().setDrive(shown);
         return;
     }
     Dulvo1::Dir2().setPath(drive);
-    msdos::dos().setCurrentDrive(DriveLetter(drive));
+    dos.setCurrentDrive(DriveLetter(drive));
 }
 
 void Dir2KeyPress(int& keyCode) {

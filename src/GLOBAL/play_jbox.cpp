@@ -21,7 +21,7 @@ bool PlaySong(const JBoxEntry& entry, const std::string& program, const std::str
     const msdos::HostFile file = msdos::HostFile::at(entry.hostPath);
     failure = FileGone(file, entry.fileName);
     if (failure) return false;
-    const msdos::RunOutcome outcome = msdos::interpreter().run(
+    const msdos::RunOutcome outcome = services().interpreter.run(
         PlayerLineFor(program, entry.directory, entry.fileName, switches, file));
     if (outcome.failed()) failure = outcome.reason;
     return !outcome.failed() && !outcome.interrupted;

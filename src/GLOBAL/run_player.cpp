@@ -12,7 +12,7 @@ namespace {
 msdos::RunOutcome RunLine(const msdos::PlayerLine& line) {
     tk::Backend& console = app().backend();
     console.suspend();
-    msdos::RunOutcome outcome = msdos::interpreter().run(line);
+    msdos::RunOutcome outcome = services().interpreter.run(line);
     console.resume();
     return outcome;
 }
@@ -24,7 +24,7 @@ msdos::RunOutcome RunShell(const std::string& here) {
     tk::Backend& console = app().backend();
     console.suspend();
     console.printLine("Type EXIT to return to Quorvane v1.40");
-    msdos::RunOutcome outcome = msdos::interpreter().shell();
+    msdos::RunOutcome outcome = services().interpreter.shell();
     console.resume();
     MakeCurrent(here);
     return outcome;

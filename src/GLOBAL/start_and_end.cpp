@@ -10,8 +10,9 @@
 namespace qv {
 
 void MakeCurrent(const std::string& dosPath) {
-    msdos::dos().setCurrentDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath.at(0)))));
-    msdos::dos().changeDir(dosPath);
+    msdos::DosView& dos = app().dosView();
+    dos.setCurrentDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath.at(0)))));
+    dos.changeDir(dosPath);
 }
 
 // Only the first load of the main window records where the program was started.

@@ -65,7 +65,7 @@ void onLoad() {
 void onConfirm() {
     if (moveMode()) {
         int code = 0;
-        if (MoveFile(State.Move.source, Move1::dirMove().path(), code) != 0) {
+        if (MoveFile(app().dosView(), State.Move.source, Move1::dirMove().path(), code) != 0) {
             ShowError("Error Moving File", std::string(kMoveErrorStart) + kMoveErrorEnd);
             return;
         }
@@ -85,7 +85,7 @@ void onDirKey(int key) {
 // directory's drive, whose change comes back here and passes.
 void onDriveChange() {
     tk::DriveList& drive = Move1::drvMove();
-    if (TestDrive(drive.drive()) == 0) Move1::dirMove().setPath(drive.drive());
+    if (TestDrive(app().dosView(), drive.drive()) == 0) Move1::dirMove().setPath(drive.drive());
     else drive.setDrive(State.Move.lastDir);
 }
 

@@ -35,7 +35,7 @@ void onGotFocus() {
 bool renameTo(const std::string& newName) {
     if (newName.empty() || msdos::equalIgnoringCase(newName, State.Rename.oldName)) return false;
     int code = 0;
-    return RenameFile(State.Rename.file, newName, code) == 0;
+    return RenameFile(app().dosView(), State.Rename.file, newName, code) == 0;
 }
 
 void onOk() {

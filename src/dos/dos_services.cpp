@@ -20,13 +20,13 @@ char driveLetterOf(std::string_view driveText) {
 
 }  // namespace
 
-int RenameFile(std::string_view oldName, std::string_view newName, int& code) {
-    code = msdos::renameFile(oldName, newName);
+int RenameFile(const msdos::DosView& dos, std::string_view oldName, std::string_view newName, int& code) {
+    code = msdos::renameFile(dos, oldName, newName);
     return code;
 }
 
-int DeleteFile(std::string_view name, int& code) {
-    code = msdos::deleteFile(name);
+int DeleteFile(const msdos::DosView& dos, std::string_view name, int& code) {
+    code = msdos::deleteFile(dos, name);
     return code;
 }
 
@@ -35,18 +35,18 @@ int DeleteFile(const msdos::HostFile& file, int& code) {
     return code;
 }
 
-int RenameFile(const msdos::HostFile& file, std::string_view newName, int& code) {
-    code = msdos::renameFile(file, newName);
+int RenameFile(const msdos::DosView& dos, const msdos::HostFile& file, std::string_view newName, int& code) {
+    code = msdos::renameFile(dos, file, newName);
     return code;
 }
 
-int MoveFile(const msdos::HostFile& file, std::string_view directory, int& code) {
-    code = msdos::moveFile(file, directory);
+int MoveFile(const msdos::DosView& dos, const msdos::HostFile& file, std::string_view directory, int& code) {
+    code = msdos::moveFile(dos, file, directory);
     return code;
 }
 
-int TestDrive(std::string_view driveText) {
-    switch (msdos::queryDriveDir(driveLetterOf(driveText)) & 0xFF) {
+int TestDrive(const msdos::DosView& dos, std::string_view driveText) {
+    switch (msdos::queryDriveDir(dos, driveLetterOf(driveText)) & 0xFF) {
     case 0:
         return 0;
     case 15:
@@ -59,10 +59,9 @@ int TestDrive(std::string_view driveText) {
     }
 }
 
-void GetProgramPath(std::string& dest, int& length) {
+void GetProgramPath(const std::string& path, std::string& dest, int& length) {
     length = 0;
     if (msdos::dosVersionMajor() < 3) return;
-    std::string path = msdos::programPath();
     if (path.size() > dest.size()) return;  // refused: a cut path would name another directory
     for (std::size_t i = 0; i < path.size(); ++i)
         dest[i] = path[i] >= 'a' && path[i] <= 'z' ? static_cast<char>(path[i] - 'a' + 'A') : path[i];

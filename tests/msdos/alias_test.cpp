@@ -19,7 +19,9 @@ using msdos::dosNameOf;
 using msdostest::TempTree;
 namespace fs = std::filesystem;
 
-std::string hostOf(const std::string& dosPath) { return msdos::dos().toHost(dosPath).value_or("(none)"); }
+std::string hostOf(const msdos::DosView& view, const std::string& dosPath) {
+    return view.toHost(dosPath).value_or("(none)");
+}
 
 struct NameCase {
     const char* host;
@@ -58,10 +60,10 @@ protected:
         tree.touch("MODS/\xff\xfe.mod", "bytes");
         tree.touch("MODS/\xe6\x97\xa5\xe6\x9c\xac.mod", "japanese");
         tree.touch("MODS/plain.mod", "plain");
-        tree.installView(tree.table());
+        tree.makeView(tree.table());
     }
     std::string shownName(const std::string& host) {
-        auto entries = msdos::dos().list("C:\\MODS").value_or({});
+        auto entries = tree.view().list("C:\\MODS").value_or({});
         auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.hostName == host; });
         return it == entries.end() ? "" : it->name;
     }
@@ -69,13 +71,13 @@ protected:
 };
 
 TEST_F(AliasRoundTrip, EveryHostFileIsListedAndItsNameLeadsBackToIt) {
-    auto entries = msdos::dos().list("C:\\MODS").value_or({});
+    auto entries = tree.view().list("C:\\MODS").value_or({});
     ASSERT_EQ(entries.size(), 3u);
     for (const auto& e : entries) {
         ASSERT_TRUE(msdos::utf8ToCp850(msdos::cp850ToUtf8(e.name))) << e.name;  // showable
-        EXPECT_EQ(hostOf("C:\\MODS\\" + e.name), tree.path("MODS/" + e.hostName).string());
-        EXPECT_EQ(hostOf("C:\\MODS\\" + msdos::upcase(e.name)), tree.path("MODS/" + e.hostName).string());
-        EXPECT_EQ(msdos::dos().toDos(tree.path("MODS/" + e.hostName).string()), "C:\\MODS\\" + e.name);
+        EXPECT_EQ(hostOf(tree.view(), "C:\\MODS\\" + e.name), tree.path("MODS/" + e.hostName).string());
+        EXPECT_EQ(hostOf(tree.view(), "C:\\MODS\\" + msdos::upcase(e.name)), tree.path("MODS/" + e.hostName).string());
+        EXPECT_EQ(tree.view().toDos(tree.path("MODS/" + e.hostName).string()), "C:\\MODS\\" + e.name);
     }
 }
 
@@ -89,11 +91,11 @@ TEST_F(AliasRoundTrip, TheAliasStaysWhenOtherFilesComeAndGo) {
 TEST_F(AliasRoundTrip, RenameAndDeleteThroughTheAliasActOnExactlyThatFile) {
     std::string bytes = shownName("\xff\xfe.mod");
     std::string japanese = shownName("\xe6\x97\xa5\xe6\x9c\xac.mod");
-    EXPECT_EQ(msdos::renameFile("C:\\MODS\\" + msdos::upcase(bytes), "C:\\MODS\\RENAMED.MOD"), 0);
+    EXPECT_EQ(msdos::renameFile(tree.view(), "C:\\MODS\\" + msdos::upcase(bytes), "C:\\MODS\\RENAMED.MOD"), 0);
     EXPECT_EQ(tree.read("MODS/RENAMED.MOD"), "bytes");
     EXPECT_FALSE(tree.exists("MODS/\xff\xfe.mod"));
     EXPECT_EQ(tree.read("MODS/\xe6\x97\xa5\xe6\x9c\xac.mod"), "japanese");
-    EXPECT_EQ(msdos::deleteFile("C:\\MODS\\" + japanese), 0);
+    EXPECT_EQ(msdos::deleteFile(tree.view(), "C:\\MODS\\" + japanese), 0);
     EXPECT_FALSE(tree.exists("MODS/\xe6\x97\xa5\xe6\x9c\xac.mod"));
     EXPECT_EQ(tree.read("MODS/RENAMED.MOD"), "bytes");
     EXPECT_EQ(tree.read("MODS/plain.mod"), "plain");
@@ -102,10 +104,10 @@ TEST_F(AliasRoundTrip, RenameAndDeleteThroughTheAliasActOnExactlyThatFile) {
 TEST_F(AliasRoundTrip, AMoveByTheAliasKeepsTheHostNameAndOntoItselfIsRefused) {
     const std::string alias = shownName("\xff\xfe.mod");
     tree.mkdir("MODS/SUB");
-    EXPECT_EQ(msdos::renameFile("C:\\MODS\\" + alias, "C:\\MODS\\SUB\\" + alias), 0);
+    EXPECT_EQ(msdos::renameFile(tree.view(), "C:\\MODS\\" + alias, "C:\\MODS\\SUB\\" + alias), 0);
     EXPECT_EQ(tree.read("MODS/SUB/\xff\xfe.mod"), "bytes");
     // A Move into the directory the file is in: the same name, as for any other file.
-    EXPECT_EQ(msdos::renameFile("C:\\MODS\\SUB\\" + alias, "C:\\MODS\\SUB\\" + alias), 5);
+    EXPECT_EQ(msdos::renameFile(tree.view(), "C:\\MODS\\SUB\\" + alias, "C:\\MODS\\SUB\\" + alias), 5);
     EXPECT_EQ(tree.read("MODS/SUB/\xff\xfe.mod"), "bytes");
     EXPECT_FALSE(tree.exists("MODS/SUB/" + alias));
 }
@@ -120,11 +122,11 @@ TEST(HostNamesAlias, LeadsToItsOwnFileBesideANameThatDiffersOnlyInCase) {
     tree.touch("ONE/" + host, "alias");
     tree.touch("TWO/" + host, "alias");
     tree.touch("TWO/" + other, "other");
-    tree.installView(tree.table());
+    tree.makeView(tree.table());
     for (const char* dir : {"ONE", "TWO"}) {
         const std::string dos = std::string("C:\\") + dir + "\\";
-        EXPECT_EQ(hostOf(dos + alias), tree.path(std::string(dir) + "/" + host).string()) << dir;
-        EXPECT_EQ(hostOf(dos + other), tree.path(std::string(dir) + "/" + other).string()) << dir;
+        EXPECT_EQ(hostOf(tree.view(), dos + alias), tree.path(std::string(dir) + "/" + host).string()) << dir;
+        EXPECT_EQ(hostOf(tree.view(), dos + other), tree.path(std::string(dir) + "/" + other).string()) << dir;
     }
 }
 
@@ -133,13 +135,13 @@ class DirectoryCache : public testing::Test {
 protected:
     DirectoryCache() {
         tree.touch("MODS/a.mod");
-        tree.installView(tree.table());
+        tree.makeView(tree.table());
     }
     void setDirTime(std::time_t seconds) {
         timespec times[2] = {{seconds, 0}, {seconds, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, tree.path("MODS").c_str(), times, 0), 0);
     }
-    std::size_t listed() { return msdos::dos().list("C:\\MODS").value_or({}).size(); }
+    std::size_t listed() { return tree.view().list("C:\\MODS").value_or({}).size(); }
     TempTree tree;
 };
 
@@ -169,7 +171,7 @@ TEST_F(DirectoryCache, AnOldUnchangedDirectoryIsServedFromTheCache) {
     EXPECT_EQ(listed(), 1u);
     // Attributes are never cached: a file made read-only shows so at once.
     chmod(tree.path("MODS/a.mod").c_str(), 0444);
-    auto entries = msdos::dos().list("C:\\MODS").value_or({});
+    auto entries = tree.view().list("C:\\MODS").value_or({});
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].attrs & msdos::kAttrReadOnly);
 }

@@ -14,9 +14,9 @@ namespace {
 
 using msdostest::TempTree;
 
-std::vector<std::string> shownNames(const std::string& dosDir) {
+std::vector<std::string> shownNames(const msdos::DosView& dos, const std::string& dosDir) {
     std::vector<std::string> names;
-    for (const auto& e : msdos::dos().list(dosDir).value_or({})) names.push_back(e.name);
+    for (const auto& e : dos.list(dosDir).value_or({})) names.push_back(e.name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -39,10 +39,10 @@ class CaseTwins : public testing::TestWithParam<TwinCase> {};
 TEST_P(CaseTwins, TheUpperCaseNameKeepsItTheOthersShowTheirAliases) {
     TempTree tree;
     for (const auto& n : GetParam().hostNames) tree.touch("D/" + n);
-    tree.installView(tree.table());
+    tree.makeView(tree.table());
     std::vector<std::string> expected;
     for (const auto& s : GetParam().shown) expected.push_back(expectedForm(s));
-    EXPECT_EQ(shownNames("C:\\D"), sorted(expected));
+    EXPECT_EQ(shownNames(tree.view(), "C:\\D"), sorted(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,8 +79,8 @@ TEST(CaseTwinsInALargeDirectory, EveryTwinAndNoOther) {
         expected.push_back(twinned ? msdos::aliasOf(name) : name);
         if (twinned) expected.push_back(msdos::upcase(name));
     }
-    tree.installView(tree.table());
-    EXPECT_EQ(shownNames("C:\\D"), sorted(expected));
+    tree.makeView(tree.table());
+    EXPECT_EQ(shownNames(tree.view(), "C:\\D"), sorted(expected));
 }
 
 class CaseTwinPaths : public testing::Test {
@@ -88,7 +88,7 @@ protected:
     CaseTwinPaths() {
         tree.touch("Music/lower.mod", "lower");
         tree.touch("MUSIC/upper.mod", "upper");
-        tree.installView(tree.table());
+        tree.makeView(tree.table());
     }
     std::string alias() const { return msdos::aliasOf("Music"); }
     TempTree tree;
@@ -103,30 +103,30 @@ TEST_F(CaseTwinPaths, AnUpperCasedPathNamesExactlyOneDirectory) {
                           Case{"C:\\" + msdos::upcase(alias()) + "\\LOWER.MOD", "Music/lower.mod"},
                           Case{"C:\\" + alias() + "\\lower.mod", "Music/lower.mod"},
                           Case{"C:\\Music\\lower.mod", "Music/lower.mod"}}) {
-        auto r = msdos::dos().resolve(c.dos);
+        auto r = tree.view().resolve(c.dos);
         ASSERT_TRUE(r) << c.dos;
         EXPECT_TRUE(r->exists) << c.dos;
         EXPECT_EQ(r->host(), tree.path(c.host).string()) << c.dos;
     }
     // The upper-case twin has no LOWER.MOD: the lower-case directory is not taken instead.
-    auto r = msdos::dos().resolve("C:\\MUSIC\\LOWER.MOD");
+    auto r = tree.view().resolve("C:\\MUSIC\\LOWER.MOD");
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->exists);
 }
 
 TEST_F(CaseTwinPaths, AHostPathShowsTheTwinsAlias) {
-    EXPECT_EQ(msdos::dos().toDos(tree.path("Music").string()), "C:\\" + alias());
-    EXPECT_EQ(msdos::dos().toDos(tree.path("MUSIC/upper.mod").string()), "C:\\MUSIC\\upper.mod");
-    EXPECT_EQ(msdostest::subdirectoryNames("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
-    ASSERT_EQ(msdos::dos().changeDir("C:\\Music"), 0);
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\" + alias());
+    EXPECT_EQ(tree.view().toDos(tree.path("Music").string()), "C:\\" + alias());
+    EXPECT_EQ(tree.view().toDos(tree.path("MUSIC/upper.mod").string()), "C:\\MUSIC\\upper.mod");
+    EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\"), std::vector<std::string>({"MUSIC", alias()}));
+    ASSERT_EQ(tree.view().changeDir("C:\\Music"), 0);
+    EXPECT_EQ(tree.view().currentDir('C'), "C:\\" + alias());
 }
 
 TEST_F(CaseTwinPaths, TheAliasGoesWithTheTwinAndStaysTheSameWhileItLasts) {
     tree.touch("other.mod");
-    EXPECT_EQ(msdostest::subdirectoryNames("C:\\"), std::vector<std::string>({"MUSIC", alias()}));
+    EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\"), std::vector<std::string>({"MUSIC", alias()}));
     std::filesystem::remove_all(tree.path("MUSIC"));
-    EXPECT_EQ(msdostest::subdirectoryNames("C:\\"), std::vector<std::string>({"Music"}));
+    EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\"), std::vector<std::string>({"Music"}));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 using msdostest::TempTree;
 
 // The DOS path DIR comes to, or the reason the program's message gives for refusing it.
-std::string outcome(const std::string& arg) {
-    const auto dir = msdos::commandLineDir(arg);
+std::string outcome(const msdos::DosView& dos, const std::string& arg) {
+    const auto dir = msdos::commandLineDir(dos, arg);
     return dir ? *dir : "refused: " + dir.error().reason;
 }
 
@@ -25,7 +25,7 @@ TEST(CommandLineDir, ADirectoryIsFoundAsTheDriveShowsItAndAnythingElseIsRefusedW
     tree.mkdir("outside");
     msdos::DriveTable table;
     table.map('C', tree.path("c").string());
-    tree.installView(table);
+    const msdos::DosView& dos = tree.makeView(table);
     std::filesystem::current_path(tree.path("c"));
     struct Case {
         std::string arg;
@@ -46,7 +46,7 @@ TEST(CommandLineDir, ADirectoryIsFoundAsTheDriveShowsItAndAnythingElseIsRefusedW
         {tree.path("outside").string(), "refused: no drive shows it"},
         {"../outside", "refused: no drive shows it"},
     };
-    for (const Case& c : cases) EXPECT_EQ(outcome(c.arg), c.expected) << c.arg;
+    for (const Case& c : cases) EXPECT_EQ(outcome(dos, c.arg), c.expected) << c.arg;
 }
 
 }  // namespace

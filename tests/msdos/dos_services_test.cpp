@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "msdos/clock.h"
-#include "msdos/program_path.h"
 #include "support/case_name.h"
 #include "support/faulty_host.h"
 #include "temp_tree.h"
@@ -33,7 +32,7 @@ protected:
         auto table = tree.table();
         table.map('D', tree.mkdir("d").string());
         table.map('N', tree.path("missing").string());
-        auto& dos = tree.installView(table);
+        auto& dos = tree.makeView(table);
         dos.setCurrentDrive('C');
         dos.changeDir("C:\\MODS");
     }
@@ -60,7 +59,7 @@ class RenameCodes : public FileServices, public testing::WithParamInterface<Rena
 TEST_P(RenameCodes, GiveTheDosCodeAndChangeOnlyWhatItSays) {
     const auto& c = GetParam();
     int code = -1;
-    EXPECT_EQ(qv::RenameFile(c.oldName, c.newName, code), c.code) << c.what;
+    EXPECT_EQ(qv::RenameFile(tree.view(), c.oldName, c.newName, code), c.code) << c.what;
     EXPECT_EQ(code, c.code) << c.what;
     if (*c.gone) {
         EXPECT_FALSE(tree.exists(c.gone)) << c.what;
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileServices, ARenameAcrossFileSystemsGives17AndLeavesTheFile) {
     int code = -1;
     if (!tree.exists("SHM")) host.fail(qvtest::FaultyHost::Call::Rename, EXDEV);
-    EXPECT_EQ(qv::RenameFile("SONG.MOD", tree.exists("SHM") ? "C:\\SHM\\SONG.MOD" : "SUB\\SONG.MOD", code), 17);
+    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", tree.exists("SHM") ? "C:\\SHM\\SONG.MOD" : "SUB\\SONG.MOD", code), 17);
     EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
     EXPECT_FALSE(fs::exists(shm.path("SONG.MOD")));
 }
@@ -111,7 +110,7 @@ TEST_F(FileServices, ARenameAcrossFileSystemsGives17AndLeavesTheFile) {
 TEST_F(FileServices, ARenameWhereNoReplaceIsUnknownFallsBackToALink) {
     host.fail(qvtest::FaultyHost::Call::Rename, EINVAL);
     int code = -1;
-    EXPECT_EQ(qv::RenameFile("SONG.MOD", "SUB\\NEW.MOD", code), 0);
+    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", "SUB\\NEW.MOD", code), 0);
     EXPECT_FALSE(tree.exists("MODS/SONG.MOD"));
     EXPECT_EQ(tree.read("MODS/SUB/NEW.MOD"), "song");
 }
@@ -121,13 +120,13 @@ TEST_F(FileServices, LongNamesAreUsedWholeNeverCut) {
     tree.touch("MODS/" + stem + "1.MOD", "one");
     tree.touch("MODS/" + stem + "2.MOD", "two");
     int code = -1;
-    EXPECT_EQ(qv::RenameFile("C:\\MODS\\" + stem + "1.MOD", "C:\\MODS\\" + stem + "3.MOD", code), 0);
+    EXPECT_EQ(qv::RenameFile(tree.view(), "C:\\MODS\\" + stem + "1.MOD", "C:\\MODS\\" + stem + "3.MOD", code), 0);
     EXPECT_EQ(tree.read("MODS/" + stem + "3.MOD"), "one");
-    EXPECT_EQ(qv::DeleteFile("C:\\MODS\\" + stem + "2.MOD", code), 0);
+    EXPECT_EQ(qv::DeleteFile(tree.view(), "C:\\MODS\\" + stem + "2.MOD", code), 0);
     EXPECT_FALSE(tree.exists("MODS/" + stem + "2.MOD"));
     EXPECT_TRUE(tree.exists("MODS/" + stem + "3.MOD"));
     std::string tooLong(300, 'b');  // longer than the host takes for one name
-    EXPECT_EQ(qv::RenameFile("SONG.MOD", tooLong, code), 3);
+    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", tooLong, code), 3);
     EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
 }
 
@@ -143,7 +142,7 @@ class DeleteCodes : public FileServices, public testing::WithParamInterface<Dele
 TEST_P(DeleteCodes, GiveTheDosCodeAndDeleteOnlyWhatItSays) {
     const auto& c = GetParam();
     int code = -1;
-    EXPECT_EQ(qv::DeleteFile(c.name, code), c.code) << c.what;
+    EXPECT_EQ(qv::DeleteFile(tree.view(), c.name, code), c.code) << c.what;
     EXPECT_EQ(code, c.code) << c.what;
     for (const char* f : {"MODS/SONG.MOD", "MODS/OTHER.MOD", "RO.MOD", "MODS/SUB"})
         EXPECT_EQ(tree.exists(f), std::string_view(f) != c.gone) << c.what << ": " << f;
@@ -174,15 +173,15 @@ class DeviceErrors : public FileServices, public testing::WithParamInterface<Dev
 TEST_P(DeviceErrors, ComeBackAs19PlusNAndChangeNothing) {
     int code = -1;
     host.fail(qvtest::FaultyHost::Call::Rename, GetParam().err);
-    EXPECT_EQ(qv::RenameFile("SONG.MOD", "NEW.MOD", code), GetParam().code);
+    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", "NEW.MOD", code), GetParam().code);
     EXPECT_EQ(code, GetParam().code);
     host.fail(qvtest::FaultyHost::Call::Unlink, GetParam().err);
-    EXPECT_EQ(qv::DeleteFile("OTHER.MOD", code), GetParam().code);
+    EXPECT_EQ(qv::DeleteFile(tree.view(), "OTHER.MOD", code), GetParam().code);
     EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
     EXPECT_EQ(tree.read("MODS/OTHER.MOD"), "other");
     EXPECT_FALSE(tree.exists("MODS/NEW.MOD"));
     // One call only: the next one works.
-    EXPECT_EQ(qv::DeleteFile("OTHER.MOD", code), 0);
+    EXPECT_EQ(qv::DeleteFile(tree.view(), "OTHER.MOD", code), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DeviceErrors,
@@ -202,7 +201,7 @@ class TestDriveResults : public FileServices, public testing::WithParamInterface
 
 TEST_P(TestDriveResults, TellReadableInvalidNotReadyAndOther) {
     if (GetParam().rootError) host.failDirectory(tree.root(), GetParam().rootError);
-    EXPECT_EQ(qv::TestDrive(GetParam().text), GetParam().result) << GetParam().what;
+    EXPECT_EQ(qv::TestDrive(tree.view(), GetParam().text), GetParam().result) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,14 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
     qvtest::NamedByWhat());
 
 TEST_F(FileServices, AnEmptyDriveTextTestsTheCurrentDrive) {
-    ASSERT_EQ(msdos::dos().setCurrentDrive('D'), 0);
+    ASSERT_EQ(tree.view().setCurrentDrive('D'), 0);
     fs::current_path(tree.root());
     fs::remove(tree.path("d"));  // D: stays current, but is no longer there
-    EXPECT_EQ(qv::TestDrive(""), 2);
-    EXPECT_EQ(qv::TestDrive("@"), 2);  // drive number 0 too
-    EXPECT_EQ(qv::TestDrive("C"), 0);
-    ASSERT_EQ(msdos::dos().setCurrentDrive('C'), 0);
-    EXPECT_EQ(qv::TestDrive(""), 0);
+    EXPECT_EQ(qv::TestDrive(tree.view(), ""), 2);
+    EXPECT_EQ(qv::TestDrive(tree.view(), "@"), 2);  // drive number 0 too
+    EXPECT_EQ(qv::TestDrive(tree.view(), "C"), 0);
+    ASSERT_EQ(tree.view().setCurrentDrive('C'), 0);
+    EXPECT_EQ(qv::TestDrive(tree.view(), ""), 0);
 }
 
 struct PathCase {
@@ -233,10 +232,9 @@ struct PathCase {
 class ProgramPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(ProgramPath, IsUpperCasedAToZOnly) {
-    msdos::overrideProgramPath(GetParam().program);
     std::string dest(80, ' ');
     int length = -1;
-    qv::GetProgramPath(dest, length);
+    qv::GetProgramPath(GetParam().program, dest, length);
     std::string shown = GetParam().shown;
     EXPECT_EQ(length, static_cast<int>(shown.size()));
     EXPECT_EQ(dest, shown + std::string(80 - shown.size(), ' '));
@@ -251,20 +249,17 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramPath,
 
 TEST(ProgramPathLimit, APathLongerThanTheDestinationIsRefusedNotCut) {
     std::string exact = "C:\\" + std::string(77, 'q');
-    msdos::overrideProgramPath(exact);
     std::string dest(80, ' ');
     int length = -1;
-    qv::GetProgramPath(dest, length);
+    qv::GetProgramPath(exact, dest, length);
     EXPECT_EQ(length, 80);
     EXPECT_EQ(dest, "C:\\" + std::string(77, 'Q'));
-    msdos::overrideProgramPath(exact + "x");
     dest.assign(80, ' ');
-    qv::GetProgramPath(dest, length);
+    qv::GetProgramPath(exact + "x", dest, length);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(dest, std::string(80, ' '));
     std::string small(5, ' ');
-    msdos::overrideProgramPath("c:\\qv.exe");
-    qv::GetProgramPath(small, length);
+    qv::GetProgramPath("c:\\qv.exe", small, length);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(small, "     ");
 }

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(DosViewTest, FullPathResolvesRelativePathsFromTheDrivesCurrentDirectory) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     ASSERT_EQ(dos.setCurrentDrive('C'), 0);
     ASSERT_EQ(dos.changeDir("C:\\MODS"), 0);
     struct Case {
@@ -50,7 +50,7 @@ TEST_F(DosViewTest, FullPathResolvesRelativePathsFromTheDrivesCurrentDirectory) 
 
 TEST_F(DosViewTest, LookupFindsTheExactNameFirstThenIgnoresCase) {
     tree.touch("Mods/Song.Mod");
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     struct Case {
         const char* dos;
         const char* host;
@@ -68,7 +68,7 @@ TEST_F(DosViewTest, LookupFindsTheExactNameFirstThenIgnoresCase) {
 }
 
 TEST_F(DosViewTest, LookupFailuresGiveDosErrors) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     struct Case {
         const char* dos;
         int err;
@@ -79,7 +79,7 @@ TEST_F(DosViewTest, LookupFailuresGiveDosErrors) {
 }
 
 TEST_F(DosViewTest, ResolveKeepsTheTypedSpellingForANewName) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     auto r = dos.resolve("c:\\mods\\SONG.MOD");
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->exists);
@@ -95,7 +95,7 @@ TEST_F(DosViewTest, ResolveKeepsTheTypedSpellingForANewName) {
 
 // A directory a list may open comes with its path in the host's case; anything else gives none.
 TEST_F(DosViewTest, AnEnterableDirectoryComesWithItsPathAsTheHostShowsIt) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     struct Case {
         const char* dos;
         std::optional<std::string> shown;
@@ -109,7 +109,7 @@ TEST_F(DosViewTest, AnEnterableDirectoryComesWithItsPathAsTheHostShowsIt) {
 }
 
 TEST_F(DosViewTest, HostPathsShowAsDosPathsOnTheDriveWithTheLongestRoot) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     EXPECT_EQ(dos.toDos(tree.path("Mods/song.mod").string()), "C:\\Mods\\song.mod");
     EXPECT_EQ(dos.toDos(tree.root().string()), "C:\\");
     EXPECT_EQ(dos.toDos(tree.path("d/x/").string()), "D:\\x");
@@ -121,7 +121,7 @@ TEST_F(DosViewTest, HostPathsShowAsDosPathsOnTheDriveWithTheLongestRoot) {
 }
 
 TEST_F(DosViewTest, TheProcessWorkingDirectoryFollowsTheCurrentDrive) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     ASSERT_EQ(dos.setCurrentDrive('c'), 0);
     EXPECT_EQ(dos.changeDir("C:\\MODS\\OLD"), 0);
     EXPECT_EQ(fs::current_path(), tree.path("Mods/Old"));
@@ -153,7 +153,7 @@ TEST_F(DosViewTest, ANewViewStartsInTheProcessWorkingDirectory) {
 }
 
 TEST_F(DosViewTest, DriveStatusTellsReadableInvalidAndNotReady) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     EXPECT_EQ(dos.driveStatus('C'), 0);
     EXPECT_EQ(dos.driveStatus('d'), 0);
     EXPECT_EQ(dos.driveStatus('N'), 21);
@@ -174,7 +174,7 @@ TEST_F(DosViewTest, ListingGivesEveryEntryWithItsDosAttributes) {
     ASSERT_EQ(symlink("Old", tree.path("Mods/linkdir").c_str()), 0);
     ASSERT_EQ(symlink("nowhere", tree.path("Mods/dangling").c_str()), 0);
     ASSERT_EQ(mkfifo(tree.path("Mods/fifo").c_str(), 0644), 0);
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     const auto listing = dos.list("C:\\MODS");
     ASSERT_TRUE(listing);
     auto full = attrsByName(*listing);
@@ -189,7 +189,7 @@ TEST_F(DosViewTest, ListingGivesEveryEntryWithItsDosAttributes) {
 }
 
 TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
-    auto& dos = tree.installView(table);
+    auto& dos = tree.makeView(table);
     struct Case {
         const char* dir;
         int err;
@@ -207,8 +207,8 @@ TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
 
 TEST_F(DosViewTest, SubdirectoriesAreSortedInUpperCaseOrder) {
     for (auto d : {"Mods/beta", "Mods/Alpha", "Mods/.git", "Mods/gamma"}) tree.mkdir(d);
-    auto& dos = tree.installView(table);
-    EXPECT_EQ(msdostest::subdirectoryNames("C:\\MODS"), (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
+    auto& dos = tree.makeView(table);
+    EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\MODS"), (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
     EXPECT_TRUE(dos.isDirectory("C:\\mods\\old"));
     EXPECT_TRUE(dos.isDirectory("C:\\"));
     EXPECT_FALSE(dos.isDirectory("C:\\mods\\song.mod"));

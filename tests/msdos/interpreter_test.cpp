@@ -44,7 +44,7 @@ protected:
         env.set("PATH", tree.path("bin").string() + ":/usr/bin:/bin");
         env.set("QV_ARGS_OUT", tree.path("args").string());
         env.set("TMPDIR", tree.path("tmp").string());
-        auto& dos = tree.installView(tree.table());
+        auto& dos = tree.makeView(tree.table());
         dos.setCurrentDrive('C');
         dos.changeDir("C:\\MODS");
     }
@@ -61,7 +61,7 @@ protected:
 
     TempTree tree;
     EnvGuard env;
-    msdos::ShellInterpreter shell;
+    msdos::ShellInterpreter shell{tree.view()};
 };
 
 class FileNames : public ShellRun, public testing::WithParamInterface<const char*> {};
@@ -206,7 +206,7 @@ TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectorie
                           Case{"GUSMOD.EXE", msdos::shellQuote(tree.path("own/gusmod").string())},
                           Case{"helper2", msdos::shellQuote(tree.path("lib/Helper2").string())},
                           Case{"PLAIN", "PLAIN"}, Case{"nothing", "nothing"}, Case{"./rel/x", "./rel/x"}})
-        EXPECT_EQ(msdos::programForShell(c.word, path, own), c.shell) << c.word;
+        EXPECT_EQ(msdos::programForShell(tree.view(), c.word, path, own), c.shell) << c.word;
     EXPECT_EQ(msdos::shellQuote("it's"), "'it'\\''s'");
 }
 
@@ -218,6 +218,17 @@ TEST(ProgramLookup, TheOwnDirectoriesAreBesideTheProgramThenItsLibDirectory) {
     ASSERT_EQ(dirs.size(), 2u);
     EXPECT_EQ(dirs[0], exe.parent_path().string());
     EXPECT_EQ(dirs[1], (exe.parent_path().parent_path() / "lib" / exe.filename()).string());
+}
+
+// The program's path is the one the view gives its file, and none when no drive shows it.
+TEST(ProgramPath, IsTheProgramsFileAsTheViewShowsIt) {
+    const std::string exe = fs::read_symlink("/proc/self/exe").string();
+    const msdos::DosView everything(msdos::DriveTable::shipped());
+    const std::string shown = msdos::programPath(everything);
+    EXPECT_EQ(shown, everything.toDos(exe).value_or("(none)"));
+    EXPECT_EQ(shown.substr(0, 3), "C:\\");
+    TempTree tree;
+    EXPECT_EQ(msdos::programPath(tree.view()), "");
 }
 
 TEST_F(ShellRun, CtrlCEndingThePlayerIsReportedAsAnInterruption) {
@@ -364,16 +375,6 @@ TEST(RecordingInterpreter, RecordsLinesAndShellsAndAnswersThroughItsHook) {
     EXPECT_FALSE(rec.run({"GUSMOD", "C:\\B.MOD", ""}).started);
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"XMP C:\\A.MOD -N", "<shell>", "GUSMOD C:\\B.MOD "}));
     EXPECT_EQ(sawLine, (std::vector<bool>{false, true}));
-}
-
-TEST(InterpreterChoice, TheRealOneServesUnlessAnotherIsInstalled) {
-    EXPECT_NE(dynamic_cast<msdos::ShellInterpreter*>(&msdos::interpreter()), nullptr);
-    auto rec = std::make_unique<msdos::RecordingInterpreter>();
-    auto* r = rec.get();
-    msdos::installInterpreter(std::move(rec));
-    EXPECT_EQ(&msdos::interpreter(), r);
-    msdos::installInterpreter(nullptr);
-    EXPECT_NE(dynamic_cast<msdos::ShellInterpreter*>(&msdos::interpreter()), nullptr);
 }
 
 }  // namespace

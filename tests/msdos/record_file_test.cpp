@@ -24,9 +24,9 @@ constexpr std::size_t kLen = 110;
 
 class RecordFileTest : public testing::Test {
 protected:
-    RecordFileTest() { tree.installView(tree.table()); }
+    RecordFileTest() { tree.makeView(tree.table()); }
     std::optional<msdos::RecordFile> open(const char* dosPath = "C:\\DULVO.CFG") {
-        auto f = msdos::RecordFile::open(dosPath, kLen);
+        auto f = msdos::RecordFile::open(tree.view(), dosPath, kLen);
         if (!f) {
             ADD_FAILURE() << f.error().reason;
             return std::nullopt;
@@ -122,7 +122,7 @@ TEST_P(RecordFileFaults, ComeBackWithErrnoAndReasonAndChangeNothing) {
     auto buf = record('z');
     switch (GetParam().op) {
     case Call::Open: {
-        auto opened = msdos::RecordFile::open("C:\\DULVO.CFG", kLen);
+        auto opened = msdos::RecordFile::open(tree.view(), "C:\\DULVO.CFG", kLen);
         ASSERT_FALSE(opened);
         err = opened.error();
         break;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RecordFileFaults,
 TEST_F(RecordFileTest, AFileThatMayNotBeWrittenIsOpenedForReading) {
     tree.touch("DULVO.CFG", std::string(kLen, 'a'));
     host.fail(Call::Open, EACCES);
-    auto f = msdos::RecordFile::open("C:\\DULVO.CFG", kLen);
+    auto f = msdos::RecordFile::open(tree.view(), "C:\\DULVO.CFG", kLen);
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->writable());
     EXPECT_EQ(f->hostPath(), tree.path("DULVO.CFG").string());
@@ -163,9 +163,9 @@ TEST_F(RecordFileTest, AFileThatMayNotBeWrittenIsOpenedForReading) {
     ASSERT_TRUE(f->read(1, buf.data()));
     EXPECT_EQ(buf, record('a'));
     host.fail(Call::Open, EACCES, 2);
-    EXPECT_EQ(msdos::RecordFile::open("C:\\DULVO.CFG", kLen).error().err, EACCES);
+    EXPECT_EQ(msdos::RecordFile::open(tree.view(), "C:\\DULVO.CFG", kLen).error().err, EACCES);
     host.fail(Call::Open, EROFS);
-    EXPECT_EQ(msdos::RecordFile::open("C:\\NONE.CFG", kLen).error().err, EROFS);
+    EXPECT_EQ(msdos::RecordFile::open(tree.view(), "C:\\NONE.CFG", kLen).error().err, EROFS);
     EXPECT_FALSE(tree.exists("NONE.CFG"));
 }
 
@@ -208,13 +208,13 @@ TEST_F(RecordFileTest, APlaceThatCannotBeReachedIsAHostError) {
         int err;
     };
     for (auto c : {Case{"C:\\NOPE\\DULVO.CFG", ENOENT}, Case{"Q:\\DULVO.CFG", ENODEV}}) {
-        auto opened = msdos::RecordFile::open(c.path, kLen);
+        auto opened = msdos::RecordFile::open(tree.view(), c.path, kLen);
         ASSERT_FALSE(opened) << c.path;
         EXPECT_EQ(opened.error().err, c.err) << c.path;
         EXPECT_FALSE(opened.error().reason.empty());
     }
     tree.mkdir("DIR.CFG");
-    auto opened = msdos::RecordFile::open("C:\\DIR.CFG", kLen);
+    auto opened = msdos::RecordFile::open(tree.view(), "C:\\DIR.CFG", kLen);
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().err, EISDIR);
 }

@@ -21,7 +21,7 @@ protected:
         tree.touch("D/SONG.MOD", "upper");
         tree.touch("D/song.mod", "lower");
         tree.mkdir("E");
-        tree.installView(tree.table());
+        tree.makeView(tree.table());
     }
     msdos::HostFile inD(const char* name) const { return {tree.path("D").string(), name}; }
 
@@ -31,8 +31,8 @@ protected:
 TEST_F(ShownFileOps, AFileThatHasGoneFailsWithTwoAndItsCaseTwinStays) {
     fs::remove(tree.path("D/SONG.MOD"));
     EXPECT_EQ(msdos::deleteFile(inD("SONG.MOD")), 2);
-    EXPECT_EQ(msdos::renameFile(inD("SONG.MOD"), "NEW.MOD"), 2);
-    EXPECT_EQ(msdos::moveFile(inD("SONG.MOD"), "C:\\E"), 2);
+    EXPECT_EQ(msdos::renameFile(tree.view(), inD("SONG.MOD"), "NEW.MOD"), 2);
+    EXPECT_EQ(msdos::moveFile(tree.view(), inD("SONG.MOD"), "C:\\E"), 2);
     EXPECT_FALSE(msdos::isThere(inD("SONG.MOD")));
     EXPECT_EQ(tree.read("D/song.mod"), "lower");
     EXPECT_FALSE(tree.exists("D/NEW.MOD"));
@@ -44,16 +44,16 @@ TEST_F(ShownFileOps, AFileWhoseDirectoryHasGoneFailsWithTwo) {
     fs::remove_all(tree.path("D"));
     tree.touch("d/SONG.MOD", "other directory");
     EXPECT_EQ(msdos::deleteFile(inD("SONG.MOD")), 2);
-    EXPECT_EQ(msdos::renameFile(inD("SONG.MOD"), "NEW.MOD"), 2);
-    EXPECT_EQ(msdos::moveFile(inD("SONG.MOD"), "C:\\E"), 2);
+    EXPECT_EQ(msdos::renameFile(tree.view(), inD("SONG.MOD"), "NEW.MOD"), 2);
+    EXPECT_EQ(msdos::moveFile(tree.view(), inD("SONG.MOD"), "C:\\E"), 2);
     EXPECT_EQ(tree.read("d/SONG.MOD"), "other directory");
     EXPECT_TRUE(fs::is_empty(tree.path("E")));
 }
 
 TEST_F(ShownFileOps, EachActsOnTheFileByItsHostName) {
-    EXPECT_EQ(msdos::renameFile(inD("song.mod"), "OTHER.MOD"), 0);
+    EXPECT_EQ(msdos::renameFile(tree.view(), inD("song.mod"), "OTHER.MOD"), 0);
     EXPECT_EQ(tree.read("D/OTHER.MOD"), "lower");
-    EXPECT_EQ(msdos::moveFile(inD("SONG.MOD"), "C:\\E"), 0);
+    EXPECT_EQ(msdos::moveFile(tree.view(), inD("SONG.MOD"), "C:\\E"), 0);
     EXPECT_EQ(tree.read("E/SONG.MOD"), "upper");
     EXPECT_EQ(msdos::deleteFile(msdos::HostFile{tree.path("E").string(), "SONG.MOD"}), 0);
     EXPECT_FALSE(tree.exists("E/SONG.MOD"));
@@ -63,25 +63,25 @@ TEST_F(ShownFileOps, EachActsOnTheFileByItsHostName) {
 // A case twin shown by its alias keeps its own host name when it moves, also when the move is
 // asked for by DOS path, under the alias it is shown by.
 TEST_F(ShownFileOps, AMovedCaseTwinKeepsItsHostName) {
-    EXPECT_EQ(msdos::moveFile(inD("song.mod"), "C:\\E"), 0);
+    EXPECT_EQ(msdos::moveFile(tree.view(), inD("song.mod"), "C:\\E"), 0);
     EXPECT_EQ(tree.read("E/song.mod"), "lower");
-    EXPECT_EQ(msdos::renameFile("C:\\E\\song.mod", "C:\\D\\song.mod"), 5);  // D holds SONG.MOD
+    EXPECT_EQ(msdos::renameFile(tree.view(), "C:\\E\\song.mod", "C:\\D\\song.mod"), 5);  // D holds SONG.MOD
     tree.touch("E/Song.Mod", "third");
     const std::string alias = msdos::aliasOf("Song.Mod");
-    ASSERT_EQ(msdos::dos().list("C:\\E").value_or({}).size(), 2u);
-    EXPECT_EQ(msdos::renameFile("C:\\E\\" + alias, "C:\\D\\" + alias), 0);
+    ASSERT_EQ(tree.view().list("C:\\E").value_or({}).size(), 2u);
+    EXPECT_EQ(msdos::renameFile(tree.view(), "C:\\E\\" + alias, "C:\\D\\" + alias), 0);
     EXPECT_EQ(tree.read("D/Song.Mod"), "third");
 }
 
 TEST_F(ShownFileOps, ANameTakenIgnoringCaseOrAFileThatMayNotGoIsRefusedWithFive) {
     tree.touch("E/Song.Mod", "taken");
-    EXPECT_EQ(msdos::renameFile(inD("song.mod"), "SONG.MOD"), 5);
-    EXPECT_EQ(msdos::moveFile(inD("SONG.MOD"), "C:\\E"), 5);
+    EXPECT_EQ(msdos::renameFile(tree.view(), inD("song.mod"), "SONG.MOD"), 5);
+    EXPECT_EQ(msdos::moveFile(tree.view(), inD("SONG.MOD"), "C:\\E"), 5);
     chmod(tree.path("D/SONG.MOD").c_str(), 0444);
     EXPECT_EQ(msdos::deleteFile(inD("SONG.MOD")), 5);
     EXPECT_EQ(msdos::deleteFile(msdos::HostFile{tree.root().string(), "E"}), 5);
-    EXPECT_EQ(msdos::renameFile(inD("song.mod"), "A\\B.MOD"), 3);
-    EXPECT_EQ(msdos::moveFile(inD("song.mod"), "C:\\NONE"), 3);
+    EXPECT_EQ(msdos::renameFile(tree.view(), inD("song.mod"), "A\\B.MOD"), 3);
+    EXPECT_EQ(msdos::moveFile(tree.view(), inD("song.mod"), "C:\\NONE"), 3);
     EXPECT_EQ(tree.read("D/SONG.MOD"), "upper");
     EXPECT_EQ(tree.read("D/song.mod"), "lower");
     EXPECT_EQ(tree.read("E/Song.Mod"), "taken");

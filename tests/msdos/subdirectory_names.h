@@ -9,8 +9,8 @@
 
 namespace msdostest {
 
-inline std::vector<std::string> subdirectoryNames(std::string_view dosDir) {
-    const auto subdirs = msdos::dos().subdirectories(dosDir);
+inline std::vector<std::string> subdirectoryNames(const msdos::DosView& dos, std::string_view dosDir) {
+    const auto subdirs = dos.subdirectories(dosDir);
     std::vector<std::string> names;
     for (std::size_t k = 0; subdirs && k < subdirs->size(); ++k) names.emplace_back((*subdirs)[k]);
     return names;

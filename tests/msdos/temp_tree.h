@@ -1,13 +1,12 @@
 #pragma once
-// A temporary directory for one test, removed afterwards; the process's working directory and
-// the installed DOS view are put back as they were, since the DOS view moves the former.
+// A temporary directory for one test, removed afterwards, and a DOS view on it; the process's
+// working directory is put back as it was, since the DOS view moves it.
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,15 +19,11 @@ namespace fs = std::filesystem;
 
 class TempTree {
 public:
-    explicit TempTree(const char* base = "/tmp") : oldCwd_(fs::current_path()) {
-        std::string name = std::string(base) + "/qv-msdos-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary directory");
-        root_ = name;
-    }
+    explicit TempTree(const char* base = "/tmp")
+        : oldCwd_(fs::current_path()), root_(madeRoot(base)), view_(table()) {}
     ~TempTree() {
         std::error_code ec;
         fs::current_path(oldCwd_, ec);
-        msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));
         for (auto& p : fs::recursive_directory_iterator(root_, ec)) chmod(p.path().c_str(), 0755);
         fs::remove_all(root_, ec);
     }
@@ -53,11 +48,14 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // Installs a DOS view with C: on this tree (and whatever else the table holds).
-    msdos::DosView& installView(msdos::DriveTable table) const {
-        msdos::installDos(std::make_unique<msdos::DosView>(std::move(table)));
-        return msdos::dos();
+    // The tree's DOS view: C: on the tree until makeView gives it a table of its own (C: on
+    // this tree, and whatever else the table holds). A fresh view takes the place of the old
+    // one, so what holds the view sees the new one.
+    msdos::DosView& makeView(msdos::DriveTable table) {
+        view_ = msdos::DosView(std::move(table));
+        return view_;
     }
+    msdos::DosView& view() { return view_; }
     msdos::DriveTable table() const {
         msdos::DriveTable t;
         t.map('C', root_.string());
@@ -65,8 +63,14 @@ public:
     }
 
 private:
+    static fs::path madeRoot(const char* base) {
+        std::string name = std::string(base) + "/qv-msdos-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary directory");
+        return name;
+    }
     fs::path oldCwd_;
     fs::path root_;
+    msdos::DosView view_;
 };
 
 }  // namespace msdostest

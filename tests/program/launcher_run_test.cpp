@@ -63,7 +63,7 @@ TEST(LauncherRun, TheWindowsAreClosedWhileThePlayerHasTheTerminal) {
     w.interpreter().hook = [&](const msdos::PlayerLine*) {
         seen.push_back({w.loaded("Dulvo1"), w.loaded("JBox"), w.backend().suspends,
                         w.backend().resumes, w.backend().clears,
-                        msdos::dos().currentDir(msdos::dos().currentDrive())});
+                        w.dosView().currentDir(w.dosView().currentDrive())});
         return msdos::RunOutcome{};
     };
     const int clearsBefore = w.backend().clears;
@@ -89,7 +89,7 @@ TEST(LauncherRun, AfterAPlayerTheDirectoryIsWhateverThePlayerLeft) {
     w.cd("C:\\MODS");
     w.start();
     w.interpreter().hook = [&](const msdos::PlayerLine*) {
-        msdos::dos().changeDir("C:\\OTHER");
+        w.dosView().changeDir("C:\\OTHER");
         return msdos::RunOutcome{};
     };
     w.alt('p');

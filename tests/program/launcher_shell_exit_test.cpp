@@ -24,7 +24,7 @@ TEST(LauncherShell, TheShellsChangesOfDriveAndDirectoryAreUndone) {
     w.interpreter().hook = [&](const msdos::PlayerLine* line) {
         EXPECT_EQ(line, nullptr);
         during.push_back(w.backend().console.empty() ? "" : w.backend().console.back());
-        auto& dos = msdos::dos();
+        auto& dos = w.dosView();
         dos.changeDir("C:\\OTHER");
         dos.setCurrentDrive('D');
         dos.changeDir("D:\\X");
@@ -34,8 +34,8 @@ TEST(LauncherShell, TheShellsChangesOfDriveAndDirectoryAreUndone) {
     w.runUntilIdle();
     EXPECT_EQ(during, std::vector<std::string>{"Type EXIT to return to Quorvane v1.40"});
     EXPECT_EQ(w.commandLines(), std::vector<std::string>{"<shell>"});
-    EXPECT_EQ(msdos::dos().currentDrive(), 'C');
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS");
+    EXPECT_EQ(w.dosView().currentDrive(), 'C');
+    EXPECT_EQ(w.dosView().currentDir('C'), "C:\\MODS");
     EXPECT_EQ(w.dir2().path(), "C:\\MODS");
     EXPECT_EQ(w.file1().fileName(), "A.MOD");
     EXPECT_TRUE(w.focusIs("Dulvo1", "File1"));
@@ -66,15 +66,15 @@ TEST(LauncherExit, ExitReturnsToTheStartDriveAndDirectoryWithStatusZero) {
     w.start();
     w.dir2().setPath("C:\\");  // another directory of the start drive, then another drive
     w.drive1().setDrive("d:");
-    ASSERT_EQ(msdos::dos().currentDrive(), 'D');
-    ASSERT_EQ(msdos::dos().currentDir('C'), "C:\\");
+    ASSERT_EQ(w.dosView().currentDrive(), 'D');
+    ASSERT_EQ(w.dosView().currentDir('C'), "C:\\");
     const int clears = w.backend().clears;
 
     w.alt('x');
     w.runUntilIdle();
     ASSERT_EQ(w.endStatus(), 0);
-    EXPECT_EQ(msdos::dos().currentDrive(), 'C');
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS");
+    EXPECT_EQ(w.dosView().currentDrive(), 'C');
+    EXPECT_EQ(w.dosView().currentDir('C'), "C:\\MODS");
     for (const char* form : {"Dulvo1", "JBox", "Err_1"}) EXPECT_FALSE(w.loaded(form)) << form;
     EXPECT_EQ(w.backend().clears, clears + 1);
     EXPECT_TRUE(w.commandLines().empty());

@@ -67,7 +67,7 @@ TEST(MainWindowBrowse, OpeningADirectoryWithFilesSelectsTheFirstAndGoingBackDisa
     EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"A.MOD", "B.MOD"}));
     EXPECT_EQ(w.file1().listIndex(), 0);
     ExpectFileControls(w, true);
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS");
+    EXPECT_EQ(w.dosView().currentDir('C'), "C:\\MODS");
     EXPECT_EQ(qv::State.LastDir, "C:\\MODS");
 
     w.press(Key::Up);  // -2: the root again
@@ -77,7 +77,7 @@ TEST(MainWindowBrowse, OpeningADirectoryWithFilesSelectsTheFirstAndGoingBackDisa
     EXPECT_EQ(w.dir2().path(), "C:\\");
     EXPECT_EQ(w.file1().listCount(), 0);
     ExpectFileControls(w, false);
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\");
+    EXPECT_EQ(w.dosView().currentDir('C'), "C:\\");
 }
 
 TEST(MainWindowBrowse, EnterOnAHighlightedDirectoryOpensItAndPlaysNothing) {
@@ -113,7 +113,7 @@ TEST(MainWindowBrowse, ADriveThatCannotBeReadIsRefusedSilently) {
     EXPECT_EQ(w.dir2().path(), "C:\\MODS");
     EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"A.MOD", "B.MOD"}));
     EXPECT_EQ(w.file1().listIndex(), 1);
-    EXPECT_EQ(msdos::dos().currentDrive(), 'C');
+    EXPECT_EQ(w.dosView().currentDrive(), 'C');
     EXPECT_FALSE(w.loaded("Err_1"));
     EXPECT_EQ(w.bells(), 0);
 }
@@ -129,7 +129,7 @@ TEST(MainWindowBrowse, AStartupDirectoryOnADriveThatCannotBeReadLeavesTheStartDi
     EXPECT_EQ(w.drive1().drive().substr(0, 2), "c:");
     EXPECT_EQ(w.dir2().path(), "C:\\MODS");
     EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"A.MOD", "B.MOD"}));
-    EXPECT_EQ(msdos::dos().currentDrive(), 'C');
+    EXPECT_EQ(w.dosView().currentDrive(), 'C');
     EXPECT_EQ(w.bells(), 0);
 }
 
@@ -140,12 +140,12 @@ TEST(MainWindowBrowse, AReadableDriveBecomesCurrentWithItsDirectory) {
     w.touch("D:\\TUNES\\X.MOD");
     w.cd("C:\\EMPTY");
     w.start();
-    msdos::dos().changeDir("D:\\TUNES");
+    w.dosView().changeDir("D:\\TUNES");
 
     w.drive1().setDrive("d:");
     w.runUntilIdle();
     EXPECT_EQ(w.dir2().path(), "D:\\TUNES");
-    EXPECT_EQ(msdos::dos().currentDrive(), 'D');
+    EXPECT_EQ(w.dosView().currentDrive(), 'D');
     EXPECT_EQ(Items(w.file1()), std::vector<std::string>{"X.MOD"});
     ExpectFileControls(w, true);
     EXPECT_EQ(qv::State.LastDir, "D:\\TUNES");

@@ -94,7 +94,7 @@ TEST(MovePicker, OkAfterChangingTheDriveGivesTheNewDrivesPath) {
         },
     });
     EXPECT_TRUE(steps.runAfter([&] { startAndBrowse(w); }));
-    EXPECT_EQ(msdos::dos().currentDrive(), 'C');  // the picker changes no current drive
+    EXPECT_EQ(w.dosView().currentDrive(), 'C');  // the picker changes no current drive
 }
 
 TEST(MovePicker, ADriveThatIsNotReadyBringsBothListsBackWithoutAMessage) {

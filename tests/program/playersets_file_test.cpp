@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
-#include "msdos/program_path.h"
 #include "playersets_support.h"
 
 namespace {
@@ -196,21 +195,19 @@ TEST(PlayerSetsFile, TheFileIsFoundBesideTheProgram) {
          "C:\\A\\VERY\\LONG\\PATH\\THAT\\GOES\\ON\\AND\\ON\\BEYOND\\EIGHTY\\CHARACTERS\\OF\\A\\DOS\\TEXT\\DULVO.CFG"},
     };
     for (const auto& c : cases) {
-        ProgramWorld w;
+        ProgramWorld w{ProgramWorld::ProgramAt{c.programPath}};
         // The file is kept beside the program only where its directory is there to hold it.
         const std::string dir = qv::PathPart(c.configName);
         if (dir.size() > 3) w.mkdir(dir);
-        msdos::overrideProgramPath(c.programPath);
         qv::LocateConfigFile();
         EXPECT_EQ(qv::State.ConfigFileName, c.configName) << c.programPath;
     }
 }
 
 TEST(PlayerSetsFile, WithoutADirectoryTheFileIsInTheCurrentDirectory) {
-    ProgramWorld w;
+    ProgramWorld w{ProgramWorld::ProgramAt{"QUORVANE.EXE"}};
     w.mkdir("MODS");
     w.cd("C:\\MODS");
-    msdos::overrideProgramPath("QUORVANE.EXE");
     w.start();
     EXPECT_EQ(w.configBytes(), "") << "nothing beside the program";
     std::ifstream in(w.hostPath("MODS/DULVO.CFG"), std::ios::binary);

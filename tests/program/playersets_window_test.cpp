@@ -58,7 +58,7 @@ TEST(PlayerSetsWindow, AtStartTheDefaultSetsDirectoryIsEntered) {
     EXPECT_EQ(w.file1().path(), "C:\\MODS");
     EXPECT_EQ(w.file1().listCount(), 2);
     EXPECT_EQ(w.file1().listIndex(), 0);
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS");
+    EXPECT_EQ(w.dosView().currentDir('C'), "C:\\MODS");
 }
 
 TEST(PlayerSetsWindow, ChoosingTheCurrentEntryAgainChangesNothing) {
@@ -94,7 +94,7 @@ TEST(PlayerSetsWindow, ChoosingAnotherEntryAppliesItsMaskCaptionAndDirectory) {
     ASSERT_EQ(w.file1().listCount(), 1);
     EXPECT_EQ(w.file1().fileName(), "X.S3M");
     EXPECT_TRUE(w.command1(0).enabled());
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\S3M");
+    EXPECT_EQ(w.dosView().currentDir('C'), "C:\\S3M");
     const std::vector<std::string> slots{"PLAYScreams", "*.S3M", "-Screams", "Screams", " 0", "C:\\S3M"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(qvtest::slot(w, i), slots[i]) << i;
 }
@@ -112,8 +112,8 @@ TEST(PlayerSetsWindow, AStartupDirectoryOnAnotherDriveChangesTheDriveFirst) {
     EXPECT_EQ(w.drive1().drive(), w.drive1().driveText('C'));
     EXPECT_EQ(w.dir2().path(), "C:\\MODS");
     EXPECT_EQ(w.file1().fileName(), "A.MOD");
-    EXPECT_EQ(msdos::dos().currentDrive(), 'C');
-    EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS");
+    EXPECT_EQ(w.dosView().currentDrive(), 'C');
+    EXPECT_EQ(w.dosView().currentDir('C'), "C:\\MODS");
 }
 
 struct UnreachableCase {

@@ -46,14 +46,16 @@ std::vector<std::string> hostileNames() {
     return names;
 }
 
-std::string hostOf(const std::string& dosPath) { return msdos::dos().toHost(dosPath).value_or("(none)"); }
+std::string hostOf(ProgramWorld& w, const std::string& dosPath) {
+    return w.dosView().toHost(dosPath).value_or("(none)");
+}
 
 std::string withBackslash(const std::string& dir) { return dir.size() > 3 ? dir + "\\" : dir; }
 
 // The host file each item of the file list leads to.
 std::vector<std::string> listedHostFiles(ProgramWorld& w) {
     std::vector<std::string> hosts;
-    for (int i = 0; i < w.file1().listCount(); ++i) hosts.push_back(hostOf(withBackslash(w.file1().path()) + w.file1().item(i)));
+    for (int i = 0; i < w.file1().listCount(); ++i) hosts.push_back(hostOf(w, withBackslash(w.file1().path()) + w.file1().item(i)));
     return hosts;
 }
 
@@ -96,7 +98,7 @@ TEST_F(HostileNames, EachIsListedOnceLeadsToItsOwnFileAndPlaysThatFile) {
 
     std::vector<std::string> played;
     w.interpreter().hook = [&](const msdos::PlayerLine* line) {
-        played.push_back(hostOf(line->path));
+        played.push_back(hostOf(w, line->path));
         return msdos::RunOutcome{};
     };
     for (int i = 0; i < static_cast<int>(hosts.size()); ++i) {
@@ -176,7 +178,7 @@ TEST(HostileDirectoryNames, EachOpensItsOwnDirectory) {
         w.dir2().setListIndex(i);
         w.press(Key::Enter);
         w.runUntilIdle();
-        const std::string here = hostOf(w.dir2().path());
+        const std::string here = hostOf(w, w.dir2().path());
         opened.insert(here);
         EXPECT_EQ(listedHostFiles(w), std::vector<std::string>{here + "/IN.MOD"}) << here;
         w.press(Key::Up);  // the parent
@@ -212,7 +214,7 @@ TEST(HostileLongPath, IsOpenedPlayedRenamedAndDeleted) {
 
     std::vector<std::string> played;
     w.interpreter().hook = [&](const msdos::PlayerLine* line) {
-        played.push_back(hostOf(line->path));
+        played.push_back(hostOf(w, line->path));
         return msdos::RunOutcome{};
     };
     w.alt('p');
@@ -261,7 +263,7 @@ TEST(HostileLargeDirectory, IsListedOpenedAndOnlyTheFileMeantChanges) {
 
     std::vector<std::string> played;
     w.interpreter().hook = [&](const msdos::PlayerLine* line) {
-        played.push_back(hostOf(line->path));
+        played.push_back(hostOf(w, line->path));
         return msdos::RunOutcome{};
     };
     w.file1().setListIndex(54321);

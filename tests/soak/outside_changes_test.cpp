@@ -72,7 +72,7 @@ TEST(OutsideChanges, ADirectoryRemovedWhileShownTakesTheListsToItsParent) {
         EXPECT_EQ(listed(w), std::vector<std::string>{"A.MOD"}) << c.what;
         EXPECT_EQ(w.file1().fileName(), "A.MOD") << c.what;
         EXPECT_TRUE(w.command1(0).enabled()) << c.what;
-        EXPECT_EQ(msdos::dos().currentDir('C'), "C:\\MODS") << c.what;
+        EXPECT_EQ(w.dosView().currentDir('C'), "C:\\MODS") << c.what;
     }
 }
 

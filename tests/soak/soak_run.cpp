@@ -118,7 +118,7 @@ void SoakRun::startProgram() {
 // DOS view, every variable reset), on the tree as at first and most times the sets as at first.
 void SoakRun::restartProgram() {
     ++counts_.restarts;
-    const std::string here = msdos::dos().currentDir(msdos::dos().currentDrive());
+    const std::string here = world_.dosView().currentDir(world_.dosView().currentDrive());
     populate();
     if (below(3) != 0) world_.writeConfig(initialSets());
     world_.cd(here);
@@ -160,7 +160,7 @@ void SoakRun::step() {
 // The selected file as the host has it, when the main window shows one.
 std::optional<std::string> SoakRun::selectedHostFile() {
     if (leave_.selection.empty()) return std::nullopt;
-    auto r = msdos::dos().resolve(leave_.selection);
+    auto r = world_.dosView().resolve(leave_.selection);
     if (!r || !r->exists) return std::nullopt;
     return r->host();
 }
@@ -207,7 +207,7 @@ void SoakRun::noteRenameOrMove() {
     const std::optional<std::string> from = selectedHostFile();
     if (!from) return;
     if (moving) {
-        auto dir = msdos::dos().toHost(world_.form("Move1").get<tk::DirList>("dirMove").path());
+        auto dir = world_.dosView().toHost(world_.form("Move1").get<tk::DirList>("dirMove").path());
         if (dir) leave_.renames = {*from, (fs::path(*dir) / fs::path(*from).filename()).string()};
         return;
     }
@@ -299,7 +299,7 @@ void SoakRun::checkJukeBox() {
 void SoakRun::checkPlayerLine(const msdos::PlayerLine& line) {
     if (line.path != leave_.selection)
         fail("played " + msdos::cp850ToUtf8(line.path) + " with " + msdos::cp850ToUtf8(leave_.selection) + " selected");
-    auto host = msdos::dos().toHost(line.path);
+    auto host = world_.dosView().toHost(line.path);
     if (!host || !fs::is_regular_file(*host)) fail("played a file that is not there: " + msdos::cp850ToUtf8(line.path));
 }
 

@@ -9,9 +9,7 @@
 
 #include "GLOBAL/state.h"
 #include "msdos/cp850.h"
-#include "msdos/dos_view.h"
 #include "msdos/process_end.h"
-#include "msdos/program_path.h"
 #include "program.h"
 #include "toolkit/window.h"
 
@@ -49,31 +47,30 @@ fs::path emptied(const fs::path& tree) {
 
 }  // namespace
 
-ProgramWorld::ProgramWorld() : ProgramWorld(makeTempTree()) {}
+ProgramWorld::ProgramWorld() : ProgramWorld(makeTempTree(), kProgramPath) {}
 
-ProgramWorld::ProgramWorld(const fs::path& tree) : oldCwd_(fs::current_path()), tree_(emptied(tree)) {
+ProgramWorld::ProgramWorld(const fs::path& tree) : ProgramWorld(tree, kProgramPath) {}
+
+ProgramWorld::ProgramWorld(ProgramAt program) : ProgramWorld(makeTempTree(), std::move(program.dosPath)) {}
+
+ProgramWorld::ProgramWorld(const fs::path& tree, std::string programPath)
+    : oldCwd_(fs::current_path()), tree_(emptied(tree)), view_(table_) {
     qv::State = {};
     table_.map('C', driveRoot('C').string());
     fs::create_directories(driveRoot('C') / "QV");
     installView();
-    msdos::overrideProgramPath(kProgramPath);
-    auto interpreter = std::make_unique<msdos::RecordingInterpreter>();
-    interpreter_ = interpreter.get();
-    msdos::installInterpreter(std::move(interpreter));
-    app_ = std::make_unique<tk::Application>(backend_, tk::Services{msdos::dos(), clock_});
-    qv::installProgram(*app_);
+    app_ = std::make_unique<tk::Application>(backend_, tk::Services{view_, clock_});
+    qv::installProgram(*app_, {interpreter_, std::move(programPath)});
 }
 
 ProgramWorld::~ProgramWorld() {
     // A test's hooks may refer to its own locals, which are gone by now.
     backend_.onIdle = nullptr;
-    interpreter_->hook = nullptr;
+    interpreter_.hook = nullptr;
     qv::State = {};
     app_.reset();
-    msdos::installInterpreter(nullptr);
     std::error_code ec;
     fs::current_path(oldCwd_, ec);
-    msdos::installDos(std::make_unique<msdos::DosView>(msdos::DriveTable::shipped()));
     fs::remove_all(tree_, ec);
 }
 
@@ -94,12 +91,11 @@ void ProgramWorld::touch(std::string_view path, std::string_view content) {
     std::ofstream(p, std::ios::binary) << content;
 }
 
-// The DOS view reads its drive table once, so a new drive means a new view; the current drive
-// and directory are set again on it.
+// The DOS view reads its drive table once, so a new drive means a new view, in the place of the
+// old one that the application holds; the current drive and directory are set again on it.
 void ProgramWorld::installView() {
-    msdos::installDos(std::make_unique<msdos::DosView>(table_));
-    auto& dos = msdos::dos();
-    if (dos.setCurrentDrive(cwd_[0]) != 0 || dos.changeDir(cwd_) != 0)
+    view_ = msdos::DosView(table_);
+    if (view_.setCurrentDrive(cwd_[0]) != 0 || view_.changeDir(cwd_) != 0)
         throw std::runtime_error("cannot make " + cwd_ + " current");
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // ProgramWorld: the whole program in process, for scripted tests.
 //
-// It builds a temporary directory tree with drive C: on it, installs a DOS view on that drive
-// table, a recording interpreter and a manual clock, puts the program's own path at
-// C:\QV\QUORVANE.EXE (so DULVO.CFG is C:\QV\DULVO.CFG), makes a headless backend and an
-// application and installs the program in it. Every global of the program is reset when a world
-// is made and again when it goes, so each test starts as a fresh process would.
+// It builds a temporary directory tree with drive C: on it, a DOS view on that drive table, a
+// recording interpreter and a manual clock, gives the program its own path as
+// C:\QV\QUORVANE.EXE (so DULVO.CFG is C:\QV\DULVO.CFG) unless told another, makes a headless
+// backend and an application on them and installs the program in it. The program's state is
+// reset when a world is made and again when it goes, so each test starts as a fresh process would.
 //
 //   TEST(MainWindow, PlaysTheSelectedFile) {
 //       qvtest::ProgramWorld w;
@@ -37,6 +37,7 @@
 
 #include "DULVO1/playersets/player_sets.h"
 #include "msdos/clock.h"
+#include "msdos/dos_view.h"
 #include "msdos/drive_table.h"
 #include "msdos/interpreter.h"
 #include "toolkit/application.h"
@@ -54,6 +55,11 @@ public:
     // The tree at a fixed place instead of a fresh temporary name (emptied first): for pictures,
     // whose drive list shows it.
     explicit ProgramWorld(const std::filesystem::path& tree);
+    // The program at another DOS path (DULVO.CFG is looked for beside it).
+    struct ProgramAt {
+        std::string dosPath;
+    };
+    explicit ProgramWorld(ProgramAt program);
     ~ProgramWorld();
     ProgramWorld(const ProgramWorld&) = delete;
     ProgramWorld& operator=(const ProgramWorld&) = delete;
@@ -66,6 +72,7 @@ public:
     void addNotReadyDrive(char letter);  // mapped to a directory that does not exist
     void cd(std::string_view dosPath);   // current drive and directory, e.g. "C:\\MODS"
     const msdos::DriveTable& drives() const { return table_; }
+    msdos::DosView& dosView() { return view_; }  // the view the program and its lists use
 
     // The configuration file beside the program.
     static constexpr const char* kProgramPath = "C:\\QV\\QUORVANE.EXE";
@@ -81,7 +88,7 @@ public:
     void start();  // loads and shows Dulvo1
     tk::Application& app() { return *app_; }
     tk::HeadlessBackend& backend() { return backend_; }
-    msdos::RecordingInterpreter& interpreter() { return *interpreter_; }
+    msdos::RecordingInterpreter& interpreter() { return interpreter_; }
     msdos::ManualClock& clock() { return clock_; }
 
     // Input.
@@ -113,12 +120,13 @@ public:
     bool focusIs(std::string_view form, std::string_view name, int index = -1) const;
 
     // Results.
-    const std::vector<std::string>& commandLines() const { return interpreter_->lines; }
+    const std::vector<std::string>& commandLines() const { return interpreter_.lines; }
     int bells() const { return backend_.bells; }
     const tk::CellScreen& screen();        // drawn now
     std::string screenRowUtf8(int row);    // drawn now, as UTF-8
 
 private:
+    ProgramWorld(const std::filesystem::path& tree, std::string programPath);
     std::filesystem::path driveRoot(char letter) const;
     void installView();
 
@@ -126,7 +134,8 @@ private:
     std::filesystem::path tree_;
     msdos::DriveTable table_;
     std::string cwd_ = "C:\\";
-    msdos::RecordingInterpreter* interpreter_ = nullptr;
+    msdos::DosView view_;
+    msdos::RecordingInterpreter interpreter_;
     msdos::ManualClock clock_;
     tk::HeadlessBackend backend_{clock_};
     std::unique_ptr<tk::Application> app_;

@@ -5,6 +5,7 @@
 #include "DULVO1/playersets/config_failure.h"
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "app.h"
 #include "dos/dos_services.h"
 #include "msdos/record_file.h"
 
@@ -67,7 +68,7 @@ void reloadKeepingCurrent() {
 
 void OpenAndCountRecords() {
     CloseConfigFile();
-    auto opened = msdos::RecordFile::open(State.ConfigFileName, PlayerSet::kSize);
+    auto opened = msdos::RecordFile::open(app().dosView(), State.ConfigFileName, PlayerSet::kSize);
     if (!opened) ConfigFailure(ConfigFileExists() ? "open" : "create", opened.error().reason);
     State.ConfigFile = std::move(*opened);
     State.SetCount = recordsHeld();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "app.h"
 #include "dos/dos_services.h"
 #include "msdos/dos_view.h"
 #include "msdos/process_end.h"
@@ -88,9 +89,8 @@ ConfigPlace ChooseConfigPlace(const ConfigPlaceFacts& f) {
     return none;
 }
 
-ConfigPlaceFacts GatherConfigPlaceFacts(const std::string& besideDos) {
+ConfigPlaceFacts GatherConfigPlaceFacts(const msdos::DosView& view, const std::string& besideDos) {
     ConfigPlaceFacts f;
-    const msdos::DosView& view = msdos::dos();
     if (auto found = view.resolve(besideDos)) {
         f.programDir = found->dir;
         f.programDirFacts = msdos::dirFacts(found->dir);
@@ -114,18 +114,18 @@ ConfigPlaceFacts GatherConfigPlaceFacts(const std::string& besideDos) {
 
 // The program's path comes into a text of 80 blanks, as under DOS. A longer path is refused
 // rather than cut, so a longer text is offered until it fits.
-ConfigPlace FindConfigPlace() {
+ConfigPlace FindConfigPlace(const msdos::DosView& dos, const std::string& programPath) {
     constexpr std::size_t kMostRoom = std::size_t{1} << 16;
     std::string path;
     int length = 0;
     for (std::size_t room = 80; length == 0 && room <= kMostRoom; room *= 2) {
         path.assign(room, ' ');
-        GetProgramPath(path, length);
+        GetProgramPath(programPath, path, length);
     }
     const std::string besideDos = PathPart(path.substr(0, static_cast<std::size_t>(std::max(length, 0)))) + kFileName;
-    ConfigPlace place = ChooseConfigPlace(GatherConfigPlaceFacts(besideDos));
+    ConfigPlace place = ChooseConfigPlace(GatherConfigPlaceFacts(dos, besideDos));
     place.dosFile = besideDos;
-    if (place.where == ConfigWhere::PerUser) place.dosFile = msdos::dos().toDos(place.file).value_or(besideDos);
+    if (place.where == ConfigWhere::PerUser) place.dosFile = dos.toDos(place.file).value_or(besideDos);
     return place;
 }
 
@@ -148,7 +148,7 @@ void LocateConfigFile() {
         if (!State.ConfigUserDir.empty()) MakeConfigDir(State.ConfigUserDir);
         return;
     }
-    const ConfigPlace place = FindConfigPlace();
+    const ConfigPlace place = FindConfigPlace(app().dosView(), services().programPath);
     State.ConfigFileName = place.dosFile;
     if (place.where == ConfigWhere::Neither) msdos::fatal(place.failure);
     if (place.where == ConfigWhere::PerUser) State.ConfigUserDir = place.file.substr(0, place.file.rfind('/'));

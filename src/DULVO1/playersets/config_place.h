@@ -6,6 +6,7 @@
 #include <string>
 
 #include "msdos/dir_facts.h"
+#include "msdos/dos_view.h"
 
 namespace qv {
 
@@ -36,12 +37,13 @@ std::string UserConfigDir(const std::string& xdgConfigHome, const std::string& h
 
 ConfigPlace ChooseConfigPlace(const ConfigPlaceFacts& facts);
 
-// The facts of this host and user for DULVO.CFG beside the program at besideDos (a DOS path).
-ConfigPlaceFacts GatherConfigPlaceFacts(const std::string& besideDos);
+// The facts of this host and user for DULVO.CFG beside the program at besideDos (a DOS path of
+// view).
+ConfigPlaceFacts GatherConfigPlaceFacts(const msdos::DosView& view, const std::string& besideDos);
 
-// The place for the running program, beside it as GetProgramPath names it or per user; nothing
-// is made. For Neither, dosFile is the name beside the program.
-ConfigPlace FindConfigPlace();
+// The place for the program at programPath (a DOS path of dos), beside it as GetProgramPath
+// gives it or per user; nothing is made. For Neither, dosFile is the name beside the program.
+ConfigPlace FindConfigPlace(const msdos::DosView& dos, const std::string& programPath);
 // LocateConfigFile (player_sets.h) sets ConfigFileName from it, makes a missing per-user
 // directory, and ends the program when neither place can be used.
 

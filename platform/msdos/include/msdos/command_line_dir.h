@@ -8,10 +8,12 @@
 
 namespace msdos {
 
+class DosView;
+
 // The full DOS path of the directory that arg names: a DOS path ("C:\HOME\ANN\MUSIC", any
 // case, the drive letter first) or a host path, absolute or relative to the working directory.
-// A HostError when it names no directory that a drive shows: its reason is what the message
-// says ("No such file or directory", "Not a directory", "no drive shows it", ...).
-Result<std::string, HostError> commandLineDir(std::string_view arg);
+// A HostError when it names no directory that a drive of dos shows: its reason is what the
+// message says ("No such file or directory", "Not a directory", "no drive shows it", ...).
+Result<std::string, HostError> commandLineDir(const DosView& dos, std::string_view arg);
 
 }  // namespace msdos

@@ -1,7 +1,7 @@
 #pragma once
 // The DOS view of the host: drive letters, DOS paths, a current directory per drive, directory
-// listings with DOS attributes. One instance serves the process (see dos()); tests install their
-// own on a temporary drive table. A call that gives a value returns a Result (the value or its
+// listings with DOS attributes. The program makes one at its start and hands it to what uses it;
+// a test makes its own on a temporary drive table. A call that gives a value returns a Result (the value or its
 // DosError); a call that gives none returns its DosError, kOk when it worked.
 #include <functional>
 #include <memory>
@@ -158,10 +158,5 @@ private:
     struct State;
     std::unique_ptr<State> s_;
 };
-
-// The process's DOS view. The first call without an installed view makes one on the shipped
-// drive table.
-DosView& dos();
-void installDos(std::unique_ptr<DosView> view);
 
 }  // namespace msdos

@@ -1,6 +1,6 @@
 #pragma once
 // File operations with DOS results. Names are DOS paths (full or relative to the current drive
-// and directory), used whole: never cut short.
+// and directory of the view given), used whole: never cut short.
 #include <string_view>
 
 #include "msdos/dos_error.h"
@@ -8,28 +8,30 @@
 
 namespace msdos {
 
+class DosView;
+
 // Renames or moves a file. Never replaces an existing file: a target that exists (also one that
 // matches another file ignoring case) gives 5; a rename that only changes the letter case of the
 // same file is allowed. A new name that is the file's own DOS name keeps its host name, so a
 // file shown by an alias moves without taking the alias. Across host file systems: 17, nothing
 // changed. Empty name: 2.
-DosError renameFile(std::string_view oldName, std::string_view newName);
+DosError renameFile(const DosView& dos, std::string_view oldName, std::string_view newName);
 
 // Deletes a file. A read-only file (no write bit in its mode) gives 5 and stays. Empty name: 2.
-DosError deleteFile(std::string_view name);
+DosError deleteFile(const DosView& dos, std::string_view name);
 
 // The same for a file that a list showed, found by its host name in its host directory alone: a
 // file that has gone (or whose directory has) gives 2 and no other file is touched.
 DosError deleteFile(const HostFile& file);
 // newName is a bare DOS name, given in the file's own directory.
-DosError renameFile(const HostFile& file, std::string_view newName);
+DosError renameFile(const DosView& dos, const HostFile& file, std::string_view newName);
 // Into a DOS directory of the same drive, keeping the file's host name.
-DosError moveFile(const HostFile& file, std::string_view dosDir);
+DosError moveFile(const DosView& dos, const HostFile& file, std::string_view dosDir);
 // Whether the file is still there.
 bool isThere(const HostFile& file);
 
 // Asks for a drive's current directory, as DOS function 47h does: 0, 15 invalid drive,
 // 21 not ready, or a device error 19 + n. Letter 0 means the current drive.
-DosError queryDriveDir(char letter);
+DosError queryDriveDir(const DosView& dos, char letter);
 
 }  // namespace msdos

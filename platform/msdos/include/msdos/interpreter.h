@@ -1,7 +1,6 @@
 #pragma once
 // The command interpreter: runs a player line or an interactive shell and waits for it.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,6 @@ public:
     // the user leaves it.
     virtual RunOutcome shell() = 0;
 };
-
-Interpreter& interpreter();
-void installInterpreter(std::unique_ptr<Interpreter> i);  // nullptr: back to the real one
 
 // For tests: records every line's text (and "<shell>" for a shell) and the host path it was
 // given (for a shell, none), and calls a hook.

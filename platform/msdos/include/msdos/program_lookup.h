@@ -6,6 +6,8 @@
 
 namespace msdos {
 
+class DosView;
+
 // Text for the shell that runs the program a word (CP850, as the user typed it) names:
 // - a host path (with "/") or a name the shell finds on PATH as typed: the word itself;
 // - a host path written in another case ("/USR/BIN/XMP", as the editor stores it): found one
@@ -14,8 +16,10 @@ namespace msdos {
 // - otherwise the first executable whose name matches ignoring case, also without a DOS
 //   program extension (".EXE", ".COM", ".BAT"), on PATH and then in each of ownDirs in turn:
 //   its path, quoted.
-// A word that names nothing is given back as typed, for the shell to report.
-std::string programForShell(std::string_view word, std::string_view pathList, const std::vector<std::string>& ownDirs);
+// A word that names nothing is given back as typed, for the shell to report. DOS paths and
+// names are looked up in dos.
+std::string programForShell(const DosView& dos, std::string_view word, std::string_view pathList,
+                            const std::vector<std::string>& ownDirs);
 
 // A regular file with an execute bit.
 bool isExecutableFile(const std::string& host);

@@ -11,6 +11,8 @@
 
 namespace msdos {
 
+class DosView;
+
 // What a file's status says of its contents: another writer changes it.
 struct FileStamp {
     std::uint64_t device = 0, inode = 0, size = 0;
@@ -20,9 +22,9 @@ struct FileStamp {
 
 class RecordFile {
 public:
-    // Opens a DOS path for reading and writing, creating it empty when missing. An existing file
-    // that may be read but not written is opened for reading alone (see writable()).
-    static Result<RecordFile, HostError> open(std::string_view dosPath, std::size_t recordLength);
+    // Opens a DOS path of dos for reading and writing, creating it empty when missing. An
+    // existing file that may be read but not written is opened for reading alone (see writable()).
+    static Result<RecordFile, HostError> open(const DosView& dos, std::string_view dosPath, std::size_t recordLength);
 
     std::uint64_t lengthBytes() const;
     std::size_t recordLength() const;
