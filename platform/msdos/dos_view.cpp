@@ -105,15 +105,16 @@ struct DosView::State {
     // The entry a DOS name stands for in a host directory: the name as typed, else the entry
     // whose DOS name (converted or alias) is that name, else one that matches it ignoring case:
     // an alias may differ from another file's name only in case. A name as typed that is not in
-    // upper case may be a case twin shown by its alias, so its DOS name comes from the listing.
-    // ENOENT when there is none.
-    Result<HostEntry, HostError> find(const std::string& hostDir, std::string_view dosName) const {
+    // upper case may be a case twin shown by its alias, so its DOS name comes from the listing,
+    // unless the caller wants the host entry alone (`shown` false): the name as typed is that
+    // entry whatever the listing shows it as. ENOENT when there is none.
+    Result<HostEntry, HostError> find(const std::string& hostDir, std::string_view dosName, bool shown = true) const {
         std::string literal = cp850ToHostText(dosName);
         struct stat st {};
         const bool typed = fstatat(AT_FDCWD, hostJoin(hostDir, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (!typed && errno != ENOENT) return hostError(errno);
         const HostEntry asTyped{literal, dosNameOf(literal), typeOf(st.st_mode)};
-        if (typed && inUpperCase(asTyped.dosName)) return asTyped;
+        if (typed && (!shown || inUpperCase(asTyped.dosName))) return asTyped;
         // A directory that may be entered but not read still has the names one knows.
         UniqueFd fd(openDir(hostDir));
         if (!fd && typed) return asTyped;
@@ -228,7 +229,9 @@ std::string DosView::fullPath(std::string_view dosPath) const {
     return joinFullPath(drive, parts);
 }
 
-Result<HostPath> DosView::resolve(std::string_view dosPath) const {
+// The walk down a DOS path. Without `shown` the DOS path is left empty, and a component found as
+// typed costs one stat instead of a look at its directory's listing.
+Result<HostPath> DosView::walk(std::string_view dosPath, bool shown) const {
     // The host cannot hold a NUL; cutting the name there would name another file.
     if (dosPath.find('\0') != std::string_view::npos) return kPathNotFound;
     DosPathParts p = splitFullPath(fullPath(dosPath));
@@ -238,28 +241,30 @@ Result<HostPath> DosView::resolve(std::string_view dosPath) const {
     r.dir = s_->drives.hostRoot(p.drive);
     r.exists = true;
     if (!isHostDir(r.dir)) return kNotReady;
-    std::vector<std::string> shown;
+    std::vector<std::string> names;
     for (std::size_t i = 0; i < p.parts.size(); ++i) {
-        auto e = s_->find(r.dir, p.parts[i]);
+        auto e = s_->find(r.dir, p.parts[i], shown);
         bool last = i + 1 == p.parts.size();
         if (!e && (!last || e.error().err != ENOENT)) return dosErrorFromErrno(e.error().err, last);
         if (last) {
             r.typedName = cp850ToHostText(p.parts[i]);
             r.name = e ? e->hostName : r.typedName;
             r.exists = static_cast<bool>(e);
-            shown.push_back(e ? e->dosName : p.parts[i]);
+            names.push_back(e ? e->dosName : p.parts[i]);
         } else {
             r.dir = hostJoin(r.dir, e->hostName);
             if (!isHostDir(r.dir)) return kPathNotFound;
-            shown.push_back(e->dosName);
+            names.push_back(e->dosName);
         }
     }
-    r.dosPath = joinFullPath(p.drive, shown);
+    if (shown) r.dosPath = joinFullPath(p.drive, names);
     return r;
 }
 
+Result<HostPath> DosView::resolve(std::string_view dosPath) const { return walk(dosPath, true); }
+
 Result<std::string> DosView::toHost(std::string_view dosPath) const {
-    auto r = resolve(dosPath);
+    auto r = walk(dosPath, false);
     if (!r) return r.error();
     return r->host();
 }
@@ -320,7 +325,7 @@ EntryOrder DirListing::order(std::string_view key, const std::function<std::vect
 
 DosError DosView::read(std::string_view dosDir, ListDetail detail,
                        const std::function<void(const DirListing&)>& use) const {
-    auto r = resolve(dosDir);
+    auto r = walk(dosDir, false);
     if (!r) return r.error();
     if (!r->exists) return kPathNotFound;
     UniqueFd fd(openDir(r->host()));
@@ -360,7 +365,7 @@ Result<OrderedNames> DosView::subdirectories(std::string_view dosDir) const {
 }
 
 bool DosView::isDirectory(std::string_view dosPath) const {
-    auto r = resolve(dosPath);
+    auto r = walk(dosPath, false);
     return r && r->exists && isHostDir(r->host());
 }
 

@@ -107,6 +107,14 @@ TEST_F(CaseTwinPaths, AnUpperCasedPathNamesExactlyOneDirectory) {
         ASSERT_TRUE(r) << c.dos;
         EXPECT_TRUE(r->exists) << c.dos;
         EXPECT_EQ(r->host(), tree.path(c.host).string()) << c.dos;
+        // The walks that want the host path alone (no shown DOS path) find the same file.
+        EXPECT_EQ(tree.view().toHost(c.dos).value_or(""), r->host()) << c.dos;
+        const std::string dir = c.dos.substr(0, c.dos.rfind('\\'));
+        EXPECT_TRUE(tree.view().isDirectory(dir)) << dir;
+        const auto listed = tree.view().list(dir);
+        ASSERT_TRUE(listed) << dir;
+        ASSERT_EQ(listed->size(), 1u) << dir;
+        EXPECT_EQ(tree.path(c.host).filename(), (*listed)[0].hostName) << dir;
     }
     // The upper-case twin has no LOWER.MOD: the lower-case directory is not taken instead.
     auto r = tree.view().resolve("C:\\MUSIC\\LOWER.MOD");

@@ -155,6 +155,7 @@ public:
     Result<HostEntry> findIn(const std::string& hostDir, std::string_view dosName) const;
 
 private:
+    Result<HostPath> walk(std::string_view dosPath, bool shown) const;
     struct State;
     std::unique_ptr<State> s_;
 };
