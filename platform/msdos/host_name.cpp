@@ -59,14 +59,14 @@ Codes codesOf(std::string_view hostName) {
     return out;
 }
 
-// FNV-1a over the bytes, folded to 24 bits, as six hex digits.
-std::string hashText(std::string_view bytes) {
+// "~" and FNV-1a over the bytes, folded to 24 bits, as six hex digits.
+std::string aliasMark(std::string_view bytes) {
     std::uint32_t h = 2166136261u;
     for (char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     h = (h >> 24) ^ (h & 0xFFFFFF);
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out(6, '0');
-    for (int i = 5; i >= 0; --i, h >>= 4) out[i] = kHex[h & 0xF];
+    std::string out(kAliasMark, '~');
+    for (std::size_t i = kAliasMark - 1; i > 0; --i, h >>= 4) out[i] = kHex[h & 0xF];
     return out;
 }
 
@@ -78,7 +78,7 @@ std::string alias(std::string_view hostName, std::string codes) {
     // The extension's dot is the last in the kept codes too: the text after it holds none.
     const std::size_t at = dot == 0 || dot == std::string_view::npos ? codes.size() : codes.rfind('.');
     if (codes.size() - at == 1) codes.pop_back();  // a lone dot ends no extension
-    codes.insert(at, "~" + hashText(hostName));   // in place: the codes have room for it
+    codes.insert(at, aliasMark(hostName));  // in place: the codes have room for it
     return codes;
 }
 
