@@ -1,6 +1,6 @@
-// Quorvane's start: make the DOS view, the clock and the command interpreter, hand them to the
-// application and the program, load and show the main window, then run the event loop until the
-// program ends. Every way out gives the terminal back first, by destroying the backend.
+// Quorvane's start: make the DOS view, the clock and the command interpreter and find the
+// program's own path, hand them to the application and the program, load and show the main
+// window, then run the event loop until the program ends. Every way out gives the terminal back first, by destroying the backend.
 #include <exception>
 #include <iostream>
 #include <memory>

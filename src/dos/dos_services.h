@@ -29,8 +29,9 @@ int MoveFile(const msdos::DosView& dos, const msdos::HostFile& file, std::string
 int TestDrive(const msdos::DosView& dos, std::string_view driveText);
 
 // Overwrites the first characters of dest (80 blanks from the caller) with the program's full
-// path (programPath, as main found it), a to z upper-cased, and sets length. Never writes past dest's length: a longer path is
-// refused (length 0, dest unchanged), since a cut path would name another directory.
+// path (programPath, as main found it), a to z upper-cased, and sets length. Never writes past
+// dest's length: a longer path is refused (length 0, dest unchanged), since a cut path would
+// name another directory.
 void GetProgramPath(const std::string& programPath, std::string& dest, int& length);
 
 // Waits (count + 1) blocks of 25 display scan lines (about 0.9 ms a block), sleeping on the

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileServices, ARenameAcrossFileSystemsGives17AndLeavesTheFile) {
     int code = -1;
     if (!tree.exists("SHM")) host.fail(qvtest::FaultyHost::Call::Rename, EXDEV);
-    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", tree.exists("SHM") ? "C:\\SHM\\SONG.MOD" : "SUB\\SONG.MOD", code), 17);
+    const char* across = tree.exists("SHM") ? "C:\\SHM\\SONG.MOD" : "SUB\\SONG.MOD";
+    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", across, code), 17);
     EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
     EXPECT_FALSE(fs::exists(shm.path("SONG.MOD")));
 }

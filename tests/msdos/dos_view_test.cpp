@@ -208,7 +208,8 @@ TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
 TEST_F(DosViewTest, SubdirectoriesAreSortedInUpperCaseOrder) {
     for (auto d : {"Mods/beta", "Mods/Alpha", "Mods/.git", "Mods/gamma"}) tree.mkdir(d);
     auto& dos = tree.makeView(table);
-    EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\MODS"), (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
+    EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\MODS"),
+              (std::vector<std::string>{".git", "Alpha", "beta", "gamma", "Old"}));
     EXPECT_TRUE(dos.isDirectory("C:\\mods\\old"));
     EXPECT_TRUE(dos.isDirectory("C:\\"));
     EXPECT_FALSE(dos.isDirectory("C:\\mods\\song.mod"));

@@ -55,7 +55,8 @@ std::string withBackslash(const std::string& dir) { return dir.size() > 3 ? dir 
 // The host file each item of the file list leads to.
 std::vector<std::string> listedHostFiles(ProgramWorld& w) {
     std::vector<std::string> hosts;
-    for (int i = 0; i < w.file1().listCount(); ++i) hosts.push_back(hostOf(w, withBackslash(w.file1().path()) + w.file1().item(i)));
+    for (int i = 0; i < w.file1().listCount(); ++i)
+        hosts.push_back(hostOf(w, withBackslash(w.file1().path()) + w.file1().item(i)));
     return hosts;
 }
 

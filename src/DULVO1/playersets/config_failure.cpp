@@ -11,8 +11,9 @@ namespace qv {
 // The message names the file as the user knows it on Linux, not by its DOS text.
 void ConfigFailure(const std::string& verb, const std::string& reason) {
     const std::string opened = ConfigHostPath();
-    const std::string path = !opened.empty() ? opened
-                                             : app().dosView().toHost(State.ConfigFileName).value_or(msdos::cp850ToHostText(State.ConfigFileName));
+    const std::string path =
+        !opened.empty() ? opened
+                        : app().dosView().toHost(State.ConfigFileName).value_or(msdos::cp850ToHostText(State.ConfigFileName));
     msdos::fatal("cannot " + verb + " " + path + ": " + reason);
 }
 
