@@ -30,17 +30,29 @@ CursesPainter::CursesPainter(const GlyphTable& glyphs, std::string notice)
       pairs_(std::min(colors_ ? COLOR_PAIRS : 0, int(SHRT_MAX)),
              [](short pair, short fore, short back) { init_pair(pair, fore, back); }) {}
 
+// The same size again (taking the terminal back from a child) keeps what curses holds: the
+// terminal is repainted from it without drawing every cell once more.
 void CursesPainter::setTerminalSize(int rows, int cols) {
+    if (rows == rows_ && cols == cols_) {
+        invalidate();
+        return;
+    }
     if (rows != LINES || cols != COLS) resizeterm(rows, cols);
     rows_ = rows;
     cols_ = cols;
     layout_ = layoutFor(rows, cols);
     erase();
+    full_ = true;
     invalidate();
 }
 
+void CursesPainter::remember(const tk::CellScreen& screen) {
+    shown_ = screen;
+    full_ = true;  // curses holds an older screen than this one
+}
+
 void CursesPainter::invalidate() {
-    full_ = true;
+    repaint_ = true;
     cursor_ = -1;
     cursorRow_ = cursorCol_ = -1;
     clearok(curscr, TRUE);
@@ -52,7 +64,7 @@ void CursesPainter::redraw() {
 }
 
 void CursesPainter::present(const tk::CellScreen& screen) {
-    bool changed = full_;
+    bool changed = full_ || repaint_;
     if (full_ && !layout_.fits) drawNotice();
     for (int r = 0; layout_.fits && r < layout_.rows; ++r) {
         for (int c = 0; c < tk::kCols; ++c) {
@@ -63,7 +75,7 @@ void CursesPainter::present(const tk::CellScreen& screen) {
         }
     }
     if (&screen != &shown_) shown_ = screen;
-    full_ = false;
+    full_ = repaint_ = false;
     if (placeCursor(screen) || changed) refresh();
 }
 

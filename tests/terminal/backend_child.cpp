@@ -30,13 +30,19 @@ tk::KeyEvent waitForKey(term::NcursesBackend& b) {
     }
 }
 
-void consoleRound(term::NcursesBackend& b) {
+// 'c' changes the screen while the terminal is the console's (a JukeBox song ends and the next
+// is shown); 'r' resumes.
+void consoleRound(term::NcursesBackend& b, tk::CellScreen& screen) {
     b.suspend();
     b.clearConsole();
     b.printLine("suspended \x82");
     for (;;) {
         const tk::KeyEvent k = waitForKey(b);
         b.printLine("got " + qvtest::keyText(k));
+        if (k.key == tk::Key::Char && k.ch == 'c') {
+            screen.put(3, 0, "changed while away", 0, 9);
+            b.present(screen);
+        }
         if (k.key == tk::Key::Char && k.ch == 'r') break;
     }
     b.resume();
@@ -52,7 +58,7 @@ void carelessChild(term::NcursesBackend& b) {
 bool act(term::NcursesBackend& b, tk::CellScreen& screen, const tk::InputEvent& e) {
     if (e.type != tk::InputEvent::Type::Key) return true;
     switch (e.key.key) {
-        case tk::Key::F2: consoleRound(b); break;
+        case tk::Key::F2: consoleRound(b, screen); break;
         case tk::Key::F3: b.bell(); break;
         case tk::Key::F4:
             screen.cursorVisible = true;

@@ -188,6 +188,24 @@ TEST(NcursesBackend, SuspendsForTheConsoleAndResumes) {
     endChild(*t);
 }
 
+// After the console, the screen comes back whole: what the console printed is gone, and what
+// was presented while the console had the terminal is shown.
+TEST(NcursesBackend, ResumeShowsTheScreenPresentedWhileAway) {
+    auto t = readyChild();
+    t->press(tk::Key::F2);
+    ASSERT_TRUE(t->waitFor("suspended é", kWait)) << t->screenText();
+    t->type("c");
+    ASSERT_TRUE(t->waitFor("got 'c'", kWait)) << t->screenText();
+    EXPECT_FALSE(t->contains("changed while away")) << "nothing is drawn over the console";
+    t->type("r");
+    ASSERT_TRUE(t->waitFor("event: f2", kWait)) << t->screenText();
+    EXPECT_EQ(t->line(3), "changed while away");
+    EXPECT_EQ(t->line(1), "┌──┐");
+    EXPECT_EQ(t->line(5), std::string(80, 'm'));
+    EXPECT_FALSE(t->contains("suspended"));
+    endChild(*t);
+}
+
 TEST(NcursesBackend, ResumeUndoesTheModeAChildLeft) {
     auto t = readyChild();
     const std::string programMode = t->ttyMode();

@@ -23,8 +23,9 @@ public:
     void present(const tk::CellScreen& screen);
     // Keeps the screen without drawing it (the terminal belongs to a child); the next redraw
     // shows it.
-    void remember(const tk::CellScreen& screen) { shown_ = screen; }
-    // The terminal shows something else now (a child's output): the next present repaints all.
+    void remember(const tk::CellScreen& screen);
+    // The terminal shows something else now (a child's output): the next present repaints all
+    // of it.
     void invalidate();
     // Repaints the last presented screen (or the notice) now.
     void redraw();
@@ -45,7 +46,8 @@ private:
     int cols_ = 0;
     ScreenLayout layout_;
     tk::CellScreen shown_;
-    bool full_ = true;
+    bool full_ = true;      // the next present draws every cell: curses holds no screen of ours
+    bool repaint_ = false;  // the next present repaints the whole terminal from what curses holds
     int cursor_ = -1;  // curses cursor visibility last set
     int cursorRow_ = -1;
     int cursorCol_ = -1;
