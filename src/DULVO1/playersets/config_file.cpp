@@ -2,16 +2,46 @@
 // at a time. Failures of the file itself end the program.
 #include <utility>
 
-#include "DULVO1/playersets/config_failure.h"
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "app.h"
 #include "dos/dos_services.h"
+#include "msdos/cp850.h"
+#include "msdos/dos_view.h"
+#include "msdos/process_end.h"
 #include "msdos/record_file.h"
 
 namespace qv {
 
 namespace {
+
+// Failures of DULVO.CFG itself are not handled: the program ends with one line that names the
+// file as the user knows it on Linux, not by its DOS text, and the reason, e.g. "cannot create
+// /usr/bin/DULVO.CFG: Permission denied". verb: "create", "open", "read" or "write".
+[[noreturn]] void ConfigFailure(const std::string& verb, const std::string& reason) {
+    const std::string opened = ConfigHostPath();
+    const std::string path =
+        !opened.empty() ? opened
+                        : app().dosView().toHost(State.ConfigFileName).value_or(msdos::cp850ToHostText(State.ConfigFileName));
+    msdos::fatal("cannot " + verb + " " + path + ": " + reason);
+}
+
+// Whether ConfigFileName names an existing file: tells a failed creation from a failed opening.
+bool ConfigFileExists() {
+    const msdos::DosView& dos = app().dosView();
+    const std::string full = dos.fullPath(State.ConfigFileName);
+    const std::string dir = PathPart(full);
+    const std::string name = msdos::upcase(full.substr(dir.size()));
+    const auto entries = dos.list(dir);
+    if (!entries) return false;
+    for (const auto& entry : *entries) {
+        if (!entry.isDirectory() && msdos::upcase(entry.name) == name) return true;
+    }
+    return false;
+}
+
+// The reason given for a file with more records than the 16-bit count holds.
+std::string TooManySets() { return "more than " + std::to_string(kMaxSets) + " Player Sets"; }
 
 msdos::RecordFile& openFile() {
     if (!State.ConfigFile) ConfigFailure("write", "the file is not open");

@@ -112,6 +112,12 @@ ConfigPlaceFacts GatherConfigPlaceFacts(const msdos::DosView& view, const std::s
     return f;
 }
 
+// The text up to and including its last backslash; empty when it holds none.
+std::string PathPart(const std::string& text) {
+    const std::size_t last = text.rfind('\\');
+    return last == std::string::npos ? std::string{} : text.substr(0, last + 1);
+}
+
 // The program's path comes into a text of 80 blanks, as under DOS. A longer path is refused
 // rather than cut, so a longer text is offered until it fits.
 ConfigPlace FindConfigPlace(const msdos::DosView& dos, const std::string& programPath) {
