@@ -45,10 +45,12 @@ Codes codesOf(std::string_view hostName) {
     out.text.reserve(hostName.size() + kAliasMark);
     const Cp850Table& table = Cp850Table::get();
     for (std::size_t i = 0; i < hostName.size();) {
-        const auto b = static_cast<unsigned char>(hostName[i]);
-        if (b < 0x80) {
-            out.text += static_cast<char>(b);
-            ++i;
+        const auto nonAscii = std::find_if(hostName.begin() + static_cast<std::ptrdiff_t>(i), hostName.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const auto run = static_cast<std::size_t>(nonAscii - hostName.begin()) - i;
+        if (run > 0) {  // a run of ASCII bytes is copied whole
+            out.text.append(hostName.substr(i, run));
+            i += run;
             continue;
         }
         const std::optional<char32_t> ch = nextUtf8(hostName, i);
