@@ -406,5 +406,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     printMedians();
     printTargets();
+    std::fflush(stdout);  // the table shows while the entries made for the run are still being removed
     return 0;
 }
