@@ -21,8 +21,8 @@ bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (
 }  // namespace
 
 void HostListing::add(std::string_view hostName, unsigned char type) {
-    const std::optional<std::string> dos = dosNameIfOther(hostName);
-    store(hostName, dos ? std::string_view(*dos) : std::string_view(), type);
+    const bool other = dosNameIfOther(hostName, scratch_);
+    store(hostName, other ? std::string_view(scratch_) : std::string_view(), type);
 }
 
 // A new block is as large as the blocks before it together, so there are few of them; its pages

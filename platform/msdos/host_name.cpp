@@ -32,33 +32,29 @@ bool plainAscii(std::string_view name) {
 
 constexpr std::size_t kAliasMark = 7;  // "~" and six hex digits
 
-// A host name's characters in CP850, in one pass: each byte below 0x80 is its own code, the
-// others are decoded and looked up; a byte that starts no valid character, or a character CP850
-// lacks, is left out.
-struct Codes {
-    std::string text;
-    bool whole = true;  // nothing was left out
-};
-
-Codes codesOf(std::string_view hostName) {
-    Codes out;
-    out.text.reserve(hostName.size() + kAliasMark);
+// A host name's characters in CP850, in one pass, into `text`: each byte below 0x80 is its own
+// code, the others are decoded and looked up; a byte that starts no valid character, or a
+// character CP850 lacks, is left out. Whether nothing was.
+bool codesOf(std::string_view hostName, std::string& text) {
+    text.clear();
+    text.reserve(hostName.size() + kAliasMark);
+    bool whole = true;
     const Cp850Table& table = Cp850Table::get();
     for (std::size_t i = 0; i < hostName.size();) {
         const auto nonAscii = std::find_if(hostName.begin() + static_cast<std::ptrdiff_t>(i), hostName.end(),
                                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
         const auto run = static_cast<std::size_t>(nonAscii - hostName.begin()) - i;
         if (run > 0) {  // a run of ASCII bytes is copied whole
-            out.text.append(hostName.substr(i, run));
+            text.append(hostName.substr(i, run));
             i += run;
             continue;
         }
         const std::optional<char32_t> ch = nextUtf8(hostName, i);
         const std::optional<std::uint8_t> code = ch ? table.code(*ch) : std::nullopt;
-        if (code) out.text += static_cast<char>(*code);
-        else out.whole = false;
+        if (code) text += static_cast<char>(*code);
+        else whole = false;
     }
-    return out;
+    return whole;
 }
 
 // "~" and FNV-1a over the bytes, folded to 24 bits, as six hex digits.
@@ -73,29 +69,39 @@ std::string aliasMark(std::string_view bytes) {
 }
 
 // The characters CP850 has (a backslash and NUL left out too) before the extension, "~", the
-// hash, then those of the extension; `codes` are those of the whole name.
-std::string alias(std::string_view hostName, std::string codes) {
+// hash, then those of the extension, made in place of `codes`, those of the whole name.
+void alias(std::string_view hostName, std::string& codes) {
     std::erase_if(codes, [](char c) { return c == '\\' || c == '\0'; });
     const std::size_t dot = hostName.rfind('.');
     // The extension's dot is the last in the kept codes too: the text after it holds none.
     const std::size_t at = dot == 0 || dot == std::string_view::npos ? codes.size() : codes.rfind('.');
     if (codes.size() - at == 1) codes.pop_back();  // a lone dot ends no extension
-    codes.insert(at, aliasMark(hostName));  // in place: the codes have room for it
-    return codes;
+    codes.insert(at, aliasMark(hostName));  // the codes have room for it
 }
 
 }  // namespace
 
-std::string aliasOf(std::string_view hostName) { return alias(hostName, codesOf(hostName).text); }
+std::string aliasOf(std::string_view hostName) {
+    std::string codes;
+    codesOf(hostName, codes);
+    alias(hostName, codes);
+    return codes;
+}
 
 std::string dosNameOf(std::string_view hostName) { return dosNameIfOther(hostName).value_or(std::string(hostName)); }
 
 std::optional<std::string> dosNameIfOther(std::string_view hostName) {
-    if (plainAscii(hostName)) return std::nullopt;
-    Codes codes = codesOf(hostName);
-    if (!codes.whole || codes.text.find('\\') != std::string::npos) return alias(hostName, std::move(codes.text));
-    if (codes.text == hostName) return std::nullopt;
-    return std::move(codes.text);
+    std::string dos;
+    return dosNameIfOther(hostName, dos) ? std::optional<std::string>(std::move(dos)) : std::nullopt;
+}
+
+bool dosNameIfOther(std::string_view hostName, std::string& dos) {
+    if (plainAscii(hostName)) return false;
+    if (!codesOf(hostName, dos) || dos.find('\\') != std::string::npos) {
+        alias(hostName, dos);
+        return true;
+    }
+    return dos != hostName;
 }
 
 }  // namespace msdos

@@ -133,6 +133,19 @@ TEST(AliasTable, EveryHostileNameKeepsItsDosName) {
     }
 }
 
+// A listing converts every name into one buffer: what a name before left there never shows.
+TEST(AliasTable, OneBufferForEveryNameGivesTheSameNames) {
+    std::string dos = "left from before";
+    for (const Shown& row : kTable) {
+        const std::string host(row.host);
+        const bool other = msdos::dosNameIfOther(host, dos);
+        EXPECT_EQ(other, row.dos != row.host) << testing::PrintToString(host);
+        if (other) {
+            EXPECT_EQ(dos, row.dos) << testing::PrintToString(host);
+        }
+    }
+}
+
 // The longest name a host directory holds, 255 bytes: nothing is cut from the alias.
 TEST(AliasTable, ALongNameKeepsAllItsCharacters) {
     const std::string host = std::string(250, 'x') + "\xff.mod";

@@ -55,6 +55,7 @@ private:
     char* free_ = nullptr;    // the unused end of the last block
     std::size_t left_ = 0;
     std::vector<Record> records_;
+    std::string scratch_;  // a DOS name on its way into the blocks, reused so as not to allocate one a name
 };
 
 // The entries of the open directory fd ("." and ".." left out).

@@ -13,6 +13,9 @@ namespace msdos {
 std::string dosNameOf(std::string_view hostName);
 // The same, or nullopt when the DOS name is the host name itself (every plain ASCII name).
 std::optional<std::string> dosNameIfOther(std::string_view hostName);
+// The same into `dos`, whose room is kept from name to name: whether the DOS name is another
+// (`dos` holds it then).
+bool dosNameIfOther(std::string_view hostName, std::string& dos);
 // The alias alone, also for a name that converts: what a name gets that another name of its
 // directory already stands for in the DOS view (see aliasCaseTwins).
 std::string aliasOf(std::string_view hostName);
