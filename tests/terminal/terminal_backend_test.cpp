@@ -106,12 +106,14 @@ TEST(NcursesBackend, SmallTerminalShowsTheNoticeUntilResized) {
     auto t = startChild(20, 60);
     ASSERT_TRUE(t->waitFor(backendchild::kNotice, kWait)) << t->screenText();
     EXPECT_FALSE(t->contains("┌"));
+    // A frame may come in more than one read: each part is waited for, not looked for once
+    // the first has come.
     t->resize(10, 20);
     ASSERT_TRUE(t->waitFor("terminal of at least", kWait)) << t->screenText();
-    EXPECT_TRUE(t->contains("80 x 24"));
+    EXPECT_TRUE(t->waitFor("80 x 24", kWait)) << t->screenText();
     t->resize(25, 80);
     ASSERT_TRUE(t->waitFor("event: resize 25x80", kWait)) << t->screenText();
-    EXPECT_EQ(t->line(1), "┌──┐");
+    EXPECT_TRUE(t->waitUntil([&] { return t->line(1) == "┌──┐"; }, kWait)) << t->screenText();
     EXPECT_FALSE(t->contains("at least"));
     endChild(*t);
 }
@@ -180,6 +182,7 @@ TEST(NcursesBackend, SuspendsForTheConsoleAndResumes) {
     EXPECT_TRUE(t->waitFor("got up", kWait)) << t->screenText();
     t->type("r");
     ASSERT_TRUE(t->waitFor("event: f2", kWait)) << t->screenText();
+    EXPECT_TRUE(t->settle(100ms, kWait));  // the rest of the frame after its first row
     EXPECT_TRUE(t->altScreen());
     EXPECT_TRUE(t->mouseReporting());
     EXPECT_EQ(t->ttyMode(), programMode);
@@ -199,6 +202,7 @@ TEST(NcursesBackend, ResumeShowsTheScreenPresentedWhileAway) {
     EXPECT_FALSE(t->contains("changed while away")) << "nothing is drawn over the console";
     t->type("r");
     ASSERT_TRUE(t->waitFor("event: f2", kWait)) << t->screenText();
+    EXPECT_TRUE(t->settle(100ms, kWait));  // the rest of the frame after its first row
     EXPECT_EQ(t->line(3), "changed while away");
     EXPECT_EQ(t->line(1), "┌──┐");
     EXPECT_EQ(t->line(5), std::string(80, 'm'));
