@@ -369,32 +369,42 @@ void printMedians() {
                 ms(median("quorvane burst")).c_str(), ms(median("nnn burst")).c_str());
 }
 
+// Each measure: what it compares, the two medians (by their sample names), and the target.
+struct Target {
+    const char* what;
+    std::string measured, against;
+    double target;
+};
+
 void printTargets() {
     const auto of = [](const char* program, Shape s, int count, const char* what) {
-        return median(caseName(program, s, count) + " " + what);
+        return caseName(program, s, count) + " " + what;
+    };
+    const Target targets[] = {
+        {"ready for keys after a player run, 100,000 files, vs the same line from /bin/sh",
+         "quorvane ready 100000", "sh ready 100000", 1.5},
+        {"the same at 1,000,000 files", "quorvane ready 1000000", "sh ready 1000000", 2.0},
+        {"start-up, 100,000 names of 200 bytes, vs floor", of("quorvane", Shape::Long, 100000, "total"),
+         of("floor", Shape::Long, 100000, "total"), 1.3},
+        {"peak RSS, 1,000,000 names of 200 bytes, vs nnn", of("quorvane", Shape::Long, 1000000, "rss"),
+         of("nnn", Shape::Long, 1000000, "rss"), 0.8},
+        {"start-up, 100,000 alias names, vs floor", of("quorvane", Shape::Alias, 100000, "total"),
+         of("floor", Shape::Alias, 100000, "total"), 1.5},
+        {"start-up, 100,000 subdirectories, vs floor", of("quorvane", Shape::Subdirs, 100000, "total"),
+         of("floor", Shape::Subdirs, 100000, "total"), 1.5},
+        {"100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", "quorvane burst",
+         "nnn burst", 1.0},
+        {"start-up, 100,000 plain files, vs floor", of("quorvane", Shape::Plain, 100000, "total"),
+         of("floor", Shape::Plain, 100000, "total"), 1.3},
+        {"start-up, 100,000 plain files, vs nnn (keep: was 0.19x)", of("quorvane", Shape::Plain, 100000, "total"),
+         of("nnn", Shape::Plain, 100000, "total"), 0.25},
+        {"peak RSS, 100,000 plain files, vs nnn", of("quorvane", Shape::Plain, 100000, "rss"),
+         of("nnn", Shape::Plain, 100000, "rss"), 0.8},
+        {"(no target) fixed cost: start-up, 1,000 plain files, vs floor", of("quorvane", Shape::Plain, 1000, "total"),
+         of("floor", Shape::Plain, 1000, "total"), 99},
     };
     std::printf("\n  %-72s %7s   %-8s %s\n", "measure", "ratio", "target", "result");
-    printRatio("ready for keys after a player run, 100,000 files, vs the same line from /bin/sh",
-               median("quorvane ready 100000"), median("sh ready 100000"), 1.5);
-    printRatio("the same at 1,000,000 files", median("quorvane ready 1000000"), median("sh ready 1000000"), 2.0);
-    printRatio("start-up, 100,000 names of 200 bytes, vs floor", of("quorvane", Shape::Long, 100000, "total"),
-               of("floor", Shape::Long, 100000, "total"), 1.3);
-    printRatio("peak RSS, 1,000,000 names of 200 bytes, vs nnn", of("quorvane", Shape::Long, 1000000, "rss"),
-               of("nnn", Shape::Long, 1000000, "rss"), 0.8);
-    printRatio("start-up, 100,000 alias names, vs floor", of("quorvane", Shape::Alias, 100000, "total"),
-               of("floor", Shape::Alias, 100000, "total"), 1.5);
-    printRatio("start-up, 100,000 subdirectories, vs floor", of("quorvane", Shape::Subdirs, 100000, "total"),
-               of("floor", Shape::Subdirs, 100000, "total"), 1.5);
-    printRatio("100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", median("quorvane burst"),
-               median("nnn burst"), 1.0);
-    printRatio("start-up, 100,000 plain files, vs floor", of("quorvane", Shape::Plain, 100000, "total"),
-               of("floor", Shape::Plain, 100000, "total"), 1.3);
-    printRatio("start-up, 100,000 plain files, vs nnn (keep: was 0.19x)", of("quorvane", Shape::Plain, 100000, "total"),
-               of("nnn", Shape::Plain, 100000, "total"), 0.25);
-    printRatio("peak RSS, 100,000 plain files, vs nnn", of("quorvane", Shape::Plain, 100000, "rss"),
-               of("nnn", Shape::Plain, 100000, "rss"), 0.8);
-    printRatio("(no target) fixed cost: start-up, 1,000 plain files, vs floor", of("quorvane", Shape::Plain, 1000, "total"),
-               of("floor", Shape::Plain, 1000, "total"), 99);
+    for (const Target& t : targets) printRatio(t.what, median(t.measured), median(t.against), t.target);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) 
 
 FileList::FileList(Window& w, std::string name, int index)
     : ListControl(w, Kind::FileList, std::move(name), index) {
-    msdos::DosView& dos = app().dosView();
+    const msdos::DosView& dos = app().dosView();
     std::string here = dos.currentDir(dos.currentDrive());
     auto r = dos.resolve(here);
     path_ = r ? r->dosPath : here;

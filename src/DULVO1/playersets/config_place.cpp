@@ -55,6 +55,13 @@ ConfigPlace chosen(ConfigWhere where, const std::string& file, const std::string
     return place;
 }
 
+// A per-user directory holds one user's settings, so it is made private to them, as the XDG
+// base directories are.
+void MakeConfigDir(const std::string& dir) {
+    if (const msdos::HostError failed = msdos::makeDirectories(dir, 0700))
+        msdos::fatal("cannot make " + dir + ": " + failed.reason);
+}
+
 }  // namespace
 
 std::string UserConfigDir(const std::string& xdgConfigHome, const std::string& home) {
@@ -134,17 +141,6 @@ ConfigPlace FindConfigPlace(const msdos::DosView& dos, const std::string& progra
     if (place.where == ConfigWhere::PerUser) place.dosFile = dos.toDos(place.file).value_or(besideDos);
     return place;
 }
-
-namespace {
-
-// A per-user directory holds one user's settings, so it is made private to them, as the XDG
-// base directories are.
-void MakeConfigDir(const std::string& dir) {
-    if (const msdos::HostError failed = msdos::makeDirectories(dir, 0700))
-        msdos::fatal("cannot make " + dir + ": " + failed.reason);
-}
-
-}  // namespace
 
 // The place is chosen at the first load of a start and kept for the rest of it, as --help
 // reports it: the main window loads again after every player run and opens the same DULVO.CFG.
