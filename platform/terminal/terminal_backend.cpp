@@ -1,6 +1,5 @@
 #include "terminal/terminal_backend.h"
 
-#include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -15,12 +14,12 @@
 #include <stdexcept>
 
 #include "msdos/process_end.h"
-#include "terminal/curses_painter.h"
 #include "terminal/glyph_table.h"
 #include "terminal/input_decoder.h"
 #include "terminal/noncanonical_mode.h"
+#include "terminal/terminal_caps.h"
+#include "terminal/terminal_painter.h"
 #include "terminal/terminal_signals.h"
-#include "terminal/terminal_type.h"
 #include "terminal/tty_input.h"
 
 namespace term {
@@ -52,24 +51,8 @@ void writeOut(std::string_view s) {
     }
 }
 
-// A terminfo string without its padding delays ("$<5>"), for writing it directly.
-std::string capability(const char* name) {
-    const char* s = tigetstr(name);
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
-    std::string out;
-    for (const char* p = s; *p != '\0'; ++p) {
-        const char* close = p[0] == '$' && p[1] == '<' ? std::strchr(p, '>') : nullptr;
-        if (close != nullptr) {
-            p = close;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
 // Checks that there is a terminal to take over, sets the locale's character type from the
-// environment (ncursesw needs it before it starts) and returns the shell's tty mode.
+// environment (for the glyphs the terminal can show) and returns the shell's tty mode.
 termios shellModeOfTerminal() {
     const char* type = std::getenv("TERM");
     if (type == nullptr || *type == '\0') {
@@ -87,34 +70,24 @@ termios shellModeOfTerminal() {
     return mode;
 }
 
-struct ScreenCloser {
-    void operator()(SCREEN* s) const {
-        endwin();
-        delscreen(s);
-    }
-};
+TerminalCaps capsOfTerminal() {
+    std::optional<TerminalCaps> caps = TerminalCaps::load(std::getenv("TERM"));
+    if (!caps) throw std::runtime_error(std::string("unknown terminal type \"") + std::getenv("TERM") + "\"");
+    return std::move(*caps);
+}
 
-SCREEN* openScreen() {
-    SCREEN* s = terminfo::typeKnown(std::getenv("TERM")) ? newterm(nullptr, stdout, stdin) : nullptr;
-    if (s == nullptr) {
-        throw std::runtime_error(std::string("unknown terminal type \"") + std::getenv("TERM") + "\"");
-    }
-    set_term(s);
-    cbreak();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    typeahead(-1);  // we read the keyboard ourselves; curses must not stop drawing for it
-    // Ctrl+C stays the interrupt; every other control key reaches the program as a key.
-    termios mode{};
-    tcgetattr(STDIN_FILENO, &mode);
-    mode.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
-    mode.c_lflag &= static_cast<tcflag_t>(~IEXTEN);
+// Keys one at a time, unechoed, a return as a return; Ctrl+C stays the interrupt (without
+// flushing what was typed), and every other control key reaches the program as a key.
+termios programMode(termios mode) {
+    mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+    mode.c_lflag |= NOFLSH;
+    mode.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON | IXOFF));
+    mode.c_oflag &= static_cast<tcflag_t>(~ONLCR);
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
     mode.c_cc[VSUSP] = _POSIX_VDISABLE;
     mode.c_cc[VQUIT] = _POSIX_VDISABLE;
-    tcsetattr(STDIN_FILENO, TCSANOW, &mode);
-    def_prog_mode();
-    return s;
+    return mode;
 }
 
 bool utf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
@@ -133,16 +106,18 @@ struct NcursesBackend::Impl {
     std::optional<tk::KeyEvent> takeKey();
     void readInput(Ms timeout);
     void consoleOutput(std::string_view bytes);
+    std::string leaveSequence() const;
 
     termios shellMode;
+    TerminalCaps caps;
+    termios progMode;
     TerminalSignals signals;
-    std::unique_ptr<SCREEN, ScreenCloser> screen;
     GlyphTable glyphs;
-    CursesPainter painter;
+    TerminalPainter painter;
     TtyInput input{STDIN_FILENO};
     InputDecoder decoder;
     std::deque<tk::InputEvent> queue;
-    std::string clearSequence;
+    std::string enterSequence;  // the program's screen, mouse on, a plain character set
     std::string resetSequence;  // the character set and attributes, before a redraw
     bool suspended = false;
     bool resized = false;
@@ -153,27 +128,33 @@ struct NcursesBackend::Impl {
 
 NcursesBackend::Impl::Impl(std::string notice, Ms escDelay)
     : shellMode(shellModeOfTerminal()),
+      caps(capsOfTerminal()),
+      progMode(programMode(shellMode)),
       signals(STDIN_FILENO, shellMode),
-      screen(openScreen()),
       glyphs(utf8Locale()),
-      painter(glyphs, std::move(notice)),
+      painter(caps, glyphs, std::move(notice), writeOut),
       decoder(escDelay),
-      clearSequence(capability("clear")),
-      resetSequence(std::string(kAsciiCharset) + capability("sgr0")) {
-    if (clearSequence.empty()) clearSequence = "\x1b[H\x1b[2J";
-    signals.setRestoreSequence(std::string(kMouseOff) + capability("sgr0") + capability("cnorm") +
-                               capability("rmkx") + capability("rmcup"));
-    curs_set(0);
+      enterSequence(caps.acsEnable + caps.enterScreen + std::string(kMouseOn)),
+      resetSequence(std::string(kAsciiCharset) + caps.reset) {
+    signals.setRestoreSequence(std::string(kMouseOff) + caps.originalColors + caps.reset + caps.cursorOn +
+                               caps.keypadOff + caps.leaveScreen);
+    tcsetattr(STDIN_FILENO, TCSANOW, &progMode);
+    writeOut(enterSequence + resetSequence);
     applyTerminalSize();
     painter.redraw();
-    writeOut(kMouseOn);
 }
 
 NcursesBackend::Impl::~Impl() {
-    if (!suspended) writeOut(kMouseOff);
-    screen.reset();
-    tcsetattr(STDIN_FILENO, TCSANOW, &shellMode);
-    if (clearOnLeave) writeOut(clearSequence);
+    if (!suspended) writeOut(leaveSequence());
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
+    if (clearOnLeave) writeOut(caps.clear);
+}
+
+// Plain attributes, the cursor shown on the last line (below the screen on a terminal without
+// a screen of its own for programs), the shell's screen and keypad.
+std::string NcursesBackend::Impl::leaveSequence() const {
+    return std::string(kMouseOff) + caps.originalColors + caps.reset + caps.cursorOn +
+           caps.moveTo(std::max(0, painter.rows() - 1), 0) + caps.leaveScreen + caps.keypadOff;
 }
 
 void NcursesBackend::Impl::applyTerminalSize() {
@@ -181,7 +162,7 @@ void NcursesBackend::Impl::applyTerminalSize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
         painter.setTerminalSize(ws.ws_row, ws.ws_col);
     } else {
-        painter.setTerminalSize(LINES, COLS);
+        painter.setTerminalSize(caps.defaultRows, caps.defaultCols);
     }
     decoder.setOrigin(painter.layout().top, painter.layout().left);
 }
@@ -189,21 +170,21 @@ void NcursesBackend::Impl::applyTerminalSize() {
 // The shell's mode, normal screen, mouse off; and the shell's screen cleared when the program
 // asked for a clear.
 void NcursesBackend::Impl::handBack() {
-    writeOut(kMouseOff);
-    def_prog_mode();
-    endwin();
-    if (clearOnLeave) writeOut(clearSequence);
+    writeOut(leaveSequence());
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
+    if (clearOnLeave) writeOut(caps.clear);
     clearOnLeave = false;
     suspended = true;
     signals.setSuspended(true);
 }
 
-// Our mode (whatever a child or a job-control shell left), mouse on, a plain character set.
+// Our mode (whatever a child or a job-control shell left), our screen, mouse on, a plain
+// character set; the next present writes everything.
 void NcursesBackend::Impl::takeBack() {
-    reset_prog_mode();
+    tcsetattr(STDIN_FILENO, TCSANOW, &progMode);
     suspended = false;
     signals.setSuspended(false);
-    writeOut(std::string(kMouseOn) + resetSequence);
+    writeOut(enterSequence + resetSequence);
     applyTerminalSize();
 }
 
@@ -233,8 +214,8 @@ std::optional<tk::InputEvent> NcursesBackend::Impl::takeEvent() {
         painter.redraw();
         tk::InputEvent e;
         e.type = tk::InputEvent::Type::Resize;
-        e.rows = LINES;
-        e.cols = COLS;
+        e.rows = painter.rows();
+        e.cols = painter.cols();
         return e;
     }
     if (queue.empty()) return std::nullopt;
@@ -303,15 +284,11 @@ bool NcursesBackend::eventWaiting() {
 }
 
 void NcursesBackend::bell() {
-    if (impl_->suspended) {
-        writeOut("\a");
-    } else {
-        beep();
-    }
+    writeOut(impl_->caps.ring.empty() ? std::string_view("\a") : impl_->caps.ring);
 }
 
 void NcursesBackend::clearConsole() {
-    impl_->consoleOutput(impl_->clearSequence);
+    impl_->consoleOutput(impl_->caps.clear);
     if (!impl_->suspended) impl_->clearOnLeave = true;
 }
 

@@ -132,7 +132,7 @@ TEST(PackageControl, DependsOnTheBinarysLibrariesAndRecommendsAModulePlayer) {
     EXPECT_EQ(field("Version"), "1.40-1");
     EXPECT_EQ(field("Architecture"), architecture());
     const std::string depends = field("Depends");
-    for (const char* library : {"libc6", "libstdc++6", "libncursesw6", "libtinfo6"})
+    for (const char* library : {"libc6", "libstdc++6", "libtinfo6"})
         EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
     EXPECT_EQ(field("Recommends"), "xmp | openmpt123");
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/color_pairs.h"
 #include "toolkit/cell_screen.h"
 
 namespace {
@@ -49,21 +48,6 @@ TEST(ColorMap, EightColourTerminalShowsDarkGreyDim) {
     };
     for (const Case& c : cases) EXPECT_EQ(mapColor(8, c.back, 8), c.shown) << int(c.back);
     EXPECT_EQ(mapColor(8, 7, 16), (TermColor{8, 7, false, false}));
-}
-
-TEST(ColorPairs, HandsOutPairsOnFirstUseAndReusesThem) {
-    std::vector<std::tuple<short, short, short>> defined;
-    term::ColorPairs pairs(4, [&](short p, short f, short b) { defined.emplace_back(p, f, b); });
-    EXPECT_EQ(pairs.pairFor(-1, -1), 0);  // the terminal's own colours need no pair
-    EXPECT_EQ(pairs.pairFor(15, 4), 1);
-    EXPECT_EQ(pairs.pairFor(0, 7), 2);
-    EXPECT_EQ(pairs.pairFor(15, 4), 1);
-    EXPECT_EQ(pairs.pairFor(-1, 4), 3);
-    EXPECT_EQ(pairs.pairFor(1, 2), 0);  // all taken: default colours rather than a wrong pair
-    EXPECT_EQ(pairs.pairFor(0, 7), 2);
-    const std::vector<std::tuple<short, short, short>> expected = {
-        {1, 15, 4}, {2, 0, 7}, {3, -1, 4}};
-    EXPECT_EQ(defined, expected);
 }
 
 }  // namespace

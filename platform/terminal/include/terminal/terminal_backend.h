@@ -1,5 +1,6 @@
 #pragma once
-// The toolkit's display on a real terminal, through ncursesw: the 80 x 25 cell screen drawn in
+// The toolkit's display on a real terminal, written from its terminfo description (ncurses'
+// libtinfo; curses' own screen is not used, see TerminalPainter): the 80 x 25 cell screen drawn in
 // the terminal's colours (centred in a larger terminal, a notice in a smaller one), keys and
 // mouse read from the terminal and decoded by InputDecoder, and the console outside the windows.
 //

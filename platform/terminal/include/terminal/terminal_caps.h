@@ -1,0 +1,39 @@
+#pragma once
+// What terminfo says of a terminal type: the strings the painter and the backend write, each
+// without its padding delays, and the few numbers and flags they need, read once.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "terminal/terminfo_db.h"
+
+namespace term {
+
+class TerminalCaps {
+public:
+    // nullopt when terminfo does not know the type.
+    static std::optional<TerminalCaps> load(const char* type);
+
+    std::string moveTo(int row, int col) const;  // cup; rows and columns from 0
+    const std::string& foreground(short color) const { return fore_.at(color); }  // 0-15
+    const std::string& background(short color) const { return back_.at(color); }
+
+    int colors = 0;             // 0: no colours
+    // The size terminfo gives, for a terminal that does not say its own.
+    int defaultRows = 24, defaultCols = 80;
+    bool autoMargin = false;    // writing the last column wraps...
+    bool lateWrap = false;      // ...but only at the next character (xenl)
+    std::string clear, reset, originalColors, bold, dim, reverse;
+    std::string acsOn, acsOff, acsEnable;
+    std::string cursorOn, cursorOff, enterScreen, leaveScreen, keypadOff, ring;
+    std::array<char, 128> acs{};  // the terminal's character for each ACS letter; 0 where none
+
+private:
+    TerminalCaps() = default;
+    std::shared_ptr<const terminfo::Description> terminal_;
+    std::string cup_;
+    std::array<std::string, 16> fore_, back_;
+};
+
+}  // namespace term

@@ -1,0 +1,80 @@
+#pragma once
+// Writes the cell screen to the terminal: each cell's glyph in its colours, only the cells that
+// changed since the last present (all of them after anything else wrote to the terminal), the
+// screen placed by its layout, or the notice on a terminal too small for it. Every present goes
+// out in one write, built from the terminal's own strings.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "terminal/glyph_table.h"
+#include "terminal/screen_layout.h"
+#include "terminal/terminal_caps.h"
+#include "toolkit/cell_screen.h"
+
+namespace term {
+
+class TerminalPainter {
+public:
+    using Output = std::function<void(std::string_view)>;
+    // notice: CP850 text shown while the terminal is smaller than 80 x 24.
+    TerminalPainter(const TerminalCaps& caps, const GlyphTable& glyphs, std::string notice, Output out);
+
+    // The terminal now has this size: the next present writes everything.
+    void setTerminalSize(int rows, int cols);
+    const ScreenLayout& layout() const { return layout_; }
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+
+    void present(const tk::CellScreen& screen);
+    // Keeps the screen without drawing it (the terminal belongs to a child); the next present
+    // or redraw shows it.
+    void remember(const tk::CellScreen& screen);
+    // The terminal shows something else now (a child's output, the shell's screen): the next
+    // present writes all of it, cursor and attributes included.
+    void invalidate();
+    // Writes the last presented screen (or the notice) again, whole.
+    void redraw();
+
+private:
+    // What the terminal draws the next character with.
+    struct Pen {
+        short fore = -1;
+        short back = -1;
+        bool bold = false, dim = false, reverse = false, acs = false;
+        bool operator==(const Pen&) const = default;
+    };
+    struct Bytes {
+        std::array<char, 4> text{};
+        std::uint8_t size = 0;
+        bool acs = false;  // drawn from the line-drawing set
+    };
+
+    Bytes bytesOf(const Glyph& g) const;
+    Pen penFor(const tk::Cell& cell) const;
+    void writeCell(int row, int col, const tk::Cell& cell);
+    void writeNotice();
+    void moveTo(int y, int x);
+    void use(const Pen& pen);
+    void placeCursor(const tk::CellScreen& screen);
+
+    const TerminalCaps& caps_;
+    std::string notice_;
+    Output out_;
+    std::array<Bytes, 256> glyphBytes_{};
+    bool defaultColors_;
+    int rows_ = 0;
+    int cols_ = 0;
+    ScreenLayout layout_;
+    tk::CellScreen shown_;
+    std::string pending_;  // the bytes of the present being built
+    bool full_ = true;     // the terminal shows nothing of ours: write everything
+    Pen pen_;
+    bool penKnown_ = false;
+    int cursorY_ = -1;  // where the terminal's cursor is, -1 when not known
+    int cursorX_ = -1;
+    int cursorShown_ = -1;  // its visibility, -1 when not known
+};
+
+}  // namespace term
