@@ -15,6 +15,10 @@ namespace {
 // Without colours a light background shows as reverse video, so buttons and bars stay visible.
 bool lightBackground(std::uint8_t back) { return back == 7 || (back >= 8 && back <= 15); }
 
+// A cell's colour as one of the 16 text-mode colours or the terminal's own (16), and back.
+std::uint8_t shadeOf(std::uint8_t color) { return color < 16 ? color : 16; }
+std::uint8_t shadeColor(int shade) { return shade < 16 ? static_cast<std::uint8_t>(shade) : tk::kTerminalDefault; }
+
 }  // namespace
 
 TerminalPainter::TerminalPainter(const TerminalCaps& caps, const GlyphTable& glyphs, std::string notice,
@@ -24,6 +28,9 @@ TerminalPainter::TerminalPainter(const TerminalCaps& caps, const GlyphTable& gly
       out_(std::move(out)),
       defaultColors_(!caps.originalColors.empty()) {
     for (int code = 0; code < 256; ++code) glyphBytes_[code] = bytesOf(glyphs[static_cast<std::uint8_t>(code)]);
+    for (int fore = 0; fore < kShades; ++fore)
+        for (int back = 0; back < kShades; ++back)
+            pens_[fore * kShades + back] = penOf(shadeColor(fore), shadeColor(back));
 }
 
 // A glyph's bytes: its character in UTF-8, else its line-drawing character where the terminal
@@ -45,14 +52,19 @@ TerminalPainter::Bytes TerminalPainter::bytesOf(const Glyph& g) const {
 }
 
 TerminalPainter::Pen TerminalPainter::penFor(const tk::Cell& cell) const {
-    Pen p;
+    Pen p = pens_[shadeOf(cell.fore) * kShades + shadeOf(cell.back)];
     p.acs = glyphBytes_[cell.ch].acs;
+    return p;
+}
+
+TerminalPainter::Pen TerminalPainter::penOf(std::uint8_t fore, std::uint8_t back) const {
+    Pen p;
     if (caps_.colors <= 0) {
-        p.dim = cell.fore == kDarkGrey;
-        p.reverse = lightBackground(cell.back);
+        p.dim = fore == kDarkGrey;
+        p.reverse = lightBackground(back);
         return p;
     }
-    const TermColor c = mapColor(cell.fore, cell.back, caps_.colors);
+    const TermColor c = mapColor(fore, back, caps_.colors);
     p.fore = c.fore;
     p.back = c.back;
     p.bold = c.bold;
@@ -65,9 +77,12 @@ TerminalPainter::Pen TerminalPainter::penFor(const tk::Cell& cell) const {
 }
 
 void TerminalPainter::setTerminalSize(int rows, int cols) {
-    rows_ = rows;
-    cols_ = cols;
-    layout_ = layoutFor(rows, cols);
+    if (rows != rows_ || cols != cols_) {
+        rows_ = rows;
+        cols_ = cols;
+        layout_ = layoutFor(rows, cols);
+        rowStarts_.assign(static_cast<std::size_t>(std::max(rows, 0)), std::string());
+    }
     invalidate();
 }
 
@@ -139,9 +154,16 @@ void TerminalPainter::writeNotice() {
     }
 }
 
+// The moves to the screen's left edge, one a row, are made once.
 void TerminalPainter::moveTo(int y, int x) {
     if (y == cursorY_ && x == cursorX_) return;
-    pending_ += caps_.moveTo(y, x);
+    if (x == layout_.left && y >= 0 && y < int(rowStarts_.size())) {
+        std::string& start = rowStarts_[static_cast<std::size_t>(y)];
+        if (start.empty()) start = caps_.moveTo(y, x);
+        pending_ += start;
+    } else {
+        pending_ += caps_.moveTo(y, x);
+    }
     cursorY_ = y;
     cursorX_ = x;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal/glyph_table.h"
 #include "terminal/screen_layout.h"
@@ -51,7 +52,10 @@ private:
         bool acs = false;  // drawn from the line-drawing set
     };
 
+    static constexpr int kShades = 17;  // the 16 colours and the terminal's own
+
     Bytes bytesOf(const Glyph& g) const;
+    Pen penOf(std::uint8_t fore, std::uint8_t back) const;
     Pen penFor(const tk::Cell& cell) const;
     void writeCell(int row, int col, const tk::Cell& cell);
     void writeNotice();
@@ -63,6 +67,8 @@ private:
     std::string notice_;
     Output out_;
     std::array<Bytes, 256> glyphBytes_{};
+    std::array<Pen, kShades * kShades> pens_{};  // by foreground and background shade
+    std::vector<std::string> rowStarts_;         // the move to each row's first screen cell
     bool defaultColors_;
     int rows_ = 0;
     int cols_ = 0;
