@@ -91,13 +91,13 @@ std::optional<int> HandleArguments(int argc, char** argv, msdos::DosView& dos, c
 }
 
 // The terminal is given back before the message, so that the message stays readable.
-int Fail(std::unique_ptr<term::NcursesBackend>& backend, const char* message) {
+int Fail(std::unique_ptr<term::TerminalBackend>& backend, const char* message) {
     backend.reset();
     std::cerr << "quorvane: " << msdos::printableText(message) << "\n";
     return 1;
 }
 
-int RunProgram(std::unique_ptr<term::NcursesBackend>& backend, msdos::DosView& dos, const std::string& programPath) {
+int RunProgram(std::unique_ptr<term::TerminalBackend>& backend, msdos::DosView& dos, const std::string& programPath) {
     try {
         msdos::SystemClock clock;
         msdos::ShellInterpreter interpreter(dos);
@@ -120,9 +120,9 @@ int main(int argc, char** argv) {
     msdos::DosView dos(msdos::DriveTable::shipped());
     const std::string programPath = msdos::programPath(dos);
     if (const auto status = HandleArguments(argc, argv, dos, programPath)) return *status;
-    std::unique_ptr<term::NcursesBackend> backend;
+    std::unique_ptr<term::TerminalBackend> backend;
     try {
-        backend = std::make_unique<term::NcursesBackend>(kSmallTerminal);
+        backend = std::make_unique<term::TerminalBackend>(kSmallTerminal);
     } catch (const std::exception& e) {
         return Fail(backend, e.what());
     }

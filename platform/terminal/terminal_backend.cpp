@@ -94,7 +94,7 @@ bool utf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 }  // namespace
 
-struct NcursesBackend::Impl {
+struct TerminalBackend::Impl {
     Impl(std::string notice, Ms escDelay);
     ~Impl();
 
@@ -126,7 +126,7 @@ struct NcursesBackend::Impl {
     bool clearOnLeave = false;
 };
 
-NcursesBackend::Impl::Impl(std::string notice, Ms escDelay)
+TerminalBackend::Impl::Impl(std::string notice, Ms escDelay)
     : shellMode(shellModeOfTerminal()),
       caps(capsOfTerminal()),
       progMode(programMode(shellMode)),
@@ -144,7 +144,7 @@ NcursesBackend::Impl::Impl(std::string notice, Ms escDelay)
     painter.redraw();
 }
 
-NcursesBackend::Impl::~Impl() {
+TerminalBackend::Impl::~Impl() {
     if (!suspended) writeOut(leaveSequence());
     tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
     if (clearOnLeave) writeOut(caps.clear);
@@ -152,12 +152,12 @@ NcursesBackend::Impl::~Impl() {
 
 // Plain attributes, the cursor shown on the last line (below the screen on a terminal without
 // a screen of its own for programs), the shell's screen and keypad.
-std::string NcursesBackend::Impl::leaveSequence() const {
+std::string TerminalBackend::Impl::leaveSequence() const {
     return std::string(kMouseOff) + caps.originalColors + caps.reset + caps.cursorOn +
            caps.moveTo(std::max(0, painter.rows() - 1), 0) + caps.leaveScreen + caps.keypadOff;
 }
 
-void NcursesBackend::Impl::applyTerminalSize() {
+void TerminalBackend::Impl::applyTerminalSize() {
     winsize ws{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
         painter.setTerminalSize(ws.ws_row, ws.ws_col);
@@ -169,7 +169,7 @@ void NcursesBackend::Impl::applyTerminalSize() {
 
 // The shell's mode, normal screen, mouse off; and the shell's screen cleared when the program
 // asked for a clear.
-void NcursesBackend::Impl::handBack() {
+void TerminalBackend::Impl::handBack() {
     writeOut(leaveSequence());
     tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
     if (clearOnLeave) writeOut(caps.clear);
@@ -180,7 +180,7 @@ void NcursesBackend::Impl::handBack() {
 
 // Our mode (whatever a child or a job-control shell left), our screen, mouse on, a plain
 // character set; the next present writes everything.
-void NcursesBackend::Impl::takeBack() {
+void TerminalBackend::Impl::takeBack() {
     tcsetattr(STDIN_FILENO, TCSANOW, &progMode);
     suspended = false;
     signals.setSuspended(false);
@@ -191,7 +191,7 @@ void NcursesBackend::Impl::takeBack() {
 // SIGTSTP: the terminal goes back whole before the stop and is taken back after it. SIGCONT
 // alone (after SIGSTOP, which cannot be caught): the shell that stopped us has had the terminal
 // in its own mode meanwhile.
-void NcursesBackend::Impl::actOnSignals() {
+void TerminalBackend::Impl::actOnSignals() {
     const TerminalSignals::Noted noted = signals.take();
     resized = resized || noted.resized;
     if (suspended) return;
@@ -206,7 +206,7 @@ void NcursesBackend::Impl::actOnSignals() {
     }
 }
 
-std::optional<tk::InputEvent> NcursesBackend::Impl::takeEvent() {
+std::optional<tk::InputEvent> TerminalBackend::Impl::takeEvent() {
     actOnSignals();
     if (!suspended && resized) {
         resized = false;
@@ -224,7 +224,7 @@ std::optional<tk::InputEvent> NcursesBackend::Impl::takeEvent() {
     return e;
 }
 
-std::optional<tk::KeyEvent> NcursesBackend::Impl::takeKey() {
+std::optional<tk::KeyEvent> TerminalBackend::Impl::takeKey() {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (it->type != tk::InputEvent::Type::Key) continue;
         tk::KeyEvent k = it->key;
@@ -236,7 +236,7 @@ std::optional<tk::KeyEvent> NcursesBackend::Impl::takeKey() {
 
 // Waits for bytes at most timeout (negative: no limit), but no longer than an unfinished
 // sequence may wait, and decodes what came.
-void NcursesBackend::Impl::readInput(Ms timeout) {
+void TerminalBackend::Impl::readInput(Ms timeout) {
     if (decoder.pending()) {
         const Ms left = std::max(Ms(0), decoder.deadline() - now());
         timeout = timeout.count() < 0 ? left : std::min(timeout, left);
@@ -250,17 +250,17 @@ void NcursesBackend::Impl::readInput(Ms timeout) {
     if (input.lost()) msdos::endProcess(128 + SIGHUP);
 }
 
-void NcursesBackend::Impl::consoleOutput(std::string_view bytes) {
+void TerminalBackend::Impl::consoleOutput(std::string_view bytes) {
     writeOut(bytes);
     if (!suspended) painter.invalidate();
 }
 
-NcursesBackend::NcursesBackend(std::string smallTerminalNotice, std::chrono::milliseconds escDelay)
+TerminalBackend::TerminalBackend(std::string smallTerminalNotice, std::chrono::milliseconds escDelay)
     : impl_(std::make_unique<Impl>(std::move(smallTerminalNotice), escDelay)) {}
 
-NcursesBackend::~NcursesBackend() = default;
+TerminalBackend::~TerminalBackend() = default;
 
-void NcursesBackend::present(const tk::CellScreen& screen) {
+void TerminalBackend::present(const tk::CellScreen& screen) {
     if (impl_->suspended) {
         impl_->painter.remember(screen);
     } else {
@@ -268,7 +268,7 @@ void NcursesBackend::present(const tk::CellScreen& screen) {
     }
 }
 
-std::optional<tk::InputEvent> NcursesBackend::nextEvent(std::chrono::milliseconds timeout) {
+std::optional<tk::InputEvent> TerminalBackend::nextEvent(std::chrono::milliseconds timeout) {
     const bool forever = timeout.count() < 0;
     const Ms until = now() + timeout;
     for (;;) {
@@ -278,31 +278,31 @@ std::optional<tk::InputEvent> NcursesBackend::nextEvent(std::chrono::millisecond
     }
 }
 
-bool NcursesBackend::eventWaiting() {
+bool TerminalBackend::eventWaiting() {
     if (impl_->queue.empty()) impl_->readInput(Ms(0));
     return !impl_->queue.empty();
 }
 
-void NcursesBackend::bell() {
+void TerminalBackend::bell() {
     writeOut(impl_->caps.ring.empty() ? std::string_view("\a") : impl_->caps.ring);
 }
 
-void NcursesBackend::clearConsole() {
+void TerminalBackend::clearConsole() {
     impl_->consoleOutput(impl_->caps.clear);
     if (!impl_->suspended) impl_->clearOnLeave = true;
 }
 
-void NcursesBackend::repaint() {
+void TerminalBackend::repaint() {
     if (impl_->suspended) return;
     writeOut(std::string(kMouseOn) + impl_->resetSequence);
     impl_->painter.invalidate();
 }
 
-void NcursesBackend::printLine(std::string_view cp850) {
+void TerminalBackend::printLine(std::string_view cp850) {
     impl_->consoleOutput(impl_->glyphs.text(cp850) + "\r\n");
 }
 
-std::optional<tk::KeyEvent> NcursesBackend::pollKey() {
+std::optional<tk::KeyEvent> TerminalBackend::pollKey() {
     if (std::optional<tk::KeyEvent> k = impl_->takeKey()) return k;
     std::optional<NonCanonicalMode> mode;
     if (impl_->suspended) mode.emplace(STDIN_FILENO);
@@ -311,11 +311,11 @@ std::optional<tk::KeyEvent> NcursesBackend::pollKey() {
     return impl_->takeKey();
 }
 
-void NcursesBackend::suspend() {
+void TerminalBackend::suspend() {
     if (!impl_->suspended) impl_->handBack();
 }
 
-void NcursesBackend::resume() {
+void TerminalBackend::resume() {
     if (!impl_->suspended) return;
     impl_->signals.take();
     impl_->resized = false;

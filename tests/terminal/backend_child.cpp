@@ -17,13 +17,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
-void show(term::NcursesBackend& b, tk::CellScreen& screen, const std::string& status) {
+void show(term::TerminalBackend& b, tk::CellScreen& screen, const std::string& status) {
     screen.fill(0, 0, 1, tk::kCols, tk::Cell{' ', 7, 0});
     screen.put(0, 0, status, 7, 0);
     b.present(screen);
 }
 
-tk::KeyEvent waitForKey(term::NcursesBackend& b) {
+tk::KeyEvent waitForKey(term::TerminalBackend& b) {
     for (;;) {
         if (std::optional<tk::KeyEvent> k = b.pollKey()) return *k;
         std::this_thread::sleep_for(milliseconds(20));
@@ -32,7 +32,7 @@ tk::KeyEvent waitForKey(term::NcursesBackend& b) {
 
 // 'c' changes the screen while the terminal is the console's (a JukeBox song ends and the next
 // is shown); 'r' resumes.
-void consoleRound(term::NcursesBackend& b, tk::CellScreen& screen) {
+void consoleRound(term::TerminalBackend& b, tk::CellScreen& screen) {
     b.suspend();
     b.clearConsole();
     b.printLine("suspended \x82");
@@ -48,14 +48,14 @@ void consoleRound(term::NcursesBackend& b, tk::CellScreen& screen) {
     b.resume();
 }
 
-void carelessChild(term::NcursesBackend& b) {
+void carelessChild(term::TerminalBackend& b) {
     b.suspend();
     if (std::system("stty raw -echo") != 0) std::fputs("stty failed\n", stderr);
     b.resume();
 }
 
 // Acts on a key; false for F10.
-bool act(term::NcursesBackend& b, tk::CellScreen& screen, const tk::InputEvent& e) {
+bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent& e) {
     if (e.type != tk::InputEvent::Type::Key) return true;
     switch (e.key.key) {
         case tk::Key::F2: consoleRound(b, screen); break;
@@ -74,7 +74,7 @@ bool act(term::NcursesBackend& b, tk::CellScreen& screen, const tk::InputEvent& 
 
 int run() {
     try {
-        term::NcursesBackend b(kNotice);
+        term::TerminalBackend b(kNotice);
         tk::CellScreen screen = sampleScreen();
         show(b, screen, "ready");
         for (;;) {

@@ -1,7 +1,7 @@
 #pragma once
 // The program that the terminal backend's tests run in a pseudo-terminal: this test binary
 // itself, started again with kBackendChildVariable set. Before any test runs it takes over the
-// terminal with an NcursesBackend, shows sampleScreen() with the last event written on row 0,
+// terminal with an TerminalBackend, shows sampleScreen() with the last event written on row 0,
 // and acts on some keys:
 //   F2   suspend; clear the console, print "suspended" + e-acute; print "got <key>" for each key
 //        that pollKey() takes, until 'r'; then resume

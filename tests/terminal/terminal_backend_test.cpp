@@ -1,4 +1,4 @@
-// The ncurses backend on a real (pseudo-)terminal: the test binary starts itself again as the
+// The terminal backend on a real (pseudo-)terminal: the test binary starts itself again as the
 // program in a pty (see backend_child.h) and reads the screen back through libvterm.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ void endChild(PtyTerminal& t) {
     EXPECT_EQ(t.unrestored(), "");
 }
 
-TEST(NcursesBackend, DrawsGlyphsInTheirColours) {
+TEST(TerminalBackend, DrawsGlyphsInTheirColours) {
     auto t = readyChild();
     EXPECT_EQ(t->line(0), "ready");
     EXPECT_EQ(t->line(1), "┌──┐");
@@ -66,7 +66,7 @@ TEST(NcursesBackend, DrawsGlyphsInTheirColours) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, EightColourTerminalShowsBrightAsBoldAndDarkBackgrounds) {
+TEST(TerminalBackend, EightColourTerminalShowsBrightAsBoldAndDarkBackgrounds) {
     auto t = readyChild(25, 80, {"TERM=xterm"});
     EXPECT_EQ(t->line(1), "┌──┐");
     EXPECT_EQ(t->foreground(1, 0), 7);
@@ -77,14 +77,14 @@ TEST(NcursesBackend, EightColourTerminalShowsBrightAsBoldAndDarkBackgrounds) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, NonUtf8LocaleGetsLineDrawingAndAscii) {
+TEST(TerminalBackend, NonUtf8LocaleGetsLineDrawingAndAscii) {
     auto t = readyChild(25, 80, {"LANG=C"});
     EXPECT_EQ(t->line(1), "┌──┐");  // sent as VT100 line drawing, which the terminal shows so
     EXPECT_EQ(t->line(2), "o^^e");
     endChild(*t);
 }
 
-TEST(NcursesBackend, PlacesTheScreenByTerminalSize) {
+TEST(TerminalBackend, PlacesTheScreenByTerminalSize) {
     {
         auto t = readyChild(31, 100);
         EXPECT_EQ(t->row(3).substr(0, 15), std::string(10, ' ') + "ready");
@@ -102,7 +102,7 @@ TEST(NcursesBackend, PlacesTheScreenByTerminalSize) {
     }
 }
 
-TEST(NcursesBackend, SmallTerminalShowsTheNoticeUntilResized) {
+TEST(TerminalBackend, SmallTerminalShowsTheNoticeUntilResized) {
     auto t = startChild(20, 60);
     ASSERT_TRUE(t->waitFor(backendchild::kNotice, kWait)) << t->screenText();
     EXPECT_FALSE(t->contains("┌"));
@@ -118,7 +118,7 @@ TEST(NcursesBackend, SmallTerminalShowsTheNoticeUntilResized) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, KeysAndMouseArriveDecoded) {
+TEST(TerminalBackend, KeysAndMouseArriveDecoded) {
     auto t = readyChild(30, 100);  // the screen at row 2, column 10
     const struct {
         std::function<void()> input;
@@ -143,7 +143,7 @@ TEST(NcursesBackend, KeysAndMouseArriveDecoded) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, SendsOnlyWhatChanged) {
+TEST(TerminalBackend, SendsOnlyWhatChanged) {
     auto t = readyChild();
     const std::size_t before = t->outputBytes();
     t->press(tk::Key::Up);
@@ -153,7 +153,7 @@ TEST(NcursesBackend, SendsOnlyWhatChanged) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, ShowsTheCursorWhereTheScreenSaysAndRingsTheBell) {
+TEST(TerminalBackend, ShowsTheCursorWhereTheScreenSaysAndRingsTheBell) {
     auto t = readyChild(30, 100);
     t->press(tk::Key::F4);
     ASSERT_TRUE(t->waitFor("event: f4", kWait));
@@ -165,7 +165,7 @@ TEST(NcursesBackend, ShowsTheCursorWhereTheScreenSaysAndRingsTheBell) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, SuspendsForTheConsoleAndResumes) {
+TEST(TerminalBackend, SuspendsForTheConsoleAndResumes) {
     auto t = readyChild();
     const std::string programMode = t->ttyMode();
     t->press(tk::Key::F2);
@@ -193,7 +193,7 @@ TEST(NcursesBackend, SuspendsForTheConsoleAndResumes) {
 
 // After the console, the screen comes back whole: what the console printed is gone, and what
 // was presented while the console had the terminal is shown.
-TEST(NcursesBackend, ResumeShowsTheScreenPresentedWhileAway) {
+TEST(TerminalBackend, ResumeShowsTheScreenPresentedWhileAway) {
     auto t = readyChild();
     t->press(tk::Key::F2);
     ASSERT_TRUE(t->waitFor("suspended é", kWait)) << t->screenText();
@@ -210,7 +210,7 @@ TEST(NcursesBackend, ResumeShowsTheScreenPresentedWhileAway) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, ResumeUndoesTheModeAChildLeft) {
+TEST(TerminalBackend, ResumeUndoesTheModeAChildLeft) {
     auto t = readyChild();
     const std::string programMode = t->ttyMode();
     t->press(tk::Key::F5);
@@ -219,7 +219,7 @@ TEST(NcursesBackend, ResumeUndoesTheModeAChildLeft) {
     endChild(*t);
 }
 
-TEST(NcursesBackend, RestoresTheTerminalWhenEndedBySignal) {
+TEST(TerminalBackend, RestoresTheTerminalWhenEndedBySignal) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         auto t = readyChild();
         if (sig == SIGINT) {
@@ -232,7 +232,7 @@ TEST(NcursesBackend, RestoresTheTerminalWhenEndedBySignal) {
     }
 }
 
-TEST(NcursesBackend, RefusesATerminalThatCannotShowAScreen) {
+TEST(TerminalBackend, RefusesATerminalThatCannotShowAScreen) {
     const struct {
         const char* env;
         const char* message;

@@ -18,14 +18,14 @@
 
 namespace term {
 
-class NcursesBackend : public tk::Backend {
+class TerminalBackend : public tk::Backend {
 public:
     // smallTerminalNotice: CP850 text shown while the terminal is smaller than 80 x 24.
-    explicit NcursesBackend(std::string smallTerminalNotice,
+    explicit TerminalBackend(std::string smallTerminalNotice,
                             std::chrono::milliseconds escDelay = std::chrono::milliseconds(30));
-    ~NcursesBackend() override;
-    NcursesBackend(const NcursesBackend&) = delete;
-    NcursesBackend& operator=(const NcursesBackend&) = delete;
+    ~TerminalBackend() override;
+    TerminalBackend(const TerminalBackend&) = delete;
+    TerminalBackend& operator=(const TerminalBackend&) = delete;
 
     void present(const tk::CellScreen& screen) override;
     // Also returns a Resize event (with the terminal's new size) after the terminal was resized
