@@ -58,10 +58,6 @@ termios shellModeOfTerminal() {
     if (type == nullptr || *type == '\0') {
         throw std::runtime_error("no terminal type: TERM is not set");
     }
-    if (std::strcmp(type, "dumb") == 0) {
-        throw std::runtime_error(
-            "the terminal type \"dumb\" cannot show a full screen; set TERM to your terminal's type");
-    }
     termios mode{};
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &mode) != 0) {
         throw std::runtime_error("standard input and output must be a terminal");
@@ -70,9 +66,15 @@ termios shellModeOfTerminal() {
     return mode;
 }
 
+// A type that cannot place the cursor ("dumb", a printing terminal) cannot show a screen.
 TerminalCaps capsOfTerminal() {
-    std::optional<TerminalCaps> caps = TerminalCaps::load(std::getenv("TERM"));
-    if (!caps) throw std::runtime_error(std::string("unknown terminal type \"") + std::getenv("TERM") + "\"");
+    const std::string type = std::getenv("TERM");
+    std::optional<TerminalCaps> caps = TerminalCaps::load(type.c_str());
+    if (!caps) throw std::runtime_error("unknown terminal type \"" + type + "\"");
+    if (!caps->addressable()) {
+        throw std::runtime_error("the terminal type \"" + type +
+                                 "\" cannot show a full screen; set TERM to your terminal's type");
+    }
     return std::move(*caps);
 }
 

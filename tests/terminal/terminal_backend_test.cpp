@@ -2,7 +2,11 @@
 // program in a pty (see backend_child.h) and reads the screen back through libvterm.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -232,21 +236,39 @@ TEST(TerminalBackend, RestoresTheTerminalWhenEndedBySignal) {
     }
 }
 
+// A description of a printing terminal, which can ring and return but not address the cursor.
+std::string teletypeTerminfo() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("qv-terminfo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string source = (dir / "teletype.src").string();
+    FILE* f = std::fopen(source.c_str(), "w");
+    if (f == nullptr) return {};
+    std::fputs("teletype|a printing terminal,\n\tcols#72, bel=^G, cr=\\r, cud1=\\n,\n", f);
+    std::fclose(f);
+    const std::string compile = "tic -o '" + dir.string() + "' '" + source + "' 2>/dev/null";
+    return std::system(compile.c_str()) == 0 ? dir.string() : std::string();
+}
+
 TEST(TerminalBackend, RefusesATerminalThatCannotShowAScreen) {
+    const std::string teletype = teletypeTerminfo();
+    ASSERT_FALSE(teletype.empty()) << "tic could not compile the test's terminal description";
     const struct {
-        const char* env;
+        std::vector<std::string> env;
         const char* message;
     } cases[] = {
-        {"TERM=dumb", "the terminal type \"dumb\" cannot show a full screen"},
-        {"TERM", "TERM is not set"},
-        {"TERM=no-such-terminal", "unknown terminal type \"no-such-terminal\""},
+        {{"TERM=dumb"}, "the terminal type \"dumb\" cannot show a full screen"},
+        {{"TERM=teletype", "TERMINFO=" + teletype}, "the terminal type \"teletype\" cannot show a full screen"},
+        {{"TERM"}, "TERM is not set"},
+        {{"TERM=no-such-terminal"}, "unknown terminal type \"no-such-terminal\""},
     };
     for (const auto& c : cases) {
-        auto t = startChild(25, 80, {c.env});
-        EXPECT_EQ(t->waitExit(kWait), 1) << c.env;
-        EXPECT_TRUE(t->contains(c.message)) << c.env << "\n" << t->screenText();
-        EXPECT_EQ(t->unrestored(), "") << c.env;
+        auto t = startChild(25, 80, c.env);
+        EXPECT_EQ(t->waitExit(kWait), 1) << c.env[0];
+        EXPECT_TRUE(t->contains(c.message)) << c.env[0] << "\n" << t->screenText();
+        EXPECT_EQ(t->unrestored(), "") << c.env[0];
     }
+    std::filesystem::remove_all(std::filesystem::path(teletype));
 }
 
 }  // namespace

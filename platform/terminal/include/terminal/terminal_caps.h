@@ -15,6 +15,7 @@ public:
     // nullopt when terminfo does not know the type.
     static std::optional<TerminalCaps> load(const char* type);
 
+    bool addressable() const { return !cup_.empty(); }  // the cursor can be placed anywhere
     std::string moveTo(int row, int col) const;  // cup; rows and columns from 0
     const std::string& foreground(short color) const { return fore_.at(color); }  // 0-15
     const std::string& background(short color) const { return back_.at(color); }
