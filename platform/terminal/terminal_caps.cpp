@@ -22,6 +22,7 @@ std::optional<TerminalCaps> TerminalCaps::load(const char* type) {
     TerminalCaps c;
     c.terminal_ = d;
     c.cup_ = d->string("cup");
+    c.csr_ = d->string("csr");
     c.colors = d->number("colors", 0);
     c.defaultRows = d->number("lines", 24);
     c.defaultCols = d->number("cols", 80);
@@ -37,6 +38,7 @@ std::optional<TerminalCaps> TerminalCaps::load(const char* type) {
     c.acsOn = d->string("smacs");
     c.acsOff = d->string("rmacs");
     c.acsEnable = d->string("enacs");
+    c.insertOff = d->string("rmir");
     c.cursorOn = d->string("cnorm");
     c.cursorOff = d->string("civis");
     c.enterScreen = d->string("smcup");
@@ -54,5 +56,7 @@ std::optional<TerminalCaps> TerminalCaps::load(const char* type) {
 }
 
 std::string TerminalCaps::moveTo(int row, int col) const { return terminal_->format(cup_, row, col); }
+
+std::string TerminalCaps::scrollRegion(int top, int bottom) const { return terminal_->format(csr_, top, bottom); }
 
 }  // namespace term

@@ -107,7 +107,11 @@ void TerminalPainter::present(const tk::CellScreen& screen) {
     pending_.clear();
     const bool full = full_;
     if (full) {
+        // Whatever wrote to the terminal meanwhile may have left it inserting characters or
+        // scrolling part of the screen only.
         use(Pen{});
+        pending_ += caps_.insertOff;
+        pending_ += caps_.scrollRegion(0, rows_ - 1);
         pending_ += caps_.clear;
         cursorY_ = cursorX_ = 0;
         if (!layout_.fits) writeNotice();

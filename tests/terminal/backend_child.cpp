@@ -48,9 +48,11 @@ void consoleRound(term::TerminalBackend& b, tk::CellScreen& screen) {
     b.resume();
 }
 
+// Leaves the tty raw, and the terminal inserting characters, scrolling rows 3-10 only and
+// placing the cursor within them.
 void carelessChild(term::TerminalBackend& b) {
     b.suspend();
-    if (std::system("stty raw -echo") != 0) std::fputs("stty failed\n", stderr);
+    if (std::system("stty raw -echo; printf '\\033[4h\\033[3;10r\\033[?6h'") != 0) std::fputs("stty failed\n", stderr);
     b.resume();
 }
 

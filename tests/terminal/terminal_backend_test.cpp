@@ -214,12 +214,20 @@ TEST(TerminalBackend, ResumeShowsTheScreenPresentedWhileAway) {
     endChild(*t);
 }
 
-TEST(TerminalBackend, ResumeUndoesTheModeAChildLeft) {
+TEST(TerminalBackend, ResumeUndoesTheModesAChildLeft) {
     auto t = readyChild();
     const std::string programMode = t->ttyMode();
     t->press(tk::Key::F5);
     ASSERT_TRUE(t->waitFor("event: f5", kWait)) << t->screenText();
     EXPECT_EQ(t->ttyMode(), programMode);
+    EXPECT_TRUE(t->settle(100ms, kWait));
+    EXPECT_EQ(t->line(1), "┌──┐") << t->screenText();
+    EXPECT_EQ(t->line(5), std::string(80, 'm'));
+    EXPECT_EQ(t->line(24), "bottom");
+    t->press(tk::Key::Up);  // drawn in place, not pushing the row right
+    ASSERT_TRUE(t->waitFor("event: up", kWait)) << t->screenText();
+    EXPECT_EQ(t->row(0).substr(0, 12), "event: up   ");
+    EXPECT_EQ(t->line(5), std::string(80, 'm'));
     endChild(*t);
 }
 

@@ -47,7 +47,7 @@ TEST(TerminalPainter, WritesAPresentAtOnceAndAfterItOnlyWhatChanged) {
     tk::CellScreen s = plainScreen();
     t.painter.present(s);
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0].rfind(caps.originalColors + caps.reset + caps.clear, 0), 0u);
+    EXPECT_EQ(writes[0].rfind(caps.originalColors + caps.reset + caps.insertOff + caps.scrollRegion(0, 24) + caps.clear, 0), 0u);
 
     s.put(3, 5, "Z", 0, 7);
     t.painter.present(s);

@@ -17,6 +17,7 @@ public:
 
     bool addressable() const { return !cup_.empty(); }  // the cursor can be placed anywhere
     std::string moveTo(int row, int col) const;  // cup; rows and columns from 0
+    std::string scrollRegion(int top, int bottom) const;  // csr; empty where there is none
     const std::string& foreground(short color) const { return fore_.at(color); }  // 0-15
     const std::string& background(short color) const { return back_.at(color); }
 
@@ -26,14 +27,14 @@ public:
     bool autoMargin = false;    // writing the last column wraps...
     bool lateWrap = false;      // ...but only at the next character (xenl)
     std::string clear, reset, originalColors, bold, dim, reverse;
-    std::string acsOn, acsOff, acsEnable;
+    std::string acsOn, acsOff, acsEnable, insertOff;
     std::string cursorOn, cursorOff, enterScreen, leaveScreen, keypadOff, ring;
     std::array<char, 128> acs{};  // the terminal's character for each ACS letter; 0 where none
 
 private:
     TerminalCaps() = default;
     std::shared_ptr<const terminfo::Description> terminal_;
-    std::string cup_;
+    std::string cup_, csr_;
     std::array<std::string, 16> fore_, back_;
 };
 
