@@ -132,8 +132,10 @@ TEST(PackageControl, DependsOnTheBinarysLibrariesAndRecommendsAModulePlayer) {
     EXPECT_EQ(field("Version"), "1.40-1");
     EXPECT_EQ(field("Architecture"), architecture());
     const std::string depends = field("Depends");
-    for (const char* library : {"libc6", "libstdc++6", "libtinfo6"})
+    for (const char* library : {"libc6", "libtinfo6"})
         EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+    // The C++ runtime is linked into the program, so the package does not depend on it.
+    EXPECT_EQ(depends.find("libstdc++"), std::string::npos) << depends;
     EXPECT_EQ(field("Recommends"), "xmp | openmpt123");
 }
 
