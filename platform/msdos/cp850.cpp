@@ -1,10 +1,7 @@
 #include "msdos/cp850.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "msdos/cp850_table.h"
 #include "msdos/utf8.h"
@@ -20,31 +17,6 @@ constexpr std::array<char32_t, 32> kControlGlyphs = {
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
 constexpr char32_t kGlyph127 = U'\u2302';
-
-// One UTF-8 to CP850 converter per thread, closed when the thread ends.
-class Converter {
-public:
-    Converter() : cd_(iconv_open("CP850", "UTF-8")) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no CP850");
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    std::optional<std::string> convert(std::string_view in) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string out(in.size(), '\0');  // never longer than its UTF-8
-        char* inp = const_cast<char*>(in.data());
-        char* outp = out.data();
-        size_t inLeft = in.size(), outLeft = out.size();
-        if (iconv(cd_, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
-        out.resize(out.size() - outLeft);
-        return out;
-    }
-
-private:
-    iconv_t cd_;
-};
 
 // Lower-case letters of CP850 and their capitals, beyond a-z.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 33> kAccentedCapitals = {{
@@ -67,9 +39,19 @@ constexpr std::array<std::uint8_t, 256> makeUpcaseTable() {
 
 constexpr std::array<std::uint8_t, 256> kUpcaseTable = makeUpcaseTable();
 
+// By the table rather than glibc's converter, whose module the program would otherwise load at
+// start-up for the first name it shows.
 std::optional<std::string> utf8ToCp850(std::string_view utf8) {
-    thread_local Converter converter;
-    return converter.convert(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    const Cp850Table& table = Cp850Table::get();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> ch = nextUtf8(utf8, i);
+        const std::optional<std::uint8_t> code = ch ? table.code(*ch) : std::nullopt;
+        if (!code) return std::nullopt;
+        out += static_cast<char>(*code);
+    }
+    return out;
 }
 
 char32_t glyph(std::uint8_t code) {

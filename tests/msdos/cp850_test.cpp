@@ -1,8 +1,12 @@
 #include "msdos/cp850.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <optional>
 #include <string>
+
+#include "msdos/utf8.h"
 
 #include "support/case_name.h"
 
@@ -19,6 +23,38 @@ TEST(Cp850, EveryPrintableCodeRoundTripsThroughHostText) {
         ASSERT_TRUE(back.has_value()) << c;
         EXPECT_EQ(*back, one) << c;
     }
+}
+
+// glibc's own converter, the reference the program's table was taken from.
+std::optional<std::string> byGlibc(iconv_t cd, std::string in) {
+    std::string out(in.size(), '\0');
+    char* inp = in.data();
+    char* outp = out.data();
+    size_t inLeft = in.size(), outLeft = out.size();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1)) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST(Cp850, EveryCharacterConvertsAsGlibcConvertsIt) {
+    const iconv_t cd = iconv_open("CP850", "UTF-8");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    int converted = 0;
+    for (char32_t ch = 0; ch < 0x30000; ++ch) {
+        if (ch >= 0xD800 && ch <= 0xDFFF) continue;  // no UTF-8 form
+        std::string utf8;
+        msdos::appendUtf8(utf8, ch);
+        const std::optional<std::string> expected = byGlibc(cd, utf8);
+        ASSERT_EQ(utf8ToCp850(utf8), expected) << std::hex << static_cast<unsigned>(ch);
+        converted += expected.has_value();
+    }
+    EXPECT_EQ(converted, 256);
+    // Bytes that are no UTF-8: a lone high byte, a cut sequence, an overlong "/", a surrogate,
+    // beyond U+10FFFF, a stray continuation byte.
+    for (const char* bad : {"\xff", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "a\x80"})
+        EXPECT_EQ(utf8ToCp850(bad), byGlibc(cd, bad)) << bad;
+    iconv_close(cd);
 }
 
 struct TextCase {
