@@ -59,7 +59,9 @@ DirFacts dirFacts(const std::string& hostDir) {
     }
     facts.exists = true;
     facts.ownedByUser = st.st_uid == geteuid();
-    facts.owner = ownerName(st.st_uid);
+    // Only another user's directory is named by its owner; looking a name up reads the system's
+    // user database, a cost every start would pay for nothing.
+    if (!facts.ownedByUser) facts.owner = ownerName(st.st_uid);
     facts.writable = access(hostDir.c_str(), W_OK | X_OK) == 0;
     if (!facts.writable) facts.reason = std::strerror(errno);
     return facts;

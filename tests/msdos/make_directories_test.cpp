@@ -1,10 +1,12 @@
-// Making the directory that will hold a file, with its missing parents, private to the user.
+// What the host says of a directory that may hold a file, and making that directory, with its
+// missing parents, private to the user.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <string>
 
+#include "as_nobody.h"
 #include "msdos/dir_facts.h"
 #include "temp_tree.h"
 
@@ -40,6 +42,23 @@ TEST(MakeDirectories, AFileInTheWayIsNamedByTheHostsError) {
         EXPECT_EQ(failed.err, ENOTDIR) << path;
         EXPECT_EQ(failed.reason, "Not a directory") << path;
     }
+}
+
+// The owner is named for another user's directory, the one case a message names it in.
+TEST(DirFacts, AnotherUsersDirectoryIsNamedByItsOwner) {
+    TempTree tree;
+    const std::string dir = tree.mkdir("place").string();
+    const msdos::DirFacts mine = msdos::dirFacts(dir);
+    EXPECT_TRUE(mine.exists);
+    EXPECT_TRUE(mine.ownedByUser);
+    if (geteuid() != 0) GTEST_SKIP() << "a directory of another user's needs root to make";
+    chmod(tree.root().c_str(), 0755);
+    const std::optional<bool> named = msdostest::asNobody([&] {
+        const msdos::DirFacts theirs = msdos::dirFacts(dir);
+        return theirs.exists && !theirs.ownedByUser && theirs.owner == "root" && !theirs.writable;
+    });
+    ASSERT_TRUE(named.has_value()) << "no unprivileged user";
+    EXPECT_TRUE(*named);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace msdos {
 struct DirFacts {
     bool exists = false;       // an existing directory
     bool ownedByUser = false;  // its owner is the user who runs the program
-    std::string owner;         // the owner's login name (or number), when it exists
+    std::string owner;         // the owner's login name (or number), when it is another user's
     // Files can be made in it; for a missing directory, the directory itself can be made (its
     // nearest existing ancestor is a directory the user can write). Judged by access(), which
     // also sees a read-only mount; root passes it almost everywhere, which is why ownership is
