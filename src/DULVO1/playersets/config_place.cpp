@@ -103,6 +103,9 @@ ConfigPlaceFacts GatherConfigPlaceFacts(const msdos::DosView& view, const std::s
         f.programDirFacts = msdos::dirFacts(found->dir);
         f.besideFile = found->exists;
     }
+    // The file beside the program is the one used whatever the user's directory holds, so that
+    // directory is not looked at.
+    if (f.besideFile) return f;
     f.xdgConfigHome = msdos::environmentValue("XDG_CONFIG_HOME");
     f.home = msdos::environmentValue("HOME");
     const std::string userDir = UserConfigDir(f.xdgConfigHome, f.home);
