@@ -3,55 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "msdos/cp850.h"
 #include "msdos/host_name.h"
+#include "msdos/upcase_word.h"
 
 namespace msdos {
 
 namespace {
 
 constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-// Eight CP850 codes in upper case. Below 0x80 only a to z change, so a word without a high bit
-// is done in a few operations on all eight bytes at once (a byte plus 0x80 - c has its high bit
-// set from c on, and no byte carries into the next); any other word goes through the table.
-std::uint64_t upperWord(std::uint64_t w) {
-    if ((w & kHighBits) == 0) {
-        const std::uint64_t fromA = (w + (0x80 - 'a') * kOnes) & kHighBits;
-        const std::uint64_t pastZ = (w + (0x80 - 'z' - 1) * kOnes) & kHighBits;
-        return w ^ ((fromA & ~pastZ) >> 2);  // 0x80 >> 2 is the case bit, 0x20
-    }
-    std::uint64_t out = 0;
-    for (int b = 0; b < 64; b += 8) out |= std::uint64_t{upcase(static_cast<std::uint8_t>(w >> b))} << b;
-    return out;
-}
 
 // The name in upper case, eight bytes to a step, mixed into a hash: names equal ignoring case
-// hash alike. The last word is filled with zeros, which no name holds. A product's low bits come
-// from its factors' low bits alone, so the end spreads every bit over all of them: names that
-// differ only in a few digits must not share the table's low-bit slots.
+// hash alike. A product's low bits come from its factors' low bits alone, so the end spreads
+// every bit over all of them: names that differ only in a few digits must not share the table's
+// low-bit slots.
 std::uint64_t caselessHash(std::string_view cp850) {
     constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = cp850.size() * kMix;
-    std::size_t at = 0;
-    for (; at + 8 <= cp850.size(); at += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, cp850.data() + at, 8);
-        h = (h ^ upperWord(w)) * kMix;
-    }
-    if (at < cp850.size()) {
-        // Byte by byte into a register: a short copy to memory read back whole would stall.
-        std::uint64_t w = 0;
-        for (std::size_t k = at; k < cp850.size(); ++k)
-            w |= std::uint64_t{static_cast<std::uint8_t>(cp850[k])} << (8 * (k - at));
-        h = (h ^ upperWord(w)) * kMix;
-    }
+    for (std::size_t at = 0; at < cp850.size(); at += 8) h = (h ^ upcaseWord(codesAt(cp850, at))) * kMix;
     h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
     h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 33);

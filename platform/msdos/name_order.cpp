@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <numeric>
 
 #include "msdos/cp850.h"
+#include "msdos/upcase_word.h"
 
 namespace msdos {
 
 namespace {
-
-std::uint8_t upper(char c) { return upcase(static_cast<std::uint8_t>(c)); }
 
 // The names of the picked entries, by their place in the pick.
 struct Picked {
@@ -20,16 +20,21 @@ struct Picked {
     std::string_view operator[](std::size_t k) const { return names[entries[k]]; }
 };
 
-// How many leading characters all names share in upper case.
+// How many leading characters all names share in upper case, eight at a time.
 std::size_t sharedPrefix(const Picked& names) {
     if (names.size() == 0) return 0;
     const std::string_view first = names[0];
     std::size_t shared = first.size();
-    for (std::size_t k = 0; k < names.size(); ++k) {
+    for (std::size_t k = 1; k < names.size(); ++k) {
         const std::string_view n = names[k];
         shared = std::min(shared, n.size());
-        for (std::size_t i = 0; i < shared; ++i)
-            if (upper(n[i]) != upper(first[i])) shared = i;
+        for (std::size_t at = 0; at < shared; at += 8) {
+            const std::uint64_t differ = upcaseWord(codesAt(n, at)) ^ upcaseWord(codesAt(first, at));
+            if (differ != 0) {
+                shared = std::min(shared, at + static_cast<std::size_t>(std::countr_zero(differ)) / 8);
+                break;
+            }
+        }
     }
     return shared;
 }
@@ -37,27 +42,40 @@ std::size_t sharedPrefix(const Picked& names) {
 // Eight characters in upper case from `at`, the first the most significant, zeros past the end
 // (a name never holds a NUL): keys compare as the texts they stand for.
 std::uint64_t keyAt(std::string_view name, std::size_t at) {
-    std::uint64_t key = 0;
-    for (std::size_t i = at; i < at + 8; ++i)
-        key = key << 8 | (i < name.size() ? upper(name[i]) : 0);
-    return key;
+    return __builtin_bswap64(upcaseWord(codesAt(name, at)));
 }
 
-// The indices of keys in key order: a stable counting pass for each byte, the least significant
-// first, taking the key bytes' counts from one sweep; a byte that all keys share needs no pass.
-std::vector<std::uint32_t> orderOfKeys(const std::vector<std::uint64_t>& keys) {
+// Keys sorted, each beside the index it was given at: a stable counting pass for each byte, the
+// least significant first, taking the key bytes' counts from one sweep; a byte that all keys
+// share needs no pass. Keys and indices move together, so a pass reads both in a row instead of
+// looking each key up at random.
+struct SortedKeys {
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint32_t> order;
+};
+
+SortedKeys sortKeys(std::vector<std::uint64_t> keys) {
     std::array<std::array<std::uint32_t, 257>, 8> at{};
     for (std::uint64_t k : keys)
         for (int b = 0; b < 8; ++b) ++at[b][(k >> (8 * b) & 0xFF) + 1];
-    std::vector<std::uint32_t> order(keys.size()), moved(keys.size());
-    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    const std::size_t n = keys.size();
+    SortedKeys sorted{std::move(keys), std::vector<std::uint32_t>(n)};
+    std::iota(sorted.order.begin(), sorted.order.end(), std::uint32_t{0});
+    std::vector<std::uint64_t> movedKeys(n);
+    std::vector<std::uint32_t> moved(n);
     for (int b = 0; b < 8; ++b) {
-        if (std::find(at[b].begin() + 1, at[b].end(), keys.size()) != at[b].end()) continue;
+        if (std::find(at[b].begin() + 1, at[b].end(), n) != at[b].end()) continue;
         std::partial_sum(at[b].begin(), at[b].end(), at[b].begin());
-        for (std::uint32_t i : order) moved[at[b][keys[i] >> (8 * b) & 0xFF]++] = i;
-        order.swap(moved);
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::uint64_t k = sorted.keys[j];
+            const std::uint32_t to = at[b][k >> (8 * b) & 0xFF]++;
+            movedKeys[to] = k;
+            moved[to] = sorted.order[j];
+        }
+        sorted.keys.swap(movedKeys);
+        sorted.order.swap(moved);
     }
-    return order;
+    return sorted;
 }
 
 }  // namespace
@@ -70,19 +88,22 @@ std::vector<std::uint32_t> nameOrder(const DirNames& dirNames, std::vector<std::
     std::vector<std::uint64_t> keys;
     keys.reserve(names.size());
     for (std::size_t k = 0; k < names.size(); ++k) keys.push_back(keyAt(names[k], from));
-    std::vector<std::uint32_t> order = orderOfKeys(keys);
+    SortedKeys sorted = sortKeys(std::move(keys));
     const auto rest = [&](std::uint32_t k) { return names[k].substr(std::min(names[k].size(), from + 8)); };
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
         const int byRest = compareIgnoringCase(rest(a), rest(b));
         return byRest != 0 ? byRest < 0 : names[a] < names[b];
     };
-    for (auto run = order.begin(); run != order.end();) {
-        auto end = std::find_if(run, order.end(), [&](std::uint32_t k) { return keys[k] != keys[*run]; });
-        std::sort(run, end, before);
+    std::vector<std::uint32_t>& order = sorted.order;
+    for (std::size_t run = 0; run < order.size();) {
+        std::size_t end = run + 1;
+        while (end < order.size() && sorted.keys[end] == sorted.keys[run]) ++end;
+        if (end - run > 1) std::sort(order.begin() + static_cast<std::ptrdiff_t>(run),
+                                     order.begin() + static_cast<std::ptrdiff_t>(end), before);
         run = end;
     }
     for (std::uint32_t& k : order) k = picked[k];
-    return order;
+    return std::move(order);
 }
 
 }  // namespace msdos
