@@ -7,18 +7,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
-#include "msdos/case_twins.h"
 #include "msdos/cp850.h"
 #include "msdos/dir_cache.h"
+#include "msdos/dir_lookup.h"
 #include "msdos/dos_error.h"
 #include "msdos/dos_path.h"
-#include "msdos/host_dir.h"
-#include "msdos/host_name.h"
 #include "msdos/host_ops.h"
 #include "msdos/name_order.h"
 #include "msdos/unique_fd.h"
@@ -30,20 +27,11 @@ namespace {
 char upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
 
 bool isHostDir(const std::string& host) {
-    struct stat st {};
-    return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    StattedDir dir;
+    return statDir(host, dir);
 }
 
 int openDir(const std::string& host) { return hostOps().openDirectory(host.c_str()); }
-
-HostEntry owned(const HostListing::Entry& e) { return {std::string(e.hostName), std::string(e.dosName), e.type}; }
-
-unsigned char typeOf(mode_t mode) {
-    if (S_ISDIR(mode)) return DT_DIR;
-    if (S_ISREG(mode)) return DT_REG;
-    if (S_ISLNK(mode)) return DT_LNK;
-    return DT_UNKNOWN;
-}
 
 // Only links, entries of unknown type and, for a full listing, regular files (for the read-only
 // flag) cost a stat; the others are taken on every listing of a large directory.
@@ -59,7 +47,7 @@ std::uint8_t attrsOf(int dirFd, const HostListing::Entry& e, ListDetail detail) 
     if (takesStat(type, detail)) {
         struct stat st;
         mode = fstatat(dirFd, e.hostName.data(), &st, 0) == 0 ? st.st_mode : 0;
-        type = typeOf(mode);
+        type = typeOfMode(mode);
     }
     if (type == DT_DIR) return attrs | kAttrDirectory;
     if (type != DT_REG) return attrs | kAttrSystem;
@@ -86,64 +74,29 @@ struct DosView::State {
     DriveTable drives;
     char current = 'C';
     std::map<char, std::string> dirs;  // full DOS paths, for the drives that left their root
-    mutable DirCache cache;
+    DirCache cache;
+    DirLookup lookup{cache};  // holds the cache by reference, so a state is never copied
 
-    // The entries of an open directory, from the cache while the directory is unchanged.
-    Result<DirCache::Entries, HostError> entries(int dirFd) const {
-        struct stat st {};
-        if (fstat(dirFd, &st) != 0) return hostError(errno);
-        if (auto hit = cache.find(st)) return hit;
-        auto read = readHostDir(dirFd);
-        if (!read) return read.error();
-        auto fresh = std::make_shared<ListedDir>();
-        fresh->entries = std::move(*read);
-        aliasCaseTwins(fresh->entries);
-        cache.store(st, fresh);
-        return fresh;
-    }
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 
-    // The entry a DOS name stands for in a host directory: the name as typed, else the entry
-    // whose DOS name (converted or alias) is that name, else one that matches it ignoring case:
-    // an alias may differ from another file's name only in case. A name as typed that is not in
-    // upper case may be a case twin shown by its alias, so its DOS name comes from the listing,
-    // unless the caller wants the host entry alone (`shown` false): the name as typed is that
-    // entry whatever the listing shows it as. ENOENT when there is none.
-    Result<HostEntry, HostError> find(const std::string& hostDir, std::string_view dosName, bool shown = true) const {
-        std::string literal = cp850ToHostText(dosName);
-        struct stat st {};
-        const bool typed = fstatat(AT_FDCWD, hostJoin(hostDir, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!typed && errno != ENOENT) return hostError(errno);
-        const HostEntry asTyped{literal, dosNameOf(literal), typeOf(st.st_mode)};
-        if (typed && (!shown || inUpperCase(asTyped.dosName))) return asTyped;
-        // A directory that may be entered but not read still has the names one knows.
-        UniqueFd fd(openDir(hostDir));
-        if (!fd && typed) return asTyped;
-        if (!fd) return hostError(errno);
-        auto list = entries(fd.get());
-        if (!list && typed) return asTyped;
-        if (!list) return list.error();
-        std::optional<HostEntry> byDosName, caseless;
-        for (std::size_t i = 0; i < (*list)->entries.size(); ++i) {
-            const HostListing::Entry e = (*list)->entries[i];
-            if (typed && e.hostName == literal) return owned(e);
-            if (!byDosName && e.dosName == dosName) byDosName = owned(e);
-            if (!caseless && equalIgnoringCase(e.dosName, dosName)) caseless = owned(e);
+    // Goes down into the directory a look-up found (kPathNotFound when it is none). Where the
+    // listing alone answered and the entry cannot be reached, the error is the one the name as
+    // typed meets, as when that name is looked at first.
+    DosError enter(StattedDir& here, const FoundEntry& found, std::string_view dosName) const {
+        std::string next = hostJoin(here.host, found.entry.hostName);
+        if (found.dirStat) {
+            here = StattedDir{std::move(next), found.dirStat};
+            return kOk;
         }
-        if (byDosName) return *byDosName;
-        if (caseless) return *caseless;
-        return hostError(ENOENT);
-    }
-
-    // The DOS name of a host entry in its directory: a case twin's alias when it has one.
-    std::string dosNameIn(const std::string& hostDir, std::string_view hostName) const {
-        std::string plain = dosNameOf(hostName);
-        if (inUpperCase(plain)) return plain;
-        UniqueFd fd(openDir(hostDir));
-        if (!fd) return plain;
-        auto list = entries(fd.get());
-        for (std::size_t i = 0; list && i < (*list)->entries.size(); ++i)
-            if ((*list)->entries[i].hostName == hostName) return std::string((*list)->entries[i].dosName);
-        return plain;
+        StattedDir into;
+        if (statDir(next, into)) {
+            here = std::move(into);
+            return kOk;
+        }
+        const int typed = found.byListingAlone ? lookup.typedError(here.host, dosName) : 0;
+        return typed ? dosErrorFromErrno(typed, false) : kPathNotFound;
     }
 
     // A host path below a drive's root, as the DOS path that shows it.
@@ -154,7 +107,7 @@ struct DosView::State {
             std::size_t end = std::min(rest.find('/', start), rest.size());
             if (end > start) {
                 const std::string_view name = std::string_view(rest).substr(start, end - start);
-                parts.push_back(dosNameIn(dir, name));
+                parts.push_back(lookup.dosNameIn(dir, name));
                 dir = hostJoin(dir, name);
             }
             start = end + 1;
@@ -202,9 +155,10 @@ std::string DosView::currentDir(char letter) const {
 }
 
 DosError DosView::changeDir(std::string_view dosPath) {
-    auto r = resolve(dosPath);
+    bool isDir = false;
+    auto r = walk(dosPath, true, &isDir);
     if (!r) return r.error();
-    if (!r->exists || !isHostDir(r->host())) return kPathNotFound;
+    if (!isDir) return kPathNotFound;
     if (r->drive == s_->current && chdir(r->host().c_str()) != 0) return dosErrorFromErrno(errno, false);
     s_->dirs[r->drive] = r->dosPath;
     return kOk;
@@ -230,32 +184,37 @@ std::string DosView::fullPath(std::string_view dosPath) const {
 }
 
 // The walk down a DOS path. Without `shown` the DOS path is left empty, and a component found as
-// typed costs one stat instead of a look at its directory's listing.
-Result<HostPath> DosView::walk(std::string_view dosPath, bool shown) const {
+// typed costs one lstat instead of a look at its directory's listing. Each directory's stat, made
+// to see that it is one, finds its listing in the cache for the look-up of the next component.
+// `lastIsDir`, when given, tells whether the last component is an existing directory.
+Result<HostPath> DosView::walk(std::string_view dosPath, bool shown, bool* lastIsDir) const {
     // The host cannot hold a NUL; cutting the name there would name another file.
     if (dosPath.find('\0') != std::string_view::npos) return kPathNotFound;
     DosPathParts p = splitFullPath(fullPath(dosPath));
     if (!s_->drives.has(p.drive)) return kInvalidDrive;
     HostPath r;
     r.drive = p.drive;
-    r.dir = s_->drives.hostRoot(p.drive);
     r.exists = true;
-    if (!isHostDir(r.dir)) return kNotReady;
+    StattedDir here;
+    if (!statDir(s_->drives.hostRoot(p.drive), here)) return kNotReady;
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < p.parts.size(); ++i) {
-        auto e = s_->find(r.dir, p.parts[i], shown);
-        bool last = i + 1 == p.parts.size();
-        if (!e && (!last || e.error().err != ENOENT)) return dosErrorFromErrno(e.error().err, last);
-        if (last) {
-            r.typedName = cp850ToHostText(p.parts[i]);
-            r.name = e ? e->hostName : r.typedName;
-            r.exists = static_cast<bool>(e);
-            names.push_back(e ? e->dosName : p.parts[i]);
-        } else {
-            r.dir = hostJoin(r.dir, e->hostName);
-            if (!isHostDir(r.dir)) return kPathNotFound;
-            names.push_back(e->dosName);
-        }
+    for (std::size_t i = 0; i + 1 < p.parts.size(); ++i) {
+        auto e = s_->lookup.find(here, p.parts[i], shown, true);
+        if (!e) return dosErrorFromErrno(e.error().err, false);
+        if (DosError entered = s_->enter(here, *e, p.parts[i])) return entered;
+        names.push_back(std::move(e->entry.dosName));
+    }
+    r.dir = here.host;
+    if (lastIsDir) *lastIsDir = true;  // a root
+    if (!p.parts.empty()) {
+        const std::string& part = p.parts.back();
+        auto e = s_->lookup.find(here, part, shown, false);
+        if (!e && e.error().err != ENOENT) return dosErrorFromErrno(e.error().err, true);
+        r.typedName = cp850ToHostText(part);
+        r.name = e ? e->entry.hostName : r.typedName;
+        r.exists = static_cast<bool>(e);
+        names.push_back(e ? e->entry.dosName : part);
+        if (lastIsDir) *lastIsDir = e && (e->dirStat || isHostDir(r.host()));
     }
     if (shown) r.dosPath = joinFullPath(p.drive, names);
     return r;
@@ -328,11 +287,16 @@ DosError DosView::read(std::string_view dosDir, ListDetail detail,
     auto r = walk(dosDir, false);
     if (!r) return r.error();
     if (!r->exists) return kPathNotFound;
-    UniqueFd fd(openDir(r->host()));
+    return readHost(r->host(), detail, use);
+}
+
+DosError DosView::readHost(const std::string& hostDir, ListDetail detail,
+                           const std::function<void(const DirListing&)>& use) const {
+    UniqueFd fd(openDir(hostDir));
     if (!fd) return dosErrorFromErrno(errno, false);
-    auto entries = s_->entries(fd.get());
+    auto entries = s_->lookup.entries(fd.get());
     if (!entries) return dosErrorFromErrno(entries.error().err);
-    use(DirListing(std::move(*entries), fd.get(), detail, r->host()));
+    use(DirListing(std::move(*entries), fd.get(), detail, hostDir));
     return kOk;
 }
 
@@ -365,24 +329,25 @@ Result<OrderedNames> DosView::subdirectories(std::string_view dosDir) const {
 }
 
 bool DosView::isDirectory(std::string_view dosPath) const {
-    auto r = walk(dosPath, false);
-    return r && r->exists && isHostDir(r->host());
+    bool isDir = false;
+    return walk(dosPath, false, &isDir) && isDir;
 }
 
 bool DosView::canEnter(std::string_view dosPath) const { return enterableDir(dosPath).has_value(); }
 
 // Asked of the kernel: root may enter any directory, whatever its mode says.
 std::optional<std::string> DosView::enterableDir(std::string_view dosPath) const {
-    auto r = resolve(dosPath);
-    const bool enterable = r && r->exists && isHostDir(r->host()) &&
+    bool isDir = false;
+    auto r = walk(dosPath, true, &isDir);
+    const bool enterable = r && isDir &&
                            faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
     return enterable ? std::optional<std::string>(r->dosPath) : std::nullopt;
 }
 
 Result<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName) const {
-    auto e = s_->find(hostDir, dosName);
+    auto e = s_->lookup.find(StattedDir{hostDir, std::nullopt}, dosName, true, false);
     if (!e) return dosErrorFromErrno(e.error().err);
-    return *std::move(e);
+    return std::move(e->entry);
 }
 
 }  // namespace msdos

@@ -23,7 +23,12 @@ class DirCache {
 public:
     using Entries = std::shared_ptr<ListedDir>;
 
+    // The listing of a directory that was opened, by a stat of its descriptor.
     Entries find(const struct stat& dir) const;
+    // The listing of a directory by a stat of its path alone, which does not show whether it may
+    // still be read: its status change time, which moves with a change of its mode or owner, must
+    // be unchanged too, and must have been as old as the modification time when it was read.
+    Entries findUnopened(const struct stat& dir) const;
     void store(const struct stat& dir, Entries entries);
 
 private:
@@ -31,8 +36,11 @@ private:
         dev_t dev;
         ino_t ino;
         timespec mtime;
+        timespec ctime;
+        bool ctimeSettled;  // at least two seconds old when the contents were read
         Entries entries;
     };
+    const Slot* slotOf(const struct stat& dir) const;
     static constexpr std::size_t kSlots = 8;
     std::deque<Slot> slots_;
 };

@@ -155,7 +155,9 @@ public:
     Result<HostEntry> findIn(const std::string& hostDir, std::string_view dosName) const;
 
 private:
-    Result<HostPath> walk(std::string_view dosPath, bool shown) const;
+    Result<HostPath> walk(std::string_view dosPath, bool shown, bool* lastIsDir = nullptr) const;
+    DosError readHost(const std::string& hostDir, ListDetail detail,
+                      const std::function<void(const DirListing&)>& use) const;
     struct State;
     std::unique_ptr<State> s_;
 };
