@@ -82,6 +82,7 @@ void TerminalPainter::setTerminalSize(int rows, int cols) {
         cols_ = cols;
         layout_ = layoutFor(rows, cols);
         rowStarts_.assign(static_cast<std::size_t>(std::max(rows, 0)), std::string());
+        fullStart_ = caps_.insertOff + caps_.scrollRegion(0, rows - 1) + caps_.clear;
     }
     invalidate();
 }
@@ -110,9 +111,7 @@ void TerminalPainter::present(const tk::CellScreen& screen) {
         // Whatever wrote to the terminal meanwhile may have left it inserting characters or
         // scrolling part of the screen only.
         use(Pen{});
-        pending_ += caps_.insertOff;
-        pending_ += caps_.scrollRegion(0, rows_ - 1);
-        pending_ += caps_.clear;
+        pending_ += fullStart_;
         cursorY_ = cursorX_ = 0;
         if (!layout_.fits) writeNotice();
     }

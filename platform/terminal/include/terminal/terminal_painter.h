@@ -69,6 +69,7 @@ private:
     std::array<Bytes, 256> glyphBytes_{};
     std::array<Pen, kShades * kShades> pens_{};  // by foreground and background shade
     std::vector<std::string> rowStarts_;         // the move to each row's first screen cell
+    std::string fullStart_;  // a full repaint's modes and clear, for this size
     bool defaultColors_;
     int rows_ = 0;
     int cols_ = 0;
