@@ -1,6 +1,7 @@
 #include "msdos/host_dir.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;  // on the stack
 constexpr std::size_t kMinBlock = 16 * 1024;
+// A directory's size is some 24 to 40 bytes an entry of a short name on ext4 (the entry, its name
+// and the index blocks), more for a longer name, so this many bytes an entry seldom counts too
+// few; room reserved and never written costs no memory.
+constexpr std::size_t kDirBytesPerEntry = 32;
 
 bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
 
@@ -69,6 +74,9 @@ void HostListing::replaceDosNames(const std::vector<std::pair<std::size_t, std::
 Result<HostListing, HostError> readHostDir(int dirFd) {
     alignas(dirent64) char buf[kBufferSize];
     HostListing out;
+    // The records are reserved at once: grown by doubling they were copied again and again.
+    struct stat st {};
+    if (fstat(dirFd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size) / kDirBytesPerEntry);
     while (true) {
         ssize_t n = getdents64(dirFd, buf, kBufferSize);
         if (n < 0) return hostError(errno);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <numeric>
+#include <span>
 
 #include "msdos/cp850.h"
 #include "msdos/upcase_word.h"
@@ -12,16 +13,15 @@ namespace msdos {
 
 namespace {
 
-// The names of the picked entries, by their place in the pick.
-struct Picked {
-    const DirNames& names;
-    const std::vector<std::uint32_t>& entries;
-    std::size_t size() const { return entries.size(); }
-    std::string_view operator[](std::size_t k) const { return names[entries[k]]; }
+// All entries of a listing by their DOS names.
+struct ListingNames {
+    const HostListing& listing;
+    std::size_t size() const { return listing.size(); }
+    std::string_view operator[](std::size_t k) const { return listing[k].dosName; }
 };
 
 // How many leading characters all names share in upper case, eight at a time.
-std::size_t sharedPrefix(const Picked& names) {
+std::size_t sharedPrefix(const ListingNames& names) {
     if (names.size() == 0) return 0;
     const std::string_view first = names[0];
     std::size_t shared = first.size();
@@ -78,12 +78,10 @@ SortedKeys sortKeys(std::vector<std::uint64_t> keys) {
     return sorted;
 }
 
-}  // namespace
-
-// A key of the eight characters after the start all names share orders most of them; names with
-// equal keys are compared on the rest.
-std::vector<std::uint32_t> nameOrder(const DirNames& dirNames, std::vector<std::uint32_t> picked) {
-    const Picked names{dirNames, picked};
+// The entries in name order. A key of the eight characters after the start all names share
+// orders most of them; names with equal keys are compared on the rest. Names equal ignoring case
+// have equal keys and stand side by side once their run is sorted: `twins` marks them.
+std::vector<std::uint32_t> sortedEntries(const ListingNames& names, std::vector<bool>& twins) {
     const std::size_t from = sharedPrefix(names);
     std::vector<std::uint64_t> keys;
     keys.reserve(names.size());
@@ -98,12 +96,36 @@ std::vector<std::uint32_t> nameOrder(const DirNames& dirNames, std::vector<std::
     for (std::size_t run = 0; run < order.size();) {
         std::size_t end = run + 1;
         while (end < order.size() && sorted.keys[end] == sorted.keys[run]) ++end;
-        if (end - run > 1) std::sort(order.begin() + static_cast<std::ptrdiff_t>(run),
-                                     order.begin() + static_cast<std::ptrdiff_t>(end), before);
+        if (end - run > 1) {
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(run), order.begin() + static_cast<std::ptrdiff_t>(end),
+                      before);
+            for (std::size_t k = run + 1; k < end; ++k)
+                if (equalIgnoringCase(names[order[k - 1]], names[order[k]])) twins[order[k - 1]] = twins[order[k]] = true;
+        }
         run = end;
     }
-    for (std::uint32_t& k : order) k = picked[k];
     return std::move(order);
+}
+
+}  // namespace
+
+// The listing keeps the order of all its entries, so a pick of them is taken from it in one pass
+// instead of being sorted again.
+std::vector<std::uint32_t> nameOrder(const DirNames& names, const std::vector<std::uint32_t>& picked) {
+    if (picked.empty()) return {};
+    const std::span<const std::uint32_t> all = names.byName();
+    std::vector<std::uint8_t> isPicked(names.size());
+    for (std::uint32_t i : picked) isPicked[i] = 1;
+    std::vector<std::uint32_t> order;
+    order.reserve(picked.size());
+    for (std::uint32_t i : all)
+        if (isPicked[i]) order.push_back(i);
+    return order;
+}
+
+std::vector<std::uint32_t> nameOrder(const HostListing& listing, std::vector<bool>& twins) {
+    twins.assign(listing.size(), false);
+    return sortedEntries(ListingNames{listing}, twins);
 }
 
 }  // namespace msdos

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     std::size_t size() const { return entries_ ? entries_->size() : 0; }
     std::string_view operator[](std::size_t i) const { return (*entries_)[i].dosName; }
     std::string_view hostName(std::size_t i) const { return (*entries_)[i].hostName; }  // the bytes on the host
+    // All entries in the order the lists show, when the listing keeps it (HostListing::byName).
+    std::span<const std::uint32_t> byName() const { return entries_ ? std::span(entries_->byName()) : std::span<const std::uint32_t>(); }
 
 private:
     std::shared_ptr<const HostListing> entries_;

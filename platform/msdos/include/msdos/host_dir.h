@@ -30,8 +30,13 @@ public:
         unsigned char type;
     };
     void add(std::string_view hostName, unsigned char type);
+    void reserve(std::size_t entries) { records_.reserve(entries); }
     // Gives the entries at the indices named (in rising order) other DOS names.
     void replaceDosNames(const std::vector<std::pair<std::size_t, std::string>>& changes);
+    // All entries in the order the lists show, kept once the DOS names are final (aliasCaseTwins
+    // makes it while it looks for names equal ignoring case); empty until then.
+    const std::vector<std::uint32_t>& byName() const { return byName_; }
+    void keepByName(std::vector<std::uint32_t> order) { byName_ = std::move(order); }
     std::size_t size() const { return records_.size(); }
     Entry operator[](std::size_t i) const {
         const Record& r = records_[i];
@@ -55,6 +60,7 @@ private:
     char* free_ = nullptr;    // the unused end of the last block
     std::size_t left_ = 0;
     std::vector<Record> records_;
+    std::vector<std::uint32_t> byName_;
     std::string scratch_;  // a DOS name on its way into the blocks, reused so as not to allocate one a name
 };
 

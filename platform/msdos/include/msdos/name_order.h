@@ -8,7 +8,12 @@
 
 namespace msdos {
 
-// The entries `picked` (indices into `names`) in that order.
-std::vector<std::uint32_t> nameOrder(const DirNames& names, std::vector<std::uint32_t> picked);
+// The entries `picked` (indices into `names`) in that order, taken from the order of all of them
+// that every listing the DOS view reads keeps (HostListing::byName).
+std::vector<std::uint32_t> nameOrder(const DirNames& names, const std::vector<std::uint32_t>& picked);
+
+// All entries of a listing in that order, by their DOS names; `twins` (by entry) marks those
+// whose DOS name another entry's equals ignoring case.
+std::vector<std::uint32_t> nameOrder(const HostListing& listing, std::vector<bool>& twins);
 
 }  // namespace msdos

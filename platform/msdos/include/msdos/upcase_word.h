@@ -1,7 +1,7 @@
 #pragma once
-// Eight CP850 codes of a name at a time, for the passes over every name of a large directory
-// (the case-twin hash, the sort's keys): a name's bytes read as one word and put in upper case
-// in a few operations rather than a table look-up each.
+// Eight CP850 codes of a name at a time, for the sort's passes over every name of a large
+// directory: a name's bytes read as one word and put in upper case in a few operations rather
+// than a table look-up each.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
