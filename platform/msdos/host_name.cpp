@@ -32,59 +32,100 @@ bool plainAscii(std::string_view name) {
 
 constexpr std::size_t kAliasMark = 7;  // "~" and six hex digits
 
-// A host name's characters in CP850, in one pass, into `text`: each byte below 0x80 is its own
-// code, the others are decoded and looked up; a byte that starts no valid character, or a
-// character CP850 lacks, is left out. Whether nothing was.
-bool codesOf(std::string_view hostName, std::string& text) {
-    text.clear();
-    text.reserve(hostName.size() + kAliasMark);
-    bool whole = true;
-    const Cp850Table& table = Cp850Table::get();
-    for (std::size_t i = 0; i < hostName.size();) {
-        const auto nonAscii = std::find_if(hostName.begin() + static_cast<std::ptrdiff_t>(i), hostName.end(),
-                                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        const auto run = static_cast<std::size_t>(nonAscii - hostName.begin()) - i;
-        if (run > 0) {  // a run of ASCII bytes is copied whole
-            text.append(hostName.substr(i, run));
-            i += run;
-            continue;
-        }
-        const std::optional<char32_t> ch = nextUtf8(hostName, i);
-        const std::optional<std::uint8_t> code = ch ? table.code(*ch) : std::nullopt;
-        if (code) text += static_cast<char>(*code);
-        else whole = false;
-    }
-    return whole;
+// What the conversion of a name found on its way, so that its alias needs no more passes.
+struct Codes {
+    bool whole = true;  // no byte was left out
+    bool backslash = false;
+    bool nul = false;  // which only an alias leaves out, as it does backslashes
+    std::size_t lastDot = std::string::npos;  // in the codes
+    std::size_t hostLastDot = std::string::npos;
+};
+
+// Whether a word of eight ASCII bytes holds no dot, backslash or NUL: it is copied as it is.
+bool plainWord(std::uint64_t w) {
+    return (w & kHighBits) == 0 && !hasZeroByte(w) && !hasZeroByte(w ^ ('.' * kOnes)) &&
+           !hasZeroByte(w ^ ('\\' * kOnes));
 }
 
-// "~" and FNV-1a over the bytes, folded to 24 bits, as six hex digits.
-std::string aliasMark(std::string_view bytes) {
+// A host name's characters in CP850, in one pass, into `text`: each byte below 0x80 is its own
+// code, the others are decoded and looked up; a byte that starts no valid character, or a
+// character CP850 lacks, is left out. Only ASCII bytes have the codes of a dot, a backslash or a
+// NUL, so those are noted as the bytes go by, and eight bytes that hold none go at once. `text`
+// keeps room for an alias mark.
+Codes codesOf(std::string_view hostName, std::string& text) {
+    text.resize(hostName.size() + kAliasMark);  // never more codes than bytes
+    char* const start = text.data();
+    char* out = start;
+    Codes found;
+    const Cp850Table& table = Cp850Table::get();
+    const std::size_t n = hostName.size();
+    for (std::size_t i = 0; i < n;) {
+        if (i + 8 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, hostName.data() + i, 8);
+            if (plainWord(w)) {
+                std::memcpy(out, &w, 8);
+                out += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const char b = hostName[i];
+        if (static_cast<unsigned char>(b) >= 0x80) {
+            const std::optional<char32_t> ch = nextUtf8(hostName, i);
+            const std::optional<std::uint8_t> code = ch ? table.code(*ch) : std::nullopt;
+            if (code) *out++ = static_cast<char>(*code);
+            else found.whole = false;
+            continue;
+        }
+        if (b == '.') {
+            found.lastDot = static_cast<std::size_t>(out - start);
+            found.hostLastDot = i;
+        }
+        found.backslash = found.backslash || b == '\\';
+        found.nul = found.nul || b == '\0';
+        *out++ = b;
+        ++i;
+    }
+    text.resize(static_cast<std::size_t>(out - start));
+    return found;
+}
+
+// "~" and FNV-1a over the bytes, folded to 24 bits, as six hex digits, written at `to`.
+void writeAliasMark(std::string_view bytes, char* to) {
     std::uint32_t h = 2166136261u;
     for (char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     h = (h >> 24) ^ (h & 0xFFFFFF);
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out(kAliasMark, '~');
-    for (std::size_t i = kAliasMark - 1; i > 0; --i, h >>= 4) out[i] = kHex[h & 0xF];
-    return out;
+    to[0] = '~';
+    for (std::size_t i = kAliasMark - 1; i > 0; --i, h >>= 4) to[i] = kHex[h & 0xF];
 }
 
 // The characters CP850 has (a backslash and NUL left out too) before the extension, "~", the
 // hash, then those of the extension, made in place of `codes`, those of the whole name.
-void alias(std::string_view hostName, std::string& codes) {
-    std::erase_if(codes, [](char c) { return c == '\\' || c == '\0'; });
-    const std::size_t dot = hostName.rfind('.');
-    // The extension's dot is the last in the kept codes too: the text after it holds none.
-    const std::size_t at = dot == 0 || dot == std::string_view::npos ? codes.size() : codes.rfind('.');
+void alias(std::string_view hostName, std::string& codes, const Codes& found) {
+    std::size_t dot = found.lastDot;
+    if (found.backslash || found.nul) {
+        std::erase_if(codes, [](char c) { return c == '\\' || c == '\0'; });
+        dot = codes.rfind('.');
+    }
+    // The extension's dot is the host name's last, and the last in the codes too: the text after
+    // it holds none. A name whose only dot is its first has no extension.
+    const bool extension = found.hostLastDot != std::string::npos && found.hostLastDot != 0;
+    const std::size_t at = extension ? dot : codes.size();
     if (codes.size() - at == 1) codes.pop_back();  // a lone dot ends no extension
-    codes.insert(at, aliasMark(hostName));  // the codes have room for it
+    const std::size_t tail = codes.size() - at;
+    codes.resize(codes.size() + kAliasMark);  // within the room the codes keep
+    char* const mark = codes.data() + at;
+    for (std::size_t k = tail; k-- > 0;) mark[kAliasMark + k] = mark[k];  // an extension is short
+    writeAliasMark(hostName, mark);
 }
 
 }  // namespace
 
 std::string aliasOf(std::string_view hostName) {
     std::string codes;
-    codesOf(hostName, codes);
-    alias(hostName, codes);
+    alias(hostName, codes, codesOf(hostName, codes));
     return codes;
 }
 
@@ -97,8 +138,9 @@ std::optional<std::string> dosNameIfOther(std::string_view hostName) {
 
 bool dosNameIfOther(std::string_view hostName, std::string& dos) {
     if (plainAscii(hostName)) return false;
-    if (!codesOf(hostName, dos) || dos.find('\\') != std::string::npos) {
-        alias(hostName, dos);
+    const Codes found = codesOf(hostName, dos);
+    if (!found.whole || found.backslash) {
+        alias(hostName, dos, found);
         return true;
     }
     return dos != hostName;
