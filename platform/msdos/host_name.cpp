@@ -1,11 +1,13 @@
 #include "msdos/host_name.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "msdos/cp850_table.h"
+#include "msdos/upcase_word.h"
 #include "msdos/utf8.h"
 
 namespace msdos {
@@ -14,10 +16,12 @@ namespace {
 
 bool plainByte(char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\' && c != '\0'; }
 
-// Whether any byte of a word is zero: subtracting one borrows into a byte's high bit only there.
+// The zero bytes of a word, marked by their high bit: subtracting one borrows into a byte's high
+// bit only there (and, past a zero byte, in bytes above it).
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-bool hasZeroByte(std::uint64_t w) { return ((w - kOnes) & ~w & kHighBits) != 0; }
+std::uint64_t zeroBytes(std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; }
+bool hasZeroByte(std::uint64_t w) { return zeroBytes(w) != 0; }
 
 // Eight bytes to a step: every name of a large directory is looked at, most of them plain.
 bool plainAscii(std::string_view name) {
@@ -41,16 +45,16 @@ struct Codes {
     std::size_t hostLastDot = std::string::npos;
 };
 
-// Whether a word of eight ASCII bytes holds no dot, backslash or NUL: it is copied as it is.
-bool plainWord(std::uint64_t w) {
-    return (w & kHighBits) == 0 && !hasZeroByte(w) && !hasZeroByte(w ^ ('.' * kOnes)) &&
-           !hasZeroByte(w ^ ('\\' * kOnes));
+// A mark (0x80) at the bytes of a word that end a run of plain ASCII: a byte of 0x80 or more, a
+// dot, a backslash, a NUL. The lowest mark is always right.
+std::uint64_t runEnds(std::uint64_t w) {
+    return (w & kHighBits) | zeroBytes(w) | zeroBytes(w ^ ('.' * kOnes)) | zeroBytes(w ^ ('\\' * kOnes));
 }
 
 // A host name's characters in CP850, in one pass, into `text`: each byte below 0x80 is its own
 // code, the others are decoded and looked up; a byte that starts no valid character, or a
 // character CP850 lacks, is left out. Only ASCII bytes have the codes of a dot, a backslash or a
-// NUL, so those are noted as the bytes go by, and eight bytes that hold none go at once. `text`
+// NUL, so those are noted one by one, and the bytes between them go up to eight at once. `text`
 // keeps room for an alias mark.
 Codes codesOf(std::string_view hostName, std::string& text) {
     text.resize(hostName.size() + kAliasMark);  // never more codes than bytes
@@ -60,16 +64,15 @@ Codes codesOf(std::string_view hostName, std::string& text) {
     const Cp850Table& table = Cp850Table::get();
     const std::size_t n = hostName.size();
     for (std::size_t i = 0; i < n;) {
-        if (i + 8 <= n) {
-            std::uint64_t w;
-            std::memcpy(&w, hostName.data() + i, 8);
-            if (plainWord(w)) {
-                std::memcpy(out, &w, 8);
-                out += 8;
-                i += 8;
-                continue;
-            }
-        }
+        // The plain bytes ahead go as one word (the codes have room for it; past the name's end
+        // the word holds zeros, which end the run).
+        const std::uint64_t w = codesAt(hostName, i);
+        const std::uint64_t ends = runEnds(w);
+        const std::size_t run = std::min<std::size_t>(ends == 0 ? 8 : std::countr_zero(ends) / 8, n - i);
+        std::memcpy(out, &w, 8);
+        out += run;
+        i += run;
+        if (run == 8 || i == n) continue;
         const char b = hostName[i];
         if (static_cast<unsigned char>(b) >= 0x80) {
             const std::optional<char32_t> ch = nextUtf8(hostName, i);
