@@ -114,6 +114,7 @@ std::vector<std::uint32_t> sortedEntries(const ListingNames& names, std::vector<
 std::vector<std::uint32_t> nameOrder(const DirNames& names, const std::vector<std::uint32_t>& picked) {
     if (picked.empty()) return {};
     const std::span<const std::uint32_t> all = names.byName();
+    if (picked.size() == all.size()) return {all.begin(), all.end()};  // picks are of distinct entries
     std::vector<std::uint8_t> isPicked(names.size());
     for (std::uint32_t i : picked) isPicked[i] = 1;
     std::vector<std::uint32_t> order;
