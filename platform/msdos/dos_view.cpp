@@ -286,17 +286,17 @@ DosError DosView::read(std::string_view dosDir, ListDetail detail,
                        const std::function<void(const DirListing&)>& use) const {
     auto r = walk(dosDir, false);
     if (!r) return r.error();
-    if (!r->exists) return kPathNotFound;
-    return readHost(r->host(), detail, use);
+    return read(*r, detail, use);
 }
 
-DosError DosView::readHost(const std::string& hostDir, ListDetail detail,
-                           const std::function<void(const DirListing&)>& use) const {
-    UniqueFd fd(openDir(hostDir));
+DosError DosView::read(const HostPath& dir, ListDetail detail, const std::function<void(const DirListing&)>& use) const {
+    if (!dir.exists) return kPathNotFound;
+    const std::string host = dir.host();
+    UniqueFd fd(openDir(host));
     if (!fd) return dosErrorFromErrno(errno, false);
     auto entries = s_->lookup.entries(fd.get());
     if (!entries) return dosErrorFromErrno(entries.error().err);
-    use(DirListing(std::move(*entries), fd.get(), detail, hostDir));
+    use(DirListing(std::move(*entries), fd.get(), detail, host));
     return kOk;
 }
 
@@ -314,8 +314,14 @@ Result<std::vector<DirEntry>> DosView::list(std::string_view dosDir, ListDetail 
 }
 
 Result<OrderedNames> DosView::subdirectories(std::string_view dosDir) const {
+    auto r = walk(dosDir, false);
+    if (!r) return r.error();
+    return subdirectories(*r);
+}
+
+Result<OrderedNames> DosView::subdirectories(const HostPath& dir) const {
     OrderedNames found;
-    const DosError status = read(dosDir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
+    const DosError status = read(dir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
         found.names = entries.names();
         found.order = entries.order("subdirectories", [&] {
             std::vector<std::uint32_t> picked;
@@ -336,12 +342,12 @@ bool DosView::isDirectory(std::string_view dosPath) const {
 bool DosView::canEnter(std::string_view dosPath) const { return enterableDir(dosPath).has_value(); }
 
 // Asked of the kernel: root may enter any directory, whatever its mode says.
-std::optional<std::string> DosView::enterableDir(std::string_view dosPath) const {
+std::optional<HostPath> DosView::enterableDir(std::string_view dosPath) const {
     bool isDir = false;
     auto r = walk(dosPath, true, &isDir);
     const bool enterable = r && isDir &&
                            faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
-    return enterable ? std::optional<std::string>(r->dosPath) : std::nullopt;
+    return enterable ? std::optional<HostPath>(*std::move(r)) : std::nullopt;
 }
 
 Result<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName) const {

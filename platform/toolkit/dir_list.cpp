@@ -18,8 +18,8 @@ bool isDriveText(std::string_view s) {
     return s.size() >= 2 && s[1] == ':' && (s.size() == 2 || s[2] == ' ');
 }
 
-// The path as the host shows it, when it is an existing directory that can be listed and entered.
-std::optional<std::string> canonicalDir(const msdos::DosView& dos, std::string_view dosPath) {
+// The directory as the host shows it, when it is an existing one that can be listed and entered.
+std::optional<msdos::HostPath> canonicalDir(const msdos::DosView& dos, std::string_view dosPath) {
     return dos.enterableDir(isDriveText(dosPath) ? dos.currentDir(dosPath[0]) : dos.fullPath(dosPath));
 }
 
@@ -29,7 +29,7 @@ std::string lastPart(const std::string& fullPath) {
 }
 
 // The directory itself or, when another program removed it, its nearest ancestor that is there.
-std::optional<std::string> nearestDir(const msdos::DosView& dos, std::string_view dosPath) {
+std::optional<msdos::HostPath> nearestDir(const msdos::DosView& dos, std::string_view dosPath) {
     msdos::DosPathParts p = msdos::splitFullPath(dos.fullPath(dosPath));
     for (;; p.parts.pop_back()) {
         if (auto dir = canonicalDir(dos, msdos::joinFullPath(p.drive, p.parts))) return dir;
@@ -37,8 +37,7 @@ std::optional<std::string> nearestDir(const msdos::DosView& dos, std::string_vie
     }
 }
 
-ListItems subdirectoriesOf(const msdos::DosView& dos, const std::string& path) {
-    auto names = dos.subdirectories(path);
+ListItems listed(msdos::Result<msdos::OrderedNames> names) {
     if (!names) return {};
     return ListItems(std::make_shared<ListedNames>(std::move(names->names)), std::move(names->order));
 }
@@ -48,11 +47,15 @@ ListItems subdirectoriesOf(const msdos::DosView& dos, const std::string& path) {
 DirList::DirList(Window& w, std::string name, int index)
     : ListControl(w, Kind::DirList, std::move(name), index) {
     const msdos::DosView& dos = app().dosView();
-    std::string here = dos.currentDir(dos.currentDrive());
-    open(nearestDir(dos, here).value_or(here));
+    const std::string here = dos.currentDir(dos.currentDrive());
+    if (auto dir = nearestDir(dos, here)) open(*dir);
+    else show(here, listed(dos.subdirectories(here)));
 }
 
-void DirList::open(const std::string& canonical) {
+// The walk that found the directory found what to list.
+void DirList::open(const msdos::HostPath& dir) { show(dir.dosPath, listed(app().dosView().subdirectories(dir))); }
+
+void DirList::show(const std::string& canonical, ListItems subdirectories) {
     path_ = canonical;
     msdos::DosPathParts p = msdos::splitFullPath(path_);
     ancestors_.clear();
@@ -64,17 +67,17 @@ void DirList::open(const std::string& canonical) {
     }
     listIndex_ = -1;
     topIndex_ = 0;
-    replaceItems(subdirectoriesOf(app().dosView(), path_));
+    replaceItems(std::move(subdirectories));
     scrollIntoView(visibleRows());
 }
 
 bool DirList::setPath(std::string_view dosPath) {
-    std::optional<std::string> target = canonicalDir(app().dosView(), dosPath);
+    std::optional<msdos::HostPath> target = canonicalDir(app().dosView(), dosPath);
     if (!target) {
         leaveIfGone();
         return false;
     }
-    if (*target == path_) return true;
+    if (target->dosPath == path_) return true;
     open(*target);
     raiseChange();
     return true;
@@ -83,13 +86,13 @@ bool DirList::setPath(std::string_view dosPath) {
 void DirList::leaveIfGone() {
     const msdos::DosView& dos = app().dosView();
     if (dos.canEnter(path_)) return;
-    std::optional<std::string> there = nearestDir(dos, path_);
+    std::optional<msdos::HostPath> there = nearestDir(dos, path_);
     if (!there) return;
     open(*there);
     raiseChange();
 }
 
-void DirList::refresh() { replaceItems(subdirectoriesOf(app().dosView(), path_)); }
+void DirList::refresh() { replaceItems(listed(app().dosView().subdirectories(path_))); }
 
 std::string DirList::item(int i) const {
     if (i < 0) return i >= -leadRows() ? ancestors_[leadRows() + i] : std::string();

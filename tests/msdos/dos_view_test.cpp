@@ -103,7 +103,11 @@ TEST_F(DosViewTest, AnEnterableDirectoryComesWithItsPathAsTheHostShowsIt) {
     for (const Case& c : {Case{"C:\\MODS\\OLD", "C:\\Mods\\Old"}, Case{"c:\\mods\\..", "C:\\"},
                           Case{"C:\\MODS\\SONG.MOD", std::nullopt}, Case{"C:\\MODS\\NEW", std::nullopt},
                           Case{"N:\\", std::nullopt}, Case{"Q:\\", std::nullopt}}) {
-        EXPECT_EQ(dos.enterableDir(c.dos), c.shown) << c.dos;
+        const auto dir = dos.enterableDir(c.dos);
+        EXPECT_EQ(dir ? std::optional<std::string>(dir->dosPath) : std::nullopt, c.shown) << c.dos;
+        if (dir) {
+            EXPECT_EQ(dir->host(), dos.toHost(c.dos).value_or("(none)")) << c.dos;
+        }
         EXPECT_EQ(dos.canEnter(c.dos), c.shown.has_value()) << c.dos;
     }
 }

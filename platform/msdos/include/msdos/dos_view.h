@@ -141,26 +141,30 @@ public:
     // not called.
     DosError read(std::string_view dosDir, ListDetail detail,
                   const std::function<void(const DirListing&)>& use) const;
+    // The same for the directory a walk has just found (resolve, enterableDir), without walking
+    // its path again: for a caller that wants the path's shown form and the listing from one
+    // walk. A later read walks the DOS path again, since the directory may be renamed or
+    // replaced meanwhile. 3 when it does not exist.
+    DosError read(const HostPath& dir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
 
     // A directory's subdirectories, names only (hidden ones included), in the lists' name order.
     Result<OrderedNames> subdirectories(std::string_view dosDir) const;
+    Result<OrderedNames> subdirectories(const HostPath& dir) const;  // of a directory just found (see read)
 
     // Whether a DOS path names an existing directory.
     bool isDirectory(std::string_view dosPath) const;
     // Whether it names one that can be listed and entered: the only kind a list opens, since a
     // directory that can be read but not entered shows names that no file operation can reach.
     bool canEnter(std::string_view dosPath) const;
-    // The full DOS path of such a directory as the host shows it (see resolve), or nullopt: the
-    // test and the path from one walk down the path.
-    std::optional<std::string> enterableDir(std::string_view dosPath) const;
+    // Such a directory as resolve finds it (its full DOS path as the host shows it, and its host
+    // path), or nullopt: the test and the path from one walk down the path.
+    std::optional<HostPath> enterableDir(std::string_view dosPath) const;
 
     // The entry of a host directory that a DOS name stands for (see toHost); 2 when there is none.
     Result<HostEntry> findIn(const std::string& hostDir, std::string_view dosName) const;
 
 private:
     Result<HostPath> walk(std::string_view dosPath, bool shown, bool* lastIsDir = nullptr) const;
-    DosError readHost(const std::string& hostDir, ListDetail detail,
-                      const std::function<void(const DirListing&)>& use) const;
     struct State;
     std::unique_ptr<State> s_;
 };

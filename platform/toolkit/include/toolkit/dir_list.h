@@ -4,6 +4,10 @@
 
 #include "toolkit/list_control.h"
 
+namespace msdos {
+struct HostPath;
+}
+
 namespace tk {
 
 // The directory list: the path's ancestors from the root down to the open directory, then the
@@ -34,12 +38,12 @@ protected:
     void doubleClicked() override { setPath(item(listIndex_)); }
 
 private:
-    void open(const std::string& canonical);
+    void open(const msdos::HostPath& dir);
+    void show(const std::string& canonical, ListItems subdirectories);
     void leaveIfGone();
     void drawRow(CellScreen& s, int screenRow, int row, bool focused) const;
     std::string path_;
     std::vector<std::string> ancestors_;  // full paths, root first, the open directory last
-#include "toolkit/list_control.h"
 };
 
 }  // namespace tk
