@@ -18,18 +18,27 @@ bool samePath(std::string_view a, std::string_view b) { return msdos::upcase(a) 
 FileList::FileList(Window& w, std::string name, int index)
     : ListControl(w, Kind::FileList, std::move(name), index) {
     const msdos::DosView& dos = app().dosView();
-    std::string here = dos.currentDir(dos.currentDrive());
-    auto r = dos.resolve(here);
-    path_ = r ? r->dosPath : here;
+    path_ = dos.currentDir(dos.currentDrive());
+    pending_ = Pending::Walked;
     markStale();
 }
 
+void FileList::settle(const msdos::Result<msdos::HostPath>& walked) const {
+    const bool shown = walked && (walked->exists || pending_ == Pending::Walked);
+    if (shown) path_ = walked->dosPath;
+    pending_ = Pending::None;
+}
+
+const std::string& FileList::path() const {
+    if (pending_ != Pending::None) settle(app().dosView().resolve(path_));
+    return path_;
+}
+
 void FileList::setPath(std::string_view dosPath) {
-    const msdos::DosView& dos = app().dosView();
-    std::string full = dos.fullPath(dosPath);
-    if (samePath(full, path_)) return;
-    auto r = dos.resolve(full);
-    path_ = r && r->exists ? r->dosPath : full;
+    std::string full = app().dosView().fullPath(dosPath);
+    if (samePath(full, path())) return;
+    path_ = std::move(full);
+    pending_ = Pending::Existing;
     markStale();
 }
 
@@ -75,7 +84,7 @@ ListItems FileList::freshItems() const {
     };
     const std::string key = std::string("files ") + (showHidden ? 'H' : '-') + (showSystem ? 'S' : '-') + pattern_;
     ListItems items;
-    app().dosView().read(path_, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
+    const auto use = [&](const msdos::DirListing& entries) {
         hostDir_ = entries.hostDir();
         msdos::DirNames names = entries.names();
         msdos::EntryOrder order = entries.order(key, [&] {
@@ -85,8 +94,21 @@ ListItems FileList::freshItems() const {
             return msdos::nameOrder(names, std::move(picked));
         });
         items = ListItems(std::make_shared<ListedNames>(std::move(names)), std::move(order));
-    });
+    };
+    readDirectory(use);
     return items;
+}
+
+// One walk gives a pending path's shown form and the directory to read.
+void FileList::readDirectory(const std::function<void(const msdos::DirListing&)>& use) const {
+    const msdos::DosView& dos = app().dosView();
+    if (pending_ == Pending::None) {
+        dos.read(path_, msdos::ListDetail::NoReadOnly, use);
+        return;
+    }
+    const auto walked = dos.resolve(path_);
+    settle(walked);
+    if (walked) dos.read(*walked, msdos::ListDetail::NoReadOnly, use);
 }
 
 }  // namespace tk

@@ -43,6 +43,22 @@ TEST_F(FileListReading, PatternThenPathShowTheNewDirectoryAsItIsWhenFirstUsed) {
     EXPECT_TRUE(log.empty());
 }
 
+// The path as shown and the files listed come from one look at the directory, when it is read:
+// a directory that another program renamed in the meantime shows its new spelling.
+TEST_F(FileListReading, ThePathShownIsTheOneTheFilesWereReadFrom) {
+    files().setPath("c:\\other");
+    std::filesystem::rename(tree.path("OTHER"), tree.path("Other"));
+    EXPECT_EQ(items(), std::vector<std::string>({"keep.mod", "note.txt"}));
+    EXPECT_EQ(files().path(), "C:\\Other");
+    // Asked before the read, the path is found then, and the read that follows finds the same.
+    files().setPath("C:\\mods");
+    EXPECT_EQ(files().path(), "C:\\MODS");
+    EXPECT_EQ(items(), std::vector<std::string>({"song.mod", "tune.s3m"}));
+    files().setPath("C:\\GONE");
+    EXPECT_EQ(files().path(), "C:\\GONE");
+    EXPECT_EQ(files().listCount(), 0);
+}
+
 // A read that fails shows an empty list. One fault, pending through both setters, is taken by
 // the one read that follows them; a setter that read at once would leave the second read whole.
 TEST_F(FileListReading, SettersDoNotReadTheFirstUseReadsOnce) {

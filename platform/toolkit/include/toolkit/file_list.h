@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "msdos/dos_view.h"
 #include "msdos/host_file.h"
 #include "toolkit/list_control.h"
 
@@ -13,11 +15,13 @@ namespace tk {
 // name in upper-case order. Lists files whose attributes pass the filter: by default normal,
 // archive and read-only files, never hidden ones (dot files) or system ones (not regular files).
 // The directory is read when the list is first used after a change, so that setting the path and
-// the pattern one after the other reads it once.
+// the pattern one after the other reads it once. A path given is shown as the host spells it, found
+// by the walk that reads the directory (or by the first question that needs it earlier), so a
+// list made or moved and then read walks the path once.
 class FileList : public ListControl {
 public:
     FileList(Window& w, std::string name, int index);
-    const std::string& path() const { return path_; }
+    const std::string& path() const;  // full, as the host shows it (see above)
     const std::string& pattern() const { return pattern_; }
     // To a new value: re-reads, nothing selected. To the same value: list and selection kept.
     // Nothing is raised either way.
@@ -35,8 +39,14 @@ protected:
     int firstStartingWith(std::string_view prefix) const override;
 
 private:
+    // What a path given becomes once walked: the path the walk shows, or the one given when the
+    // walk fails (Walked), or also when the walk finds no such entry (Existing).
+    enum class Pending { None, Walked, Existing };
+    void settle(const msdos::Result<msdos::HostPath>& walked) const;
     ListItems freshItems() const override;
-    std::string path_;
+    void readDirectory(const std::function<void(const msdos::DirListing&)>& use) const;
+    mutable std::string path_;
+    mutable Pending pending_ = Pending::None;
     std::string pattern_ = "*.*";
     mutable std::string hostDir_;  // the host directory of the items, as read
 };
