@@ -38,13 +38,21 @@ int errnoOfDosError(DosError dosErr) {
 Result<RecordFile, HostError> RecordFile::open(const DosView& dos, std::string_view dosPath, std::size_t recordLength) {
     auto host = dos.toHost(dosPath);
     if (!host) return hostError(errnoOfDosError(host.error()));
-    UniqueFd fd(hostOps().open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (fd) return RecordFile(std::move(fd), recordLength, *host, true);
+    return openAt(*std::move(host), recordLength, O_CREAT);
+}
+
+Result<RecordFile, HostError> RecordFile::openExisting(std::string hostPath, std::size_t recordLength) {
+    return openAt(std::move(hostPath), recordLength, 0);
+}
+
+Result<RecordFile, HostError> RecordFile::openAt(std::string hostPath, std::size_t recordLength, int createFlag) {
+    UniqueFd fd(hostOps().open(hostPath.c_str(), O_RDWR | createFlag | O_CLOEXEC, 0666));
+    if (fd) return RecordFile(std::move(fd), recordLength, std::move(hostPath), true);
     const int err = errno;
     if (err != EACCES && err != EROFS && err != EPERM) return hostError(err);
-    UniqueFd readOnly(hostOps().open(host->c_str(), O_RDONLY | O_CLOEXEC, 0));
+    UniqueFd readOnly(hostOps().open(hostPath.c_str(), O_RDONLY | O_CLOEXEC, 0));
     if (!readOnly) return hostError(errno == ENOENT ? err : errno);  // no file to read: it cannot be made
-    return RecordFile(std::move(readOnly), recordLength, *host, false);
+    return RecordFile(std::move(readOnly), recordLength, std::move(hostPath), false);
 }
 
 RecordFile::RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, bool writable)

@@ -26,6 +26,7 @@ struct ProgramState {
     std::string ConfigFileName;  // chosen at the first load
     std::string ConfigUserDir;   // the per-user directory it is in; "" beside the program
     std::optional<msdos::RecordFile> ConfigFile;
+    std::string ConfigOpenedAt;  // its host path as last opened: the next load opens it there
     // The file as this copy of the program last read or wrote it: another copy may share it.
     msdos::FileStamp ConfigStamp;
     // True from LoadPlayerSets until the list is next sorted: a handed-over CurrentSet then

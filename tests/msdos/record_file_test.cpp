@@ -54,6 +54,25 @@ TEST_F(RecordFileTest, OpeningAnExistingFileKeepsItsBytesAndFindsItIgnoringCase)
     EXPECT_FALSE(tree.exists("dulvo.cfg"));
 }
 
+// By a host path found before: the file there, for writing or else for reading; a file no longer
+// there is not made again.
+TEST_F(RecordFileTest, AnExistingFileIsOpenedByItsHostPathAndAMissingOneIsNotMade) {
+    const std::string path = tree.touch("dulvo.cfg", std::string(kLen, 'a')).string();
+    auto f = msdos::RecordFile::openExisting(path, kLen);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->writable());
+    EXPECT_EQ(f->hostPath(), path);
+    EXPECT_EQ(f->lengthBytes(), kLen);
+    host.fail(Call::Open, EACCES);
+    auto readOnly = msdos::RecordFile::openExisting(path, kLen);
+    ASSERT_TRUE(readOnly);
+    EXPECT_FALSE(readOnly->writable());
+    std::filesystem::remove(path);
+    EXPECT_EQ(msdos::RecordFile::openExisting(path, kLen).error().err, ENOENT);
+    EXPECT_EQ(msdos::RecordFile::openExisting(tree.path("gone/dulvo.cfg"), kLen).error().err, ENOENT);
+    EXPECT_FALSE(tree.exists("dulvo.cfg"));
+}
+
 std::size_t openDescriptors() {
     auto fds = std::filesystem::directory_iterator("/proc/self/fd");
     return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -225,6 +226,48 @@ TEST(ConfigPlace, ThePlaceChosenAtTheStartIsKeptAcrossPlayerRuns) {
     struct stat st {};
     ASSERT_EQ(stat(userDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The load after a player run opens the DULVO.CFG the load before opened, as the host spells it,
+// though a file that the DOS name stands for now (one in upper case) appears beside it. A file
+// the run renamed is looked up by its DOS name again, as at the start.
+TEST(ConfigPlace, TheFileOpenedAtTheStartIsOpenedAgainAfterAPlayerRun) {
+    qvtest::ProgramWorld w;
+    w.writeConfig({qvtest::ProgramWorld::playerSet("Mine", "P", "*.MOD", "", "", 1)});
+    std::filesystem::rename(w.configPath(), w.hostPath("QV/dulvo.cfg"));
+    const std::string mine = bytesOf(w.hostPath("QV/dulvo.cfg"));
+    w.touch("SONG.MOD");
+    w.start();
+    ASSERT_EQ(qvtest::cmb1Items(w), std::vector<std::string>{"Mine"});
+    struct Run {
+        const char* what;
+        std::function<void()> change;
+        const char* opened;  // below QV
+    };
+    const std::vector<Run> runs = {
+        {"a file in upper case appears", [&] { w.touch("QV/DULVO.CFG"); }, "dulvo.cfg"},
+        {"renamed", [&] {
+             std::filesystem::remove(w.configPath());
+             std::filesystem::rename(w.hostPath("QV/dulvo.cfg"), w.hostPath("QV/Dulvo.Cfg"));
+         }, "Dulvo.Cfg"},
+    };
+    for (const Run& r : runs) {
+        w.interpreter().hook = [&](const msdos::PlayerLine*) {
+            r.change();
+            return msdos::RunOutcome{};
+        };
+        w.press(tk::Key::Enter);
+        w.runUntilIdle();
+        EXPECT_EQ(qv::ConfigHostPath(), w.hostPath(std::string("QV/") + r.opened).string()) << r.what;
+        EXPECT_EQ(qvtest::cmb1Items(w), std::vector<std::string>{"Mine"}) << r.what;
+        EXPECT_EQ(bytesOf(w.hostPath(std::string("QV/") + r.opened)), mine) << r.what;
+    }
+    EXPECT_FALSE(w.configExists()) << "no file is made";
 }
 
 }  // namespace

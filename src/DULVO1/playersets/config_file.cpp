@@ -1,5 +1,6 @@
 // DULVO.CFG: opened for record-wise access, counted, read into PlayerSets and written one record
 // at a time. Failures of the file itself end the program.
+#include <cerrno>
 #include <utility>
 
 #include "DULVO1/playersets/number_text.h"
@@ -94,13 +95,25 @@ void reloadKeepingCurrent() {
     State.SetsInFileOrder = false;  // CurrentSet counts in the order just read
 }
 
+// The file the last load opened, while it is there: the load after each player run opens the
+// same DULVO.CFG without looking its DOS path up again. A file the run removed or renamed is
+// looked up by that path, as at the start, and made afresh when there is none.
+msdos::Result<msdos::RecordFile, msdos::HostError> openConfigFile() {
+    if (!State.ConfigOpenedAt.empty()) {
+        auto kept = msdos::RecordFile::openExisting(State.ConfigOpenedAt, PlayerSet::kSize);
+        if (kept || (kept.error().err != ENOENT && kept.error().err != ENOTDIR)) return kept;
+    }
+    return msdos::RecordFile::open(app().dosView(), State.ConfigFileName, PlayerSet::kSize);
+}
+
 }  // namespace
 
 void OpenAndCountRecords() {
     CloseConfigFile();
-    auto opened = msdos::RecordFile::open(app().dosView(), State.ConfigFileName, PlayerSet::kSize);
+    auto opened = openConfigFile();
     if (!opened) ConfigFailure(ConfigFileExists() ? "open" : "create", opened.error().reason);
     State.ConfigFile = std::move(*opened);
+    State.ConfigOpenedAt = State.ConfigFile->hostPath();
     State.SetCount = recordsHeld();
 }
 

@@ -25,6 +25,9 @@ public:
     // Opens a DOS path of dos for reading and writing, creating it empty when missing. An
     // existing file that may be read but not written is opened for reading alone (see writable()).
     static Result<RecordFile, HostError> open(const DosView& dos, std::string_view dosPath, std::size_t recordLength);
+    // The same for an existing file by the host path it was found at, made by nothing: ENOENT
+    // (or ENOTDIR) when it is no longer there.
+    static Result<RecordFile, HostError> openExisting(std::string hostPath, std::size_t recordLength);
 
     std::uint64_t lengthBytes() const;
     std::size_t recordLength() const;
@@ -57,6 +60,7 @@ public:
 
 private:
     RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, bool writable);
+    static Result<RecordFile, HostError> openAt(std::string hostPath, std::size_t recordLength, int createFlag);
     Result<std::size_t, HostError> readAt(std::uint64_t offset, std::uint8_t* buf) const;
     HostError writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t length) const;
     UniqueFd fd_;
