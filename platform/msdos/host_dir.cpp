@@ -1,12 +1,20 @@
 #include "msdos/host_dir.h"
 
 #include <dirent.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "msdos/host_name.h"
 
@@ -14,8 +22,10 @@ namespace msdos {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;  // on the stack
+constexpr std::size_t kBufferSize = 64 * 1024;  // one getdents64 call's
 constexpr std::size_t kMinBlock = 16 * 1024;
+// Below this size (some thousands of entries) a second thread would cost more than it saves.
+constexpr std::size_t kReadAheadFrom = 256 * 1024;
 // A directory's size is some 24 to 40 bytes an entry of a short name on ext4 (the entry, its name
 // and the index blocks), more for a longer name, so this many bytes an entry seldom counts too
 // few; room reserved and never written costs no memory.
@@ -69,25 +79,119 @@ void HostListing::replaceDosNames(const std::vector<std::pair<std::size_t, std::
     *this = std::move(out);
 }
 
+namespace {
+
+// The entries of one getdents64 buffer into the listing.
+void addEntries(const char* buf, ssize_t n, HostListing& out) {
+    for (ssize_t off = 0; off < n;) {
+        auto* d = reinterpret_cast<const dirent64*>(buf + off);
+        off += d->d_reclen;
+        if (dotOrDotDot(d->d_name)) continue;
+        out.add(std::string_view(d->d_name, std::strlen(d->d_name)), d->d_type);
+    }
+}
+
 // The buffer is the kernel's to fill, so it is left unset: clearing it cost more than a small
 // directory's whole listing, and the ancestors of a path are listed many times over.
-Result<HostListing, HostError> readHostDir(int dirFd) {
+HostError readInTurn(int dirFd, HostListing& out) {
     alignas(dirent64) char buf[kBufferSize];
+    while (true) {
+        const ssize_t n = getdents64(dirFd, buf, kBufferSize);
+        if (n < 0) return hostError(errno);
+        if (n == 0) return HostError{};
+        addEntries(buf, n, out);
+    }
+}
+
+// A large directory: while the kernel fills one buffer, a second thread takes the names of the
+// buffers filled before into the listing, so converting and storing them costs no time of its
+// own beside the kernel's. The buffers go round a ring; each side waits only when the other is
+// a whole ring behind or ahead.
+class ReadAhead {
+public:
+    explicit ReadAhead(HostListing& out) : out_(out) {
+        for (auto& b : buffers_) b = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    }
+
+    // Falls back to reading in turn where no thread can be had.
+    HostError read(int dirFd) {
+        std::optional<std::thread> taker = startTaker();
+        if (!taker) return readInTurn(dirFd, out_);
+        HostError failed;
+        for (std::size_t k = 0;; ++k) {
+            {
+                std::unique_lock<std::mutex> hold(m_);
+                changed_.wait(hold, [&] { return k - taken_ < kRing; });
+            }
+            const ssize_t n = getdents64(dirFd, buffers_[k % kRing].get(), kBufferSize);
+            if (n < 0) failed = hostError(errno);
+            const std::lock_guard<std::mutex> hold(m_);
+            done_ = n <= 0;
+            if (!done_) {
+                sizes_[k % kRing] = n;
+                ++filled_;
+            }
+            changed_.notify_all();
+            if (done_) break;
+        }
+        taker->join();
+        return failed;
+    }
+
+private:
+    static constexpr std::size_t kRing = 4;
+
+    // The taker blocks every signal, so that a signal for the program reaches the main thread.
+    std::optional<std::thread> startTaker() {
+        sigset_t all, old;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &old);
+        std::optional<std::thread> taker;
+        try {
+            taker.emplace([this] { take(); });
+        } catch (const std::system_error&) {
+        }
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+        return taker;
+    }
+
+    void take() {
+        for (std::size_t k = 0;; ++k) {
+            ssize_t n = 0;
+            {
+                std::unique_lock<std::mutex> hold(m_);
+                changed_.wait(hold, [&] { return k < filled_ || done_; });
+                if (k == filled_) return;  // done, and every filled buffer taken
+                n = sizes_[k % kRing];
+            }
+            addEntries(buffers_[k % kRing].get(), n, out_);
+            const std::lock_guard<std::mutex> hold(m_);
+            ++taken_;
+            changed_.notify_all();
+        }
+    }
+
+    HostListing& out_;
+    std::array<std::unique_ptr<char[]>, kRing> buffers_;
+    std::array<ssize_t, kRing> sizes_{};
+    std::mutex m_;
+    std::condition_variable changed_;
+    std::size_t filled_ = 0;  // buffers the kernel filled
+    std::size_t taken_ = 0;   // buffers taken into the listing
+    bool done_ = false;       // the kernel gave all (or failed)
+};
+
+}  // namespace
+
+Result<HostListing, HostError> readHostDir(int dirFd) {
     HostListing out;
     // The records are reserved at once: grown by doubling they were copied again and again.
     struct stat st {};
-    if (fstat(dirFd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size) / kDirBytesPerEntry);
-    while (true) {
-        ssize_t n = getdents64(dirFd, buf, kBufferSize);
-        if (n < 0) return hostError(errno);
-        if (n == 0) return out;
-        for (ssize_t off = 0; off < n;) {
-            auto* d = reinterpret_cast<const dirent64*>(buf + off);
-            off += d->d_reclen;
-            if (dotOrDotDot(d->d_name)) continue;
-            out.add(std::string_view(d->d_name, std::strlen(d->d_name)), d->d_type);
-        }
-    }
+    const std::size_t size = fstat(dirFd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    out.reserve(size / kDirBytesPerEntry);
+    const HostError failed = size >= kReadAheadFrom ? ReadAhead(out).read(dirFd) : readInTurn(dirFd, out);
+    if (failed) return failed;
+    return out;
 }
 
 }  // namespace msdos
