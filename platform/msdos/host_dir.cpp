@@ -30,6 +30,9 @@ constexpr std::size_t kReadAheadFrom = 256 * 1024;
 // and the index blocks), more for a longer name, so this many bytes an entry seldom counts too
 // few; room reserved and never written costs no memory.
 constexpr std::size_t kDirBytesPerEntry = 32;
+// A file system may give a directory any size it likes: what is reserved from it stays bounded
+// (beyond this many entries the records grow as they come).
+constexpr std::size_t kMostReserved = std::size_t{1} << 21;
 
 bool dotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
 
@@ -188,7 +191,7 @@ Result<HostListing, HostError> readHostDir(int dirFd) {
     // The records are reserved at once: grown by doubling they were copied again and again.
     struct stat st {};
     const std::size_t size = fstat(dirFd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    out.reserve(size / kDirBytesPerEntry);
+    out.reserve(std::min(size / kDirBytesPerEntry, kMostReserved));
     const HostError failed = size >= kReadAheadFrom ? ReadAhead(out).read(dirFd) : readInTurn(dirFd, out);
     if (failed) return failed;
     return out;
