@@ -108,7 +108,7 @@ struct TerminalBackend::Impl {
     std::optional<tk::KeyEvent> takeKey();
     void readInput(Ms timeout);
     void consoleOutput(std::string_view bytes);
-    std::string leaveSequence() const;
+    std::string leaveSequenceFor(int rows) const;
 
     termios shellMode;
     TerminalCaps caps;
@@ -121,6 +121,8 @@ struct TerminalBackend::Impl {
     std::deque<tk::InputEvent> queue;
     std::string enterSequence;  // the program's screen, mouse on, a plain character set
     std::string resetSequence;  // the character set and attributes, before a redraw
+    std::string leaveSequence;  // for a terminal of leaveRows rows
+    int leaveRows = -1;
     bool suspended = false;
     bool resized = false;
     // The program cleared the console while the windows were up: the terminal's own screen is
@@ -147,16 +149,16 @@ TerminalBackend::Impl::Impl(std::string notice, Ms escDelay)
 }
 
 TerminalBackend::Impl::~Impl() {
-    if (!suspended) writeOut(leaveSequence());
+    if (!suspended) writeOut(leaveSequence);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
     if (clearOnLeave) writeOut(caps.clear);
 }
 
 // Plain attributes, the cursor shown on the last line (below the screen on a terminal without
 // a screen of its own for programs), the shell's screen and keypad.
-std::string TerminalBackend::Impl::leaveSequence() const {
+std::string TerminalBackend::Impl::leaveSequenceFor(int rows) const {
     return std::string(kMouseOff) + caps.originalColors + caps.reset + caps.cursorOn +
-           caps.moveTo(std::max(0, painter.rows() - 1), 0) + caps.leaveScreen + caps.keypadOff;
+           caps.moveTo(std::max(0, rows - 1), 0) + caps.leaveScreen + caps.keypadOff;
 }
 
 void TerminalBackend::Impl::applyTerminalSize() {
@@ -167,12 +169,16 @@ void TerminalBackend::Impl::applyTerminalSize() {
         painter.setTerminalSize(caps.defaultRows, caps.defaultCols);
     }
     decoder.setOrigin(painter.layout().top, painter.layout().left);
+    if (painter.rows() != leaveRows) {
+        leaveRows = painter.rows();
+        leaveSequence = leaveSequenceFor(leaveRows);
+    }
 }
 
 // The shell's mode, normal screen, mouse off; and the shell's screen cleared when the program
 // asked for a clear.
 void TerminalBackend::Impl::handBack() {
-    writeOut(leaveSequence());
+    writeOut(leaveSequence);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
     if (clearOnLeave) writeOut(caps.clear);
     clearOnLeave = false;
