@@ -19,7 +19,8 @@
 // Every program is exec'd by the tests' harness (tests/support/pty_terminal, libvterm), so the
 // harness's own work counts alike on every side; a frame ends at the moment its last byte is read,
 // not when the quiet period that shows it complete runs out. Medians; the closing table gives
-// each ratio and its target. A missed target is a finding.
+// each ratio and its target (for measures taken side by side in each round, the median of the
+// rounds' ratios). A missed target is a finding.
 //
 // The 1,000,000-entry rows take a run of their own, --benchmark_filter='/1000000/': it makes
 // 4,000,000 entries first and nnn takes seconds a start there, 9 to 19 minutes in all on a
@@ -328,13 +329,30 @@ void registerAll() {
     timed(benchmark::RegisterBenchmark("KeyBurst/plain/100000/", BM_KeyBurst, 100000), 9);
 }
 
-void printRatio(const std::string& what, const std::optional<double>& a, const std::optional<double>& b, double target) {
-    if (!a || !b) {
+void printRatio(const std::string& what, const std::optional<double>& ratio, double target) {
+    if (!ratio) {
         std::printf("  %-72s %7s   <= %-4.2g  n/a\n", what.c_str(), "n/a", target);
         return;
     }
-    const double ratio = *a / *b;
-    std::printf("  %-72s %6.2fx   <= %-4.2g  %s\n", what.c_str(), ratio, target, ratio <= target ? "met" : "MISSED");
+    std::printf("  %-72s %6.2fx   <= %-4.2g  %s\n", what.c_str(), *ratio, target, *ratio <= target ? "met" : "MISSED");
+}
+
+// Two measures taken side by side in every round: the median of the rounds' own ratios, so a
+// round in which the machine was busy for both counts as one ratio, not as two outliers (the
+// floor's time at 100,000 entries moves by a third from one round to the next). Measures taken
+// in runs of their own: the ratio of their medians.
+std::optional<double> ratioOf(const std::string& measured, const std::string& against, bool sameRound) {
+    const auto a = samples().find(measured), b = samples().find(against);
+    if (a == samples().end() || b == samples().end()) return std::nullopt;
+    if (!sameRound || a->second.size() != b->second.size()) {
+        const std::optional<double> ma = median(measured), mb = median(against);
+        if (!ma || !mb) return std::nullopt;
+        return *ma / *mb;
+    }
+    std::vector<double>& ratios = samples()[measured + " / " + against];
+    ratios.clear();
+    for (std::size_t i = 0; i < a->second.size(); ++i) ratios.push_back(a->second[i] / b->second[i]);
+    return median(measured + " / " + against);
 }
 
 std::string ms(const std::optional<double>& v) {
@@ -374,6 +392,7 @@ struct Target {
     const char* what;
     std::string measured, against;
     double target;
+    bool sameRound = true;  // both are measured in each round (start-up, the burst)
 };
 
 void printTargets() {
@@ -382,8 +401,8 @@ void printTargets() {
     };
     const Target targets[] = {
         {"ready for keys after a player run, 100,000 files, vs the same line from /bin/sh",
-         "quorvane ready 100000", "sh ready 100000", 1.5},
-        {"the same at 1,000,000 files", "quorvane ready 1000000", "sh ready 1000000", 2.0},
+         "quorvane ready 100000", "sh ready 100000", 1.5, false},
+        {"the same at 1,000,000 files", "quorvane ready 1000000", "sh ready 1000000", 2.0, false},
         {"start-up, 100,000 names of 200 bytes, vs floor", of("quorvane", Shape::Long, 100000, "total"),
          of("floor", Shape::Long, 100000, "total"), 1.3},
         {"peak RSS, 1,000,000 names of 200 bytes, vs nnn", of("quorvane", Shape::Long, 1000000, "rss"),
@@ -404,7 +423,7 @@ void printTargets() {
          of("floor", Shape::Plain, 1000, "total"), 99},
     };
     std::printf("\n  %-72s %7s   %-8s %s\n", "measure", "ratio", "target", "result");
-    for (const Target& t : targets) printRatio(t.what, median(t.measured), median(t.against), t.target);
+    for (const Target& t : targets) printRatio(t.what, ratioOf(t.measured, t.against, t.sameRound), t.target);
 }
 
 }  // namespace
