@@ -24,12 +24,14 @@ struct ListingNames {
 std::size_t sharedPrefix(const ListingNames& names) {
     if (names.size() == 0) return 0;
     const std::string_view first = names[0];
+    std::vector<std::uint64_t> firstWords;  // the first name's, made once
+    for (std::size_t at = 0; at < first.size(); at += 8) firstWords.push_back(upcaseWord(codesAt(first, at)));
     std::size_t shared = first.size();
     for (std::size_t k = 1; k < names.size(); ++k) {
         const std::string_view n = names[k];
         shared = std::min(shared, n.size());
         for (std::size_t at = 0; at < shared; at += 8) {
-            const std::uint64_t differ = upcaseWord(codesAt(n, at)) ^ upcaseWord(codesAt(first, at));
+            const std::uint64_t differ = upcaseWord(codesAt(n, at)) ^ firstWords[at / 8];
             if (differ != 0) {
                 shared = std::min(shared, at + static_cast<std::size_t>(std::countr_zero(differ)) / 8);
                 break;
