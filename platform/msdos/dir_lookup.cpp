@@ -103,7 +103,9 @@ Result<FoundEntry, HostError> DirLookup::findAsTypedFirst(const StattedDir& dir,
     struct stat st {};
     const bool typed = fstatat(AT_FDCWD, hostJoin(dir.host, literal).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!typed && errno != ENOENT) return hostError(errno);
-    FoundEntry asTyped{HostEntry{literal, dosNameOf(literal), typeOfMode(st.st_mode)}, false, std::nullopt};
+    // A walk for the host path alone never shows the DOS name, so it is not made.
+    std::string dosNameAsTyped = shown ? dosNameOf(literal) : std::string();
+    FoundEntry asTyped{HostEntry{literal, std::move(dosNameAsTyped), typeOfMode(st.st_mode)}, false, std::nullopt};
     if (typed && S_ISDIR(st.st_mode)) asTyped.dirStat = st;
     if (typed && (!shown || inUpperCase(asTyped.entry.dosName))) return asTyped;
     // A directory that may be entered but not read still has the names one knows.

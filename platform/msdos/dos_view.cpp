@@ -202,7 +202,7 @@ Result<HostPath> DosView::walk(std::string_view dosPath, bool shown, bool* lastI
         auto e = s_->lookup.find(here, p.parts[i], shown, true);
         if (!e) return dosErrorFromErrno(e.error().err, false);
         if (DosError entered = s_->enter(here, *e, p.parts[i])) return entered;
-        names.push_back(std::move(e->entry.dosName));
+        if (shown) names.push_back(std::move(e->entry.dosName));
     }
     r.dir = here.host;
     if (lastIsDir) *lastIsDir = true;  // a root
@@ -213,7 +213,7 @@ Result<HostPath> DosView::walk(std::string_view dosPath, bool shown, bool* lastI
         r.typedName = cp850ToHostText(part);
         r.name = e ? e->entry.hostName : r.typedName;
         r.exists = static_cast<bool>(e);
-        names.push_back(e ? e->entry.dosName : part);
+        if (shown) names.push_back(e ? e->entry.dosName : part);
         if (lastIsDir) *lastIsDir = e && (e->dirStat || isHostDir(r.host()));
     }
     if (shown) r.dosPath = joinFullPath(p.drive, names);

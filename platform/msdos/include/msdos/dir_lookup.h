@@ -46,7 +46,8 @@ public:
     // The entries of an open directory, from the cache while the directory is unchanged.
     Result<DirCache::Entries, HostError> entries(int dirFd) const;
 
-    // The entry dosName stands for in dir; ENOENT when there is none. A name as typed that is not
+    // The entry dosName stands for in dir; ENOENT when there is none. Without `shown`, an entry
+    // found as typed comes without its DOS name. A name as typed that is not
     // in upper case may be a case twin shown by its alias, so its DOS name comes from the listing,
     // unless the caller wants the host entry alone (`shown` false): the name as typed is that
     // entry whatever the listing shows it as. `entered`: the caller stats the entry found before
