@@ -261,6 +261,8 @@ DirEntryView DirListing::operator[](std::size_t i) const {
 
 DirNames DirListing::names() const { return DirNames(std::shared_ptr<const HostListing>(dir_, &dir_->entries)); }
 
+bool DirListing::mayHoldDirectories() const { return dir_->entries.mayHoldDirectories(); }
+
 bool DirListing::unchanged(const KeptOrder& kept) const {
     return std::all_of(kept.statted.begin(), kept.statted.end(), [&](const StattedAttrs& s) {
         return attrsOf(dirFd_, dir_->entries[s.entry], detail_) == s.attrs;
@@ -324,7 +326,9 @@ Result<OrderedNames> DosView::subdirectories(const HostPath& dir) const {
     const DosError status = read(dir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
         found.names = entries.names();
         found.order = entries.order("subdirectories", [&] {
+            // A directory of files alone (a music folder) is not gone through a second time.
             std::vector<std::uint32_t> picked;
+            if (!entries.mayHoldDirectories()) return picked;
             for (std::uint32_t i = 0; i < entries.size(); ++i)
                 if (entries[i].isDirectory()) picked.push_back(i);
             return nameOrder(found.names, std::move(picked));

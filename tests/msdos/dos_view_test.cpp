@@ -192,6 +192,19 @@ TEST_F(DosViewTest, ListingGivesEveryEntryWithItsDosAttributes) {
     EXPECT_EQ(attrsByName(dos.list("C:\\MODS", ListDetail::NoReadOnly).value_or({})), expected);
 }
 
+// A directory whose only subdirectories are links to directories lists them; one of files alone
+// lists none.
+TEST_F(DosViewTest, SubdirectoriesIncludeLinksToDirectories) {
+    tree.touch("Songs/a.mod");
+    tree.touch("Songs/b.mod");
+    ASSERT_EQ(symlink("../Mods", tree.path("Songs/more").c_str()), 0);
+    ASSERT_EQ(symlink("b.mod", tree.path("Songs/c.mod").c_str()), 0);
+    tree.touch("Plain/x.mod");
+    auto& dos = tree.makeView(table);
+    EXPECT_EQ(msdostest::subdirectoryNames(dos, "C:\\SONGS"), std::vector<std::string>({"more"}));
+    EXPECT_EQ(msdostest::subdirectoryNames(dos, "C:\\PLAIN"), std::vector<std::string>());
+}
+
 TEST_F(DosViewTest, ListingAMissingDirectoryOrAFileFails) {
     auto& dos = tree.makeView(table);
     struct Case {

@@ -58,6 +58,7 @@ public:
     std::size_t size() const;
     DirEntryView operator[](std::size_t i) const;
     DirNames names() const;
+    bool mayHoldDirectories() const;  // false: no entry is a directory
     const std::string& hostDir() const { return hostDir_; }  // the host directory that was read
     // The order `key` names, a filter and sort of the caller's over the entries: made by `make`,
     // then kept with the listing and given again while the directory is unchanged and the

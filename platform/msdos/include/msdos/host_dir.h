@@ -38,6 +38,8 @@ public:
     const std::vector<std::uint32_t>& byName() const { return byName_; }
     void keepByName(std::vector<std::uint32_t> order) { byName_ = std::move(order); }
     std::size_t size() const { return records_.size(); }
+    // False when no entry can be a directory (none is one, a link or of unknown type).
+    bool mayHoldDirectories() const { return mayBeDirectories_ != 0; }
     Entry operator[](std::size_t i) const {
         const Record& r = records_[i];
         std::string_view host(r.at, r.hostLen);
@@ -60,6 +62,7 @@ private:
     char* free_ = nullptr;    // the unused end of the last block
     std::size_t left_ = 0;
     std::vector<Record> records_;
+    std::size_t mayBeDirectories_ = 0;
     std::vector<std::uint32_t> byName_;
     std::string scratch_;  // a DOS name on its way into the blocks, reused so as not to allocate one a name
 };
