@@ -327,10 +327,10 @@ void TerminalBackend::resume() {
     if (!impl_->suspended) return;
     impl_->signals.take();
     impl_->resized = false;
+    // Nothing is drawn here: the windows are reloaded after a run, and the first present after
+    // that writes them all. A redraw would send the screen from before the run, only to be
+    // overwritten.
     impl_->takeBack();
-    // The windows are reloaded after a run: the first present, after that, draws them all. A
-    // redraw here would send the screen from before the run, only to be overwritten.
-    impl_->painter.invalidate();
 }
 
 }  // namespace term
