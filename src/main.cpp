@@ -1,8 +1,9 @@
 // Quorvane's start: make the DOS view, the clock and the command interpreter and find the
 // program's own path, hand them to the application and the program, load and show the main
 // window, then run the event loop until the program ends. Every way out gives the terminal back first, by destroying the backend.
+#include <cstdio>
 #include <exception>
-#include <iostream>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@
 #include "terminal/terminal_backend.h"
 
 namespace {
+
+// Plain stdio, not iostreams: the streams' set-up would run at every start for these few lines.
+void Say(std::FILE* to, std::initializer_list<std::string_view> parts) {
+    for (std::string_view p : parts) std::fwrite(p.data(), 1, p.size(), to);
+}
 
 // The size the notice names is the one the terminal backend checks.
 const std::string kSmallTerminal = "Quorvane needs a terminal of at least " +
@@ -46,14 +52,14 @@ constexpr const char* kHelp =
 
 // Which DULVO.CFG this start would use, and why: the first question when settings seem lost.
 void PrintHelp(const msdos::DosView& dos, const std::string& programPath) {
-    std::cout << kUsage << kHelp << "\n";
+    Say(stdout, {kUsage, kHelp, "\n"});
     const qv::ConfigPlace place = qv::FindConfigPlace(dos, programPath);
     if (place.where == qv::ConfigWhere::Neither) {
-        std::cout << "Player Sets: " << place.failure << "\n";
+        Say(stdout, {"Player Sets: ", place.failure, "\n"});
     } else {
-        std::cout << "Player Sets: " << place.file << "\n  (" << place.why << ")\n";
+        Say(stdout, {"Player Sets: ", place.file, "\n  (", place.why, ")\n"});
     }
-    std::cout << "See quorvane(1) for the keys, the Player Sets and where DULVO.CFG is kept.\n";
+    Say(stdout, {"See quorvane(1) for the keys, the Player Sets and where DULVO.CFG is kept.\n"});
 }
 
 // The window opens on DIR: it becomes the current drive and directory, and the first load
@@ -66,8 +72,8 @@ std::optional<int> StartIn(msdos::DosView& dos, std::string_view arg) {
     }
     // The name goes out as the screen shows names: a control character in it must not reach the
     // terminal as a command.
-    std::cerr << "quorvane: cannot start in " << msdos::printableText(arg) << ": "
-              << (dir ? "it cannot be entered" : dir.error().reason) << "\n";
+    Say(stderr, {"quorvane: cannot start in ", msdos::printableText(arg), ": ",
+                 dir ? "it cannot be entered" : dir.error().reason, "\n"});
     return 2;
 }
 
@@ -81,19 +87,19 @@ std::optional<int> HandleArguments(int argc, char** argv, msdos::DosView& dos, c
         return 0;
     }
     if (argc == 2 && arg == "--version") {
-        std::cout << "Quorvane v1.40\n";
+        Say(stdout, {"Quorvane v1.40\n"});
         return 0;
     }
     if (argc == 2 && !arg.starts_with("-")) return StartIn(dos, arg);
-    std::cerr << "quorvane: unknown argument '" << msdos::printableText(argc == 2 ? arg : std::string_view(argv[2])) << "'\n"
-              << kUsage;
+    Say(stderr, {"quorvane: unknown argument '", msdos::printableText(argc == 2 ? arg : std::string_view(argv[2])), "'\n",
+                 kUsage});
     return 2;
 }
 
 // The terminal is given back before the message, so that the message stays readable.
 int Fail(std::unique_ptr<term::TerminalBackend>& backend, const char* message) {
     backend.reset();
-    std::cerr << "quorvane: " << msdos::printableText(message) << "\n";
+    Say(stderr, {"quorvane: ", msdos::printableText(message), "\n"});
     return 1;
 }
 

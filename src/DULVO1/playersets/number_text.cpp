@@ -1,7 +1,7 @@
 #include "DULVO1/playersets/number_text.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace qv {
@@ -54,13 +54,10 @@ double TextNumber(std::string_view text) {
     }
     std::string number;
     if (scanNumber(text.substr(at), number) == 0) return 0;
-    double value = 0;
-    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: the exponent's sign tells which.
-        const bool tiny = number.find("e-") != std::string::npos;
-        value = tiny ? 0 : std::numeric_limits<double>::infinity();
-    }
+    // strtod rather than from_chars, whose double reader alone ties the program to libm. The text
+    // is digits, a point and an exponent by now, and only LC_CTYPE follows the user's locale, so
+    // the point is '.'. Out of range it gives infinity or zero (or a denormal), as wanted.
+    const double value = std::strtod(number.c_str(), nullptr);
     return sign * value;
 }
 
@@ -69,7 +66,8 @@ double RoundHalfEven(double x) {
     const double fraction = x - below;
     if (fraction > 0.5) return below + 1;
     if (fraction < 0.5) return below;
-    return std::fmod(below, 2) == 0 ? below : below + 1;
+    const bool even = std::floor(below / 2) * 2 == below;  // exact for every double
+    return even ? below : below + 1;
 }
 
 std::int16_t ToInteger16(double x) {
