@@ -47,57 +47,89 @@ std::uint64_t keyAt(std::string_view name, std::size_t at) {
     return __builtin_bswap64(upcaseWord(codesAt(name, at)));
 }
 
-// Keys sorted, each beside the index it was given at: a stable counting pass for each byte, the
-// least significant first, taking the key bytes' counts from one sweep; a byte that all keys
-// share needs no pass. Keys and indices move together, so a pass reads both in a row instead of
-// looking each key up at random.
-struct SortedKeys {
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint32_t> order;
+// Each name's key in as few bits as the names need, with its index below it in the same word:
+// a position (of the eight characters after the shared start) where the names show k different
+// characters takes the bits of k - 1, each character by its rank there, so the words compare as
+// the characters do. Positions are taken from the first while the word has room; names alike in
+// all of them are compared on the rest. One word per name and one copy for the sort hold a third
+// less than keys and indices moved side by side, and a key of few bits takes few passes.
+struct PackedKeys {
+    std::vector<std::uint64_t> words;  // key << indexBits | index
+    int indexBits = 0;
+    int keyBits = 0;
+    std::size_t keyChars = 0;  // the positions the key holds
+    std::uint64_t key(std::size_t k) const { return words[k] >> indexBits; }
+    std::uint32_t index(std::size_t k) const {
+        return static_cast<std::uint32_t>(words[k] & ((std::uint64_t{1} << indexBits) - 1));
+    }
 };
 
-SortedKeys sortKeys(std::vector<std::uint64_t> keys) {
-    std::array<std::array<std::uint32_t, 257>, 8> at{};
+unsigned charAt(std::uint64_t key, std::size_t position) { return key >> (8 * (7 - position)) & 0xFF; }
+
+PackedKeys packKeys(std::vector<std::uint64_t> keys) {
+    std::array<std::array<std::uint8_t, 256>, 8> seen{};
     for (std::uint64_t k : keys)
-        for (int b = 0; b < 8; ++b) ++at[b][(k >> (8 * b) & 0xFF) + 1];
-    const std::size_t n = keys.size();
-    SortedKeys sorted{std::move(keys), std::vector<std::uint32_t>(n)};
-    std::iota(sorted.order.begin(), sorted.order.end(), std::uint32_t{0});
-    std::vector<std::uint64_t> movedKeys(n);
-    std::vector<std::uint32_t> moved(n);
-    for (int b = 0; b < 8; ++b) {
-        if (std::find(at[b].begin() + 1, at[b].end(), n) != at[b].end()) continue;
-        std::partial_sum(at[b].begin(), at[b].end(), at[b].begin());
-        for (std::size_t j = 0; j < n; ++j) {
-            const std::uint64_t k = sorted.keys[j];
-            const std::uint32_t to = at[b][k >> (8 * b) & 0xFF]++;
-            movedKeys[to] = k;
-            moved[to] = sorted.order[j];
-        }
-        sorted.keys.swap(movedKeys);
-        sorted.order.swap(moved);
+        for (std::size_t p = 0; p < 8; ++p) seen[p][charAt(k, p)] = 1;
+    PackedKeys packed;
+    packed.indexBits = std::bit_width(keys.size() - 1);
+    std::array<std::array<std::uint8_t, 256>, 8> rank{};
+    std::array<int, 8> bits{};
+    int used = packed.indexBits;
+    for (std::size_t p = 0; p < 8; ++p) {
+        unsigned shown = 0;
+        for (unsigned c = 0; c < 256; ++c) rank[p][c] = static_cast<std::uint8_t>(seen[p][c] ? shown++ : 0);
+        bits[p] = std::bit_width(shown - 1);
+        if (used + bits[p] > 64) break;
+        used += bits[p];
+        packed.keyChars = p + 1;
     }
-    return sorted;
+    packed.keyBits = used - packed.indexBits;
+    packed.words = std::move(keys);
+    for (std::size_t k = 0; k < packed.words.size(); ++k) {
+        std::uint64_t key = 0;
+        for (std::size_t p = 0; p < packed.keyChars; ++p) key = key << bits[p] | rank[p][charAt(packed.words[k], p)];
+        packed.words[k] = packed.indexBits == 0 ? key : key << packed.indexBits | k;
+    }
+    return packed;
 }
 
-// The entries in name order. A key of the eight characters after the start all names share
-// orders most of them; names with equal keys are compared on the rest. Names equal ignoring case
-// have equal keys and stand side by side once their run is sorted: `twins` marks them.
+// A stable counting pass for each eight bits of the key, the least significant first; bits
+// that all keys share need no pass.
+void sortPacked(PackedKeys& packed) {
+    std::vector<std::uint64_t>& words = packed.words;
+    std::vector<std::uint64_t> moved(words.size());
+    for (int shift = packed.indexBits; shift < packed.indexBits + packed.keyBits; shift += 8) {
+        std::array<std::uint32_t, 257> at{};
+        for (std::uint64_t w : words) ++at[(w >> shift & 0xFF) + 1];
+        if (std::find(at.begin() + 1, at.end(), words.size()) != at.end()) continue;
+        std::partial_sum(at.begin(), at.end(), at.begin());
+        for (std::uint64_t w : words) moved[at[w >> shift & 0xFF]++] = w;
+        words.swap(moved);
+    }
+}
+
+// The entries in name order. The packed keys order most of them; names with equal keys are
+// compared on the rest. Names equal ignoring case have equal keys and stand side by side once
+// their run is sorted: `twins` marks them.
 std::vector<std::uint32_t> sortedEntries(const ListingNames& names, std::vector<bool>& twins) {
+    if (names.size() == 0) return {};
     const std::size_t from = sharedPrefix(names);
     std::vector<std::uint64_t> keys;
     keys.reserve(names.size());
     for (std::size_t k = 0; k < names.size(); ++k) keys.push_back(keyAt(names[k], from));
-    SortedKeys sorted = sortKeys(std::move(keys));
-    const auto rest = [&](std::uint32_t k) { return names[k].substr(std::min(names[k].size(), from + 8)); };
+    PackedKeys packed = packKeys(std::move(keys));
+    sortPacked(packed);
+    const std::size_t restFrom = from + packed.keyChars;
+    const auto rest = [&](std::uint32_t k) { return names[k].substr(std::min(names[k].size(), restFrom)); };
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
         const int byRest = compareIgnoringCase(rest(a), rest(b));
         return byRest != 0 ? byRest < 0 : names[a] < names[b];
     };
-    std::vector<std::uint32_t>& order = sorted.order;
+    std::vector<std::uint32_t> order(names.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = packed.index(k);
     for (std::size_t run = 0; run < order.size();) {
         std::size_t end = run + 1;
-        while (end < order.size() && sorted.keys[end] == sorted.keys[run]) ++end;
+        while (end < order.size() && packed.key(end) == packed.key(run)) ++end;
         if (end - run > 1) {
             std::sort(order.begin() + static_cast<std::ptrdiff_t>(run), order.begin() + static_cast<std::ptrdiff_t>(end),
                       before);
@@ -106,7 +138,7 @@ std::vector<std::uint32_t> sortedEntries(const ListingNames& names, std::vector<
         }
         run = end;
     }
-    return std::move(order);
+    return order;
 }
 
 }  // namespace
