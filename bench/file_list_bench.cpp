@@ -24,6 +24,7 @@
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
 #include "toolkit/file_list.h"
+#include "toolkit/form_reader.h"
 #include "toolkit/headless_backend.h"
 
 namespace {
@@ -97,7 +98,7 @@ std::size_t getdentsNames(const fs::path& dir) {
 struct Browser {
     explicit Browser(const msdos::DriveTable& table, const std::string& dosDir) : view(table) {
         if (view.changeDir(dosDir) != 0) throw std::runtime_error("cannot enter " + dosDir);
-        app.addDescription("Files", "bench", kForm);
+        app.addDescription(tk::parseDescription(kForm, "bench"));
     }
     tk::FileList& list() { return app.form("Files").get<tk::FileList>("File1"); }
     msdos::DosView view;

@@ -12,13 +12,7 @@ namespace tk {
 
 struct Application::Impl {
     explicit Impl(Application& app) : keys(app), mouse(app) {}
-    // A window's description is parsed when it is first loaded and kept: the main window
-    // loads afresh after every player run, and the parse was most of that reload.
-    struct Source {
-        std::string name, toml;
-        std::optional<FormDescription> parsed;
-    };
-    std::map<std::string, Source> descriptions;
+    std::map<std::string, FormDescription> descriptions;  // by lower-case name
     std::map<std::string, FormHandlers> handlers;
     std::map<std::string, std::unique_ptr<Window>> windows;
     std::vector<Window*> zorder;  // visible windows, bottom to top
@@ -35,16 +29,10 @@ struct Application::Impl {
     }
     void removeFromZorder(const Window* w) { std::erase(zorder, w); }
 
-    const FormDescription& description(std::string_view name) {
+    const FormDescription& description(std::string_view name) const {
         auto it = descriptions.find(lowerName(name));
         if (it == descriptions.end()) throw std::out_of_range("no window named " + std::string(name));
-        Source& source = it->second;
-        if (source.parsed) return *source.parsed;
-        FormDescription parsed = parseDescription(source.toml, source.name);
-        if (!sameName(parsed.name, name))
-            throw DescriptionError(source.name, "the form is named \"" + parsed.name + "\", not \"" +
-                                                    std::string(name) + "\"");
-        return *(source.parsed = std::move(parsed));
+        return it->second;
     }
 };
 
@@ -66,8 +54,9 @@ Application::Application(Backend& backend, Services services)
 
 Application::~Application() = default;
 
-void Application::addDescription(std::string formName, std::string sourceName, std::string toml) {
-    impl_->descriptions[lowerName(formName)] = {std::move(sourceName), std::move(toml), std::nullopt};
+void Application::addDescription(FormDescription description) {
+    std::string key = lowerName(description.name);
+    impl_->descriptions.insert_or_assign(std::move(key), std::move(description));
 }
 
 FormHandlers& Application::handlers(std::string_view form) {

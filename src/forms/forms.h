@@ -1,9 +1,16 @@
 #pragma once
+#include <vector>
+
 #include "toolkit/application.h"
+#include "toolkit/form_description.h"
 
 namespace qv {
 
-// Registers the descriptions of the program's eight windows with the toolkit.
+// The descriptions of the program's eight windows, built from src/forms/*.toml at build time
+// (tools/formgen writes this function).
+std::vector<tk::FormDescription> formDescriptions();
+
+// Registers them with the toolkit.
 void registerForms(tk::Application& app);
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 
 #include "installed_program.h"
 #include "screen_cells.h"
-#include "toolkit/form_description.h"
+#include "toolkit/form_reader.h"
 
 namespace {
 

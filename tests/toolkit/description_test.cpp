@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/case_name.h"
-#include "toolkit/form_description.h"
+#include "toolkit/form_reader.h"
 #include "toolkit_fixture.h"
 
 namespace tktest {
@@ -173,23 +173,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DescriptionLoad : public ToolkitTest {};
 
-TEST_F(DescriptionLoad, MalformedWindowIsRefusedOnLoadAndNothingIsLoaded) {
-    addForm("Bad", formHeader("Bad") + control("a", "label", 0, 0, 1, 1, 0, "widht = 3"));
+TEST_F(DescriptionLoad, MalformedWindowIsRefusedWhenReadAndNothingIsRegistered) {
     try {
-        app.show("Bad");
-        FAIL() << "loaded";
+        addForm("Bad", formHeader("Bad") + control("a", "label", 0, 0, 1, 1, 0, "widht = 3"));
+        FAIL() << "read";
     } catch (const tk::DescriptionError& e) {
         EXPECT_EQ(e.source, "Bad.toml");
         EXPECT_NE(e.problem.find("unknown key \"widht\""), std::string::npos);
         EXPECT_NE(e.problem.find("line "), std::string::npos);
     }
+    EXPECT_THROW(app.show("Bad"), std::out_of_range);
     EXPECT_FALSE(app.loaded("Bad"));
 }
 
-TEST_F(DescriptionLoad, FormNameMustMatchItsRegistration) {
-    addForm("Main", formHeader("Other"));
-    EXPECT_THROW(app.form("Main"), tk::DescriptionError);
+// A window is loaded from the description that bears its name, whatever the name's case; there is
+// no registering one under another name.
+TEST_F(DescriptionLoad, DescriptionIsRegisteredUnderItsOwnName) {
+    app.addDescription(tk::parseDescription(formHeader("Other"), "Main.toml"));
+    EXPECT_THROW(app.form("Main"), std::out_of_range);
+    EXPECT_EQ(app.form("OTHER").name(), "Other");
     EXPECT_THROW(app.form("Missing"), std::out_of_range);
+}
+
+TEST_F(DescriptionLoad, LaterDescriptionOfTheSameNameReplacesTheEarlier) {
+    addForm("Dlg", formHeader("Dlg", 0, 0, 10, 30));
+    addForm("Dlg", formHeader("dlg", 2, 3, 12, 40));
+    tk::Window& w = form("Dlg");
+    EXPECT_EQ(std::vector<int>({w.top(), w.left(), w.height(), w.width()}),
+              std::vector<int>({2, 3, 12, 40}));
 }
 
 }  // namespace

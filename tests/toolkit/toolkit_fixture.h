@@ -13,6 +13,7 @@
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
+#include "toolkit/form_reader.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/window.h"
 
@@ -27,9 +28,9 @@ protected:
         return dosView;
     }
 
-    // A form from its TOML; its source is named "<name>.toml".
+    // A form from its TOML, which names it name; its source is named "<name>.toml".
     void addForm(const std::string& name, const std::string& toml) {
-        app.addDescription(name, name + ".toml", toml);
+        app.addDescription(tk::parseDescription(toml, name + ".toml"));
     }
     tk::Window& form(std::string_view name) { return app.form(name); }
     template <class T>

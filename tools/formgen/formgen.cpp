@@ -1,7 +1,8 @@
-// Writes one header per window description: `formgen OUTDIR FILE.toml...` makes
-// OUTDIR/forms/<File>.h, a struct named for the window with a typed reference per control and
-// control array (see src/forms/form_access.h). The descriptions are read by the toolkit's own
-// parser, so a description the program could not load fails the build, named by file and line.
+// Builds the window descriptions into the program: `formgen OUTDIR FILE.toml...` makes
+// OUTDIR/forms/<File>.h for each, a struct named for the window with a typed reference per control
+// and control array (see src/forms/form_access.h), and OUTDIR/form_descriptions.cpp, the C++ that
+// builds every description for the program to load. The descriptions are read by the toolkit's
+// reader, so a faulty one fails the build, named by file and line.
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -12,33 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/form_description.h"
+#include "description_source.h"
+#include "kinds.h"
+#include "toolkit/form_reader.h"
 
 namespace fs = std::filesystem;
+using formgen::kindInfo;
 
 namespace {
-
-struct KindInfo {
-    const char* type;
-    const char* header;
-};
-
-KindInfo kindInfo(tk::Kind k) {
-    switch (k) {
-        case tk::Kind::Label: return {"tk::Label", "toolkit/label.h"};
-        case tk::Kind::Frame: return {"tk::Frame", "toolkit/frame.h"};
-        case tk::Kind::CommandButton: return {"tk::CommandButton", "toolkit/command_button.h"};
-        case tk::Kind::TextBox: return {"tk::TextBox", "toolkit/text_box.h"};
-        case tk::Kind::CheckBox: return {"tk::CheckBox", "toolkit/check_box.h"};
-        case tk::Kind::ComboBox: return {"tk::ComboBox", "toolkit/combo_box.h"};
-        case tk::Kind::ListBox: return {"tk::ListBox", "toolkit/list_box.h"};
-        case tk::Kind::DriveList: return {"tk::DriveList", "toolkit/drive_list.h"};
-        case tk::Kind::DirList: return {"tk::DirList", "toolkit/dir_list.h"};
-        case tk::Kind::FileList: return {"tk::FileList", "toolkit/file_list.h"};
-        case tk::Kind::PictureBox: return {"tk::PictureBox", "toolkit/picture_box.h"};
-    }
-    return {"tk::Control", "toolkit/control.h"};
-}
 
 // A problem in a description, printed as compilers print theirs so editors can jump to it.
 struct Failure {
@@ -133,18 +115,28 @@ void writeIfChanged(const fs::path& p, const std::string& text) {
     if (!out) fail(p.string(), "cannot be written");
 }
 
-void generate(const fs::path& outDir, const std::string& file) {
+formgen::SourcedDescription readDescription(const std::string& file) {
     const std::string formName = fs::path(file).stem().string();
-    tk::FormDescription d;
+    formgen::SourcedDescription d{file, {}};
     try {
-        d = tk::parseDescription(readFile(file), file);
+        d.description = tk::parseDescription(readFile(file), file);
     } catch (const tk::DescriptionError& e) {
         throw fromDescriptionError(e);
     }
-    if (d.name != formName)
-        fail(file, "the form is named \"" + d.name + "\", but its file \"" + formName + "\"");
+    if (d.description.name != formName)
+        fail(file, "the form is named \"" + d.description.name + "\", but its file \"" + formName + "\"");
     if (!isIdentifier(formName)) fail(file, "the form name is not usable as a C++ name");
-    writeIfChanged(outDir / "forms" / (formName + ".h"), header(formName, file, members(d, file)));
+    return d;
+}
+
+void generate(const fs::path& outDir, const std::vector<std::string>& files) {
+    std::vector<formgen::SourcedDescription> forms;
+    for (const std::string& file : files) {
+        forms.push_back(readDescription(file));
+        const tk::FormDescription& d = forms.back().description;
+        writeIfChanged(outDir / "forms" / (d.name + ".h"), header(d.name, file, members(d, file)));
+    }
+    writeIfChanged(outDir / "form_descriptions.cpp", formgen::descriptionSource(forms));
 }
 
 }  // namespace
@@ -157,7 +149,7 @@ int main(int argc, char** argv) {
     const fs::path outDir = argv[1];
     try {
         fs::create_directories(outDir / "forms");
-        for (int i = 2; i < argc; ++i) generate(outDir, argv[i]);
+        generate(outDir, std::vector<std::string>(argv + 2, argv + argc));
     } catch (const Failure& f) {
         const std::string line = f.line.empty() ? "" : f.line + ":";
         std::cerr << f.file << ":" << line << " error: " << f.problem << "\n";

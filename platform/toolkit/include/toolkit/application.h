@@ -21,8 +21,9 @@ public:
     Application(Backend& backend, Services services);
     ~Application();
 
-    // Descriptions (embedded at build time) are registered by form name and parsed on load.
-    void addDescription(std::string formName, std::string sourceName, std::string toml);
+    // A window's description, ready to load, is registered under its own name: a window is
+    // always loaded from the description of its name. A later one of the same name replaces it.
+    void addDescription(FormDescription description);
     FormHandlers& handlers(std::string_view form);
 
     // Any reference to a window that is not loaded loads it hidden and runs its load handler.

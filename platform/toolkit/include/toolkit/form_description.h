@@ -1,42 +1,14 @@
 #pragma once
-// A window's description: the window and its controls as designed. Parsed from TOML text:
-//
-//   [form]
-//   name = "Main"  top = 0  left = 0  height = 25  width = 80  back = 2  fore = 0  tag = ""
-//
-//   [[control]]
-//   name = "Frame1"        kind = "frame"        # label frame button textbox checkbox combo
-//   index = 0              # optional: an element of the control array "Frame1"
-//   container = "Frame2"   container_index = 0  # optional: the frame it sits in
-//   top = 3  left = 0  height = 22  width = 80
-//   caption = ""  back = 15  fore = 0
-//   align = "left"         # left center right            (labels)
-//   border = "none"        # none single double           (labels, text boxes, pictures)
-//   autosize = false  wordwrap = true
-//   enabled = true  visible = true  value = 0
-//   tabindex = 1  tabstop = true  default = false  cancel = false  tag = ""
-//   maxlength = 0          # text boxes: the most characters typing may give it (0: any)
-//   pattern = "*.*"        # file lists
-//   attributes = ["normal", "archive", "readonly"]   # file lists: which files are listed
-//                          # (also "hidden", "system")
-//
-// Kinds: label, frame, button, textbox, checkbox, combo, listbox, drive, dir, file, picture.
-// Unknown keys, kinds, bad types, duplicate names and missing containers are errors.
+// A window's description: the window and its controls as designed, ready to load. The program's
+// own are built into it at build time (tools/formgen); toolkit/form_reader.h makes one from the
+// TOML text they are written in.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "toolkit/control.h"
 
 namespace tk {
-
-struct DescriptionError : std::runtime_error {
-    DescriptionError(const std::string& source, const std::string& problem)
-        : std::runtime_error(source + ": " + problem), source(source), problem(problem) {}
-    std::string source, problem;
-};
 
 struct ControlDescription {
     std::string name;
@@ -59,6 +31,8 @@ struct ControlDescription {
     std::string pattern = "*.*";
     bool showHidden = false, showSystem = false;
     std::string tag;
+
+    bool operator==(const ControlDescription&) const = default;
 };
 
 struct FormDescription {
@@ -67,9 +41,8 @@ struct FormDescription {
     std::uint8_t back = 7, fore = 0;
     std::string tag;
     std::vector<ControlDescription> controls;  // in creation order (later ones draw on top)
-};
 
-// Throws DescriptionError naming the source and the problem.
-FormDescription parseDescription(std::string_view toml, std::string_view sourceName);
+    bool operator==(const FormDescription&) const = default;
+};
 
 }  // namespace tk

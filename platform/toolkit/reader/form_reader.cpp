@@ -1,10 +1,10 @@
-#include "toolkit/form_description.h"
+#include "toolkit/form_reader.h"
 
 #include <map>
 
 #include <toml++/toml.h>
 
-#include "toolkit/description_reader.h"
+#include "description_reader.h"
 #include "toolkit/names.h"
 
 namespace tk {

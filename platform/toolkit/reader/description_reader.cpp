@@ -1,6 +1,6 @@
-#include "toolkit/description_reader.h"
+#include "description_reader.h"
 
-#include "toolkit/form_description.h"
+#include "toolkit/form_reader.h"
 
 namespace tk {
 

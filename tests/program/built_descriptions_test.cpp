@@ -1,0 +1,82 @@
+// The windows' descriptions the program is built with are exactly what the reader makes of their
+// files in src/forms: every window, every field of the window and of each control, in order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "support/pty_terminal.h"
+#include "toolkit/form_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path formsDir() { return qvtest::sourceDir() / "src/forms"; }
+
+tk::FormDescription readForm(const std::string& name) {
+    const fs::path path = formsDir() / (name + ".toml");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return tk::parseDescription(text.str(), path.string());
+}
+
+// Every field, one "key=value" a line, so that a difference names the field.
+std::string fields(const tk::ControlDescription& c) {
+    std::ostringstream o;
+    o << "name=" << c.name << "\nindex=" << c.index << "\nkind=" << int(c.kind)
+      << "\ncontainer=" << c.container << "\ncontainerIndex=" << c.containerIndex
+      << "\nplace=" << c.top << "," << c.left << "," << c.height << "," << c.width
+      << "\ncaption=" << c.caption << "\ncolours=" << int(c.back) << "," << int(c.fore)
+      << "\nalign=" << int(c.align) << "\nborder=" << int(c.border) << "\nautoSize=" << c.autoSize
+      << "\nwordWrap=" << c.wordWrap << "\nenabled=" << c.enabled << "\nvisible=" << c.visible
+      << "\nvalue=" << c.value << "\ntabIndex=" << c.tabIndex << "\ntabStop=" << c.tabStop
+      << "\nisDefault=" << c.isDefault << "\nisCancel=" << c.isCancel
+      << "\nmaxLength=" << c.maxLength << "\npattern=" << c.pattern
+      << "\nshowHidden=" << c.showHidden << "\nshowSystem=" << c.showSystem << "\ntag=" << c.tag
+      << "\n";
+    return o.str();
+}
+
+std::string formFields(const tk::FormDescription& f) {
+    std::ostringstream o;
+    o << "name=" << f.name << "\nplace=" << f.top << "," << f.left << "," << f.height << ","
+      << f.width << "\ncolours=" << int(f.back) << "," << int(f.fore) << "\ntag=" << f.tag
+      << "\ncontrols=" << f.controls.size() << "\n";
+    return o.str();
+}
+
+TEST(BuiltDescriptions, AreTheWindowsOfSrcForms) {
+    std::vector<std::string> files, built;
+    for (const fs::directory_entry& e : fs::directory_iterator(formsDir()))
+        if (e.path().extension() == ".toml") files.push_back(e.path().stem().string());
+    for (const tk::FormDescription& d : qv::formDescriptions()) built.push_back(d.name);
+    std::sort(files.begin(), files.end());
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(built, files);
+    EXPECT_EQ(built.size(), 8u);
+}
+
+TEST(BuiltDescriptions, EqualWhatTheReaderMakesOfTheirFiles) {
+    for (const tk::FormDescription& built : qv::formDescriptions()) {
+        SCOPED_TRACE(built.name);
+        const tk::FormDescription read = readForm(built.name);
+        EXPECT_EQ(formFields(built), formFields(read));
+        ASSERT_EQ(built.controls.size(), read.controls.size());
+        for (std::size_t i = 0; i < read.controls.size(); ++i) {
+            SCOPED_TRACE(read.controls[i].name);
+            EXPECT_EQ(fields(built.controls[i]), fields(read.controls[i]));
+        }
+        // And by the descriptions' own comparison, which takes every field there is.
+        EXPECT_TRUE(built == read);
+    }
+}
+
+}  // namespace
