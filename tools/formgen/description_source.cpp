@@ -10,11 +10,12 @@ namespace formgen {
 namespace {
 
 // A C++ literal of any bytes: what is not printable ASCII is an octal escape, which, unlike a hex
-// one, cannot swallow the digits that follow it.
+// one, cannot swallow the digits that follow it; a '?' after a '?' is escaped, so that no two of
+// them read as the start of a trigraph (which compilers warn of).
 std::string literal(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
+        if (c == '"' || c == '\\' || (c == '?' && out.back() == '?')) {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c >= 0x20 && c < 0x7f) {
