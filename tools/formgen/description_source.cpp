@@ -40,26 +40,40 @@ const char* borderName(tk::Border b) {
 }
 
 // One designated initialiser's fields, written in the order the struct declares them (which
-// designated initialisers require).
+// designated initialisers require), and wrapped so that the file stays readable.
 class Fields {
 public:
-    explicit Fields(std::ostringstream& out) : out_(out) {}
+    Fields(std::ostringstream& out, std::string indent)
+        : out_(out), indent_(std::move(indent)), column_(indent_.size()) {}
     void put(const char* field, const std::string& value) {
-        out_ << (first_ ? "" : ", ") << '.' << field << " = " << value;
-        first_ = false;
+        const std::string item = std::string(".") + field + " = " + value;
+        if (first_) {
+            first_ = false;
+        } else if (column_ + 2 + item.size() > kWidth) {
+            out_ << ",\n" << indent_;
+            column_ = indent_.size();
+        } else {
+            out_ << ", ";
+            column_ += 2;
+        }
+        out_ << item;
+        column_ += item.size();
     }
     void text(const char* field, const std::string& value) { put(field, literal(value)); }
     void number(const char* field, int value) { put(field, std::to_string(value)); }
     void flag(const char* field, bool value) { put(field, value ? "true" : "false"); }
 
 private:
+    static constexpr std::size_t kWidth = 100;
     std::ostringstream& out_;
+    std::string indent_;
+    std::size_t column_;
     bool first_ = true;
 };
 
 void writeControl(std::ostringstream& o, const tk::ControlDescription& c) {
     o << "        {";
-    Fields f(o);
+    Fields f(o, "         ");
     f.text("name", c.name);
     f.number("index", c.index);
     f.put("kind", std::string("Kind::") + kindInfo(c.kind).enumerator);
@@ -94,7 +108,7 @@ void writeControl(std::ostringstream& o, const tk::ControlDescription& c) {
 void writeForm(std::ostringstream& o, const SourcedDescription& s) {
     const tk::FormDescription& d = s.description;
     o << "// " << s.file << "\ntk::FormDescription describe" << d.name << "() {\n    return {";
-    Fields f(o);
+    Fields f(o, "            ");
     f.text("name", d.name);
     f.number("top", d.top);
     f.number("left", d.left);
