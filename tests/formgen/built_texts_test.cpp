@@ -41,7 +41,8 @@ TEST(BuiltTexts, ReaderGivesTheTextsAsWritten) {
     ASSERT_EQ(read.controls.size(), 4u);
     EXPECT_EQ(read.controls[0].caption, "say \"hi\" \\ back\\slash \\\" both");
     EXPECT_EQ(read.controls[1].caption, std::string("line\nbreak\ttab\x01\x1f\x7f end\t12\x01" "7"));
-    EXPECT_EQ(read.controls[2].caption, "\xc3\xa9" "1234 \xc3\xa9" "abc \xc3\xbf" "0 \xe2\x82\xac" "7 \xc2\xbd" "9F");
+    EXPECT_EQ(read.controls[2].caption,
+              "\xc3\xa9" "1234 \xc3\xa9" "abc \xc3\xbf" "0 \xe2\x82\xac" "7 \xc2\xbd" "9F");
 }
 
 }  // namespace

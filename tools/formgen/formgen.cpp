@@ -123,8 +123,9 @@ formgen::SourcedDescription readDescription(const std::string& file) {
     } catch (const tk::DescriptionError& e) {
         throw fromDescriptionError(e);
     }
-    if (d.description.name != formName)
-        fail(file, "the form is named \"" + d.description.name + "\", but its file \"" + formName + "\"");
+    const std::string& name = d.description.name;
+    if (name != formName)
+        fail(file, "the form is named \"" + name + "\", but its file \"" + formName + "\"");
     if (!isIdentifier(formName)) fail(file, "the form name is not usable as a C++ name");
     return d;
 }

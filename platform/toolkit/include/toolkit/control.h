@@ -14,7 +14,8 @@ namespace tk {
 class Window;
 class Application;
 
-// In the order of the kind names of a description (toolkit/reader/form_reader.cpp), which read by position.
+// In the order of the kind names of a description (toolkit/reader/form_reader.cpp), which read by
+// position.
 enum class Kind : std::uint8_t {
     Label, Frame, CommandButton, TextBox, CheckBox, ComboBox, ListBox,
     DriveList, DirList, FileList, PictureBox,
