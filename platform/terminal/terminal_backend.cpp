@@ -108,6 +108,7 @@ struct TerminalBackend::Impl {
     std::optional<tk::KeyEvent> takeKey();
     void readInput(Ms timeout);
     void consoleOutput(std::string_view bytes);
+    void out(std::string_view bytes);
     std::string leaveSequenceFor(int rows) const;
 
     termios shellMode;
@@ -121,6 +122,9 @@ struct TerminalBackend::Impl {
     std::deque<tk::InputEvent> queue;
     std::string enterSequence;  // the program's screen, mouse on, a plain character set
     std::string resetSequence;  // the character set and attributes, before a redraw
+    // What taking the terminal over has to send, sent at the front of the next output (the
+    // frame that always follows), so that a start or a return from a player costs one write.
+    std::string opening;
     std::string leaveSequence;  // for a terminal of leaveRows rows
     int leaveRows = -1;
     bool suspended = false;
@@ -136,20 +140,20 @@ TerminalBackend::Impl::Impl(std::string notice, Ms escDelay)
       progMode(programMode(shellMode)),
       signals(STDIN_FILENO, shellMode),
       glyphs(utf8Locale()),
-      painter(caps, glyphs, std::move(notice), writeOut),
+      painter(caps, glyphs, std::move(notice), [this](std::string_view bytes) { out(bytes); }),
       decoder(escDelay),
       enterSequence(caps.acsEnable + caps.enterScreen + std::string(kMouseOn)),
       resetSequence(std::string(kAsciiCharset) + caps.reset) {
     signals.setRestoreSequence(std::string(kMouseOff) + caps.originalColors + caps.reset + caps.cursorOn +
                                caps.keypadOff + caps.leaveScreen);
     tcsetattr(STDIN_FILENO, TCSANOW, &progMode);
-    writeOut(enterSequence + resetSequence);
+    opening = enterSequence + resetSequence;
     applyTerminalSize();
     painter.redraw();
 }
 
 TerminalBackend::Impl::~Impl() {
-    if (!suspended) writeOut(leaveSequence);
+    if (!suspended) out(leaveSequence);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
     if (clearOnLeave) writeOut(caps.clear);
 }
@@ -178,7 +182,7 @@ void TerminalBackend::Impl::applyTerminalSize() {
 // The shell's mode, normal screen, mouse off; and the shell's screen cleared when the program
 // asked for a clear.
 void TerminalBackend::Impl::handBack() {
-    writeOut(leaveSequence);
+    out(leaveSequence);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
     if (clearOnLeave) writeOut(caps.clear);
     clearOnLeave = false;
@@ -192,7 +196,7 @@ void TerminalBackend::Impl::takeBack() {
     tcsetattr(STDIN_FILENO, TCSANOW, &progMode);
     suspended = false;
     signals.setSuspended(false);
-    writeOut(enterSequence + resetSequence);
+    opening = enterSequence + resetSequence;
     applyTerminalSize();
 }
 
@@ -259,8 +263,15 @@ void TerminalBackend::Impl::readInput(Ms timeout) {
 }
 
 void TerminalBackend::Impl::consoleOutput(std::string_view bytes) {
-    writeOut(bytes);
+    out(bytes);
     if (!suspended) painter.invalidate();
+}
+
+void TerminalBackend::Impl::out(std::string_view bytes) {
+    if (opening.empty()) return writeOut(bytes);
+    opening += bytes;
+    writeOut(opening);
+    opening.clear();
 }
 
 TerminalBackend::TerminalBackend(std::string smallTerminalNotice, std::chrono::milliseconds escDelay)
@@ -292,7 +303,7 @@ bool TerminalBackend::eventWaiting() {
 }
 
 void TerminalBackend::bell() {
-    writeOut(impl_->caps.ring.empty() ? std::string_view("\a") : impl_->caps.ring);
+    impl_->out(impl_->caps.ring.empty() ? std::string_view("\a") : impl_->caps.ring);
 }
 
 void TerminalBackend::clearConsole() {
@@ -302,7 +313,7 @@ void TerminalBackend::clearConsole() {
 
 void TerminalBackend::repaint() {
     if (impl_->suspended) return;
-    writeOut(std::string(kMouseOn) + impl_->resetSequence);
+    impl_->out(std::string(kMouseOn) + impl_->resetSequence);
     impl_->painter.invalidate();
 }
 
