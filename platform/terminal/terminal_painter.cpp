@@ -1,6 +1,7 @@
 #include "terminal/terminal_painter.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -95,6 +96,7 @@ void TerminalPainter::remember(const tk::CellScreen& screen) {
 void TerminalPainter::invalidate() {
     full_ = true;
     penKnown_ = false;
+    cellPen_ = -1;
     cursorY_ = cursorX_ = -1;
     cursorShown_ = -1;
 }
@@ -115,11 +117,13 @@ void TerminalPainter::present(const tk::CellScreen& screen) {
         cursorY_ = cursorX_ = 0;
         if (!layout_.fits) writeNotice();
     }
-    for (int r = 0; layout_.fits && r < layout_.rows; ++r)
-        for (int c = 0; c < tk::kCols; ++c) {
-            const tk::Cell& cell = screen.at(r, c);
-            if (full || !(cell == shown_.at(r, c))) writeCell(r, c, cell);
-        }
+    for (int r = 0; layout_.fits && r < layout_.rows; ++r) {
+        const std::span<const tk::Cell> now = screen.rowCells(r);
+        const std::span<const tk::Cell> before = shown_.rowCells(r);
+        if (!full && std::equal(now.begin(), now.end(), before.begin())) continue;
+        for (int c = 0; c < tk::kCols; ++c)
+            if (full || !(now[c] == before[c])) writeCell(r, c, now[c]);
+    }
     if (&screen != &shown_) shown_ = screen;
     full_ = false;
     placeCursor(screen);
@@ -133,8 +137,13 @@ void TerminalPainter::writeCell(int row, int col, const tk::Cell& cell) {
     const int x = layout_.left + col;
     if (y == rows_ - 1 && x == cols_ - 1 && caps_.autoMargin && !caps_.lateWrap) return;
     moveTo(y, x);
-    use(penFor(cell));
     const Bytes& b = glyphBytes_[cell.ch];
+    // Cells side by side mostly share their colours: their pen is looked up and compared once.
+    const int cellPen = (shadeOf(cell.fore) * kShades + shadeOf(cell.back)) * 2 + int(b.acs);
+    if (cellPen != cellPen_) {
+        use(penFor(cell));
+        cellPen_ = cellPen;
+    }
     pending_.append(b.text.data(), b.size);
     // At the last column the cursor waits to wrap; where it is then differs between terminals.
     cursorX_ = x + 1 < cols_ ? x + 1 : -1;
@@ -195,6 +204,7 @@ void TerminalPainter::use(const Pen& pen) {
     if (pen.back != pen_.back) pending_ += caps_.background(pen.back);
     pen_ = pen;
     penKnown_ = true;
+    cellPen_ = -1;
 }
 
 void TerminalPainter::placeCursor(const tk::CellScreen& screen) {

@@ -16,6 +16,10 @@ CellScreen::CellScreen() : cells_(kRows * kCols) {}
 Cell& CellScreen::at(int row, int col) { return cells_.at(row * kCols + col); }
 const Cell& CellScreen::at(int row, int col) const { return cells_.at(row * kCols + col); }
 
+std::span<const Cell> CellScreen::rowCells(int row) const {
+    return std::span<const Cell>(&cells_.at(static_cast<std::size_t>(row) * kCols), kCols);
+}
+
 void CellScreen::put(int row, int col, std::string_view cp850, std::uint8_t fore,
                      std::uint8_t back) {
     for (std::size_t i = 0; i < cp850.size(); ++i) {

@@ -79,6 +79,7 @@ private:
     bool full_ = true;     // the terminal shows nothing of ours: write everything
     Pen pen_;
     bool penKnown_ = false;
+    int cellPen_ = -1;  // the colours and set of the cell last written, -1 after any other pen
     int cursorY_ = -1;  // where the terminal's cursor is, -1 when not known
     int cursorX_ = -1;
     int cursorShown_ = -1;  // its visibility, -1 when not known

@@ -2,6 +2,7 @@
 // The 80 x 25 text screen as cells: a CP850 code and a foreground and background colour from the
 // 16 text-mode colours. kTerminalDefault as a colour means "the terminal's own".
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     CellScreen();
     Cell& at(int row, int col);
     const Cell& at(int row, int col) const;
+    // The kCols cells of a row, for a reader that goes over all of them.
+    std::span<const Cell> rowCells(int row) const;
     // Writes a CP850 string from (row, col), clipped to the clip rectangle and the screen.
     void put(int row, int col, std::string_view cp850, std::uint8_t fore, std::uint8_t back);
     void fill(int row, int col, int rows, int cols, Cell c);
