@@ -79,12 +79,15 @@ TerminalCaps capsOfTerminal() {
 }
 
 // Keys one at a time, unechoed, a return as a return; Ctrl+C stays the interrupt (without
-// flushing what was typed), and every other control key reaches the program as a key.
+// flushing what was typed), and every other control key reaches the program as a key. Output
+// goes out as written, unprocessed: the screen is drawn by cursor moves and the console's lines
+// end in CR LF of their own, and a frame then passes the line discipline in one copy instead of
+// being looked through byte by byte.
 termios programMode(termios mode) {
     mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
     mode.c_lflag |= NOFLSH;
     mode.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON | IXOFF));
-    mode.c_oflag &= static_cast<tcflag_t>(~ONLCR);
+    mode.c_oflag &= static_cast<tcflag_t>(~OPOST);
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
     mode.c_cc[VSUSP] = _POSIX_VDISABLE;
