@@ -20,12 +20,16 @@ std::span<const Cell> CellScreen::rowCells(int row) const {
     return std::span<const Cell>(&cells_.at(static_cast<std::size_t>(row) * kCols), kCols);
 }
 
+// The clip (always inside the screen) is applied once for the whole text, not per character.
 void CellScreen::put(int row, int col, std::string_view cp850, std::uint8_t fore,
                      std::uint8_t back) {
-    for (std::size_t i = 0; i < cp850.size(); ++i) {
-        int c = col + static_cast<int>(i);
-        if (clip_.contains(row, c)) at(row, c) = Cell{static_cast<std::uint8_t>(cp850[i]), fore, back};
-    }
+    if (row < clip_.row || row >= clip_.row + clip_.rows) return;
+    const long long from = std::max<long long>(col, clip_.col);
+    const long long to = std::min<long long>(static_cast<long long>(col) + static_cast<long long>(cp850.size()),
+                                             clip_.col + clip_.cols);
+    Cell* line = cells_.data() + static_cast<std::ptrdiff_t>(row) * kCols;
+    for (long long c = from; c < to; ++c)
+        line[c] = Cell{static_cast<std::uint8_t>(cp850[static_cast<std::size_t>(c - col)]), fore, back};
 }
 
 void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
