@@ -1,7 +1,9 @@
 // Quorvane's start: make the DOS view, the clock and the command interpreter and find the
 // program's own path, hand them to the application and the program, load and show the main
 // window, then run the event loop until the program ends. Every way out gives the terminal back first, by destroying the backend.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -28,6 +30,14 @@ namespace {
 // Plain stdio, not iostreams: the streams' set-up would run at every start for these few lines.
 void Say(std::FILE* to, std::initializer_list<std::string_view> parts) {
     for (std::string_view p : parts) std::fwrite(p.data(), 1, p.size(), to);
+}
+
+// An answer that did not reach its reader (a full disk, a closed pipe) is not a success.
+int Answered() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    Say(stderr, {"quorvane: cannot write the answer: ", errno != 0 ? std::strerror(errno) : "write error", "\n"});
+    return 1;
 }
 
 // The size the notice names is the one the terminal backend checks.
@@ -84,11 +94,11 @@ std::optional<int> HandleArguments(int argc, char** argv, msdos::DosView& dos, c
     const std::string_view arg = argv[1];
     if (argc == 2 && arg == "--help") {
         PrintHelp(dos, programPath);
-        return 0;
+        return Answered();
     }
     if (argc == 2 && arg == "--version") {
         Say(stdout, {"Quorvane v1.40\n"});
-        return 0;
+        return Answered();
     }
     if (argc == 2 && !arg.starts_with("-")) return StartIn(dos, arg);
     Say(stderr, {"quorvane: unknown argument '", msdos::printableText(argc == 2 ? arg : std::string_view(argv[2])), "'\n",

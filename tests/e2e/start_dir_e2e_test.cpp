@@ -3,7 +3,10 @@
 // names no directory ends the program with one line and status 2 before the terminal is touched.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -143,6 +146,19 @@ TEST(StartDirE2E, HelpShowsDirTheKeysAndTheFileInUse) {
                                    std::string("See quorvane(1)")})
         EXPECT_TRUE(t.contains(text)) << text << "\n" << t.screenText();
     EXPECT_FALSE(std::filesystem::exists(p.config())) << "--help makes nothing";
+}
+
+// An answer written to a full disk is reported, not taken for a success.
+TEST(StartDirE2E, AnAnswerThatCannotBeWrittenFails) {
+    InstalledProgram p;
+    const std::filesystem::path errors = p.dir() / "errors.txt";
+    for (const char* option : {"--version", "--help"}) {
+        const std::string command = "'" + p.program().string() + "' " + option + " > /dev/full 2> '" + errors.string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << option;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << option;
+        EXPECT_EQ(qvtest::fileText(errors), "quorvane: cannot write the answer: No space left on device\n") << option;
+    }
 }
 
 }  // namespace
