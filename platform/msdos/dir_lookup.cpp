@@ -64,7 +64,7 @@ Result<DirCache::Entries, HostError> DirLookup::entries(int dirFd) const {
     struct stat st {};
     if (fstat(dirFd, &st) != 0) return hostError(errno);
     if (auto hit = cache_.find(st)) return hit;
-    auto read = readHostDir(dirFd);
+    auto read = readHostDir(dirFd, st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
     if (!read) return read.error();
     auto fresh = std::make_shared<ListedDir>();
     fresh->entries = std::move(*read);

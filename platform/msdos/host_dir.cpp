@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -187,13 +186,11 @@ private:
 
 }  // namespace
 
-Result<HostListing, HostError> readHostDir(int dirFd) {
+Result<HostListing, HostError> readHostDir(int dirFd, std::size_t dirBytes) {
     HostListing out;
     // The records are reserved at once: grown by doubling they were copied again and again.
-    struct stat st {};
-    const std::size_t size = fstat(dirFd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    out.reserve(std::min(size / kDirBytesPerEntry, kMostReserved));
-    const HostError failed = size >= kReadAheadFrom ? ReadAhead(out).read(dirFd) : readInTurn(dirFd, out);
+    out.reserve(std::min(dirBytes / kDirBytesPerEntry, kMostReserved));
+    const HostError failed = dirBytes >= kReadAheadFrom ? ReadAhead(out).read(dirFd) : readInTurn(dirFd, out);
     if (failed) return failed;
     return out;
 }

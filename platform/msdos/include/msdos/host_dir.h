@@ -1,5 +1,6 @@
 #pragma once
 // Reading a host directory as it is, one getdents64 pass: names and d_type, no stat.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,7 +68,8 @@ private:
     std::string scratch_;  // a DOS name on its way into the blocks, reused so as not to allocate one a name
 };
 
-// The entries of the open directory fd ("." and ".." left out).
-Result<HostListing, HostError> readHostDir(int dirFd);
+// The entries of the open directory fd ("." and ".." left out). dirBytes: the directory's size
+// as its stat gives it (0 when unknown), for room reserved at once and for how it is read.
+Result<HostListing, HostError> readHostDir(int dirFd, std::size_t dirBytes);
 
 }  // namespace msdos
