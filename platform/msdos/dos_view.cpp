@@ -76,6 +76,15 @@ struct DosView::State {
     std::map<char, std::string> dirs;  // full DOS paths, for the drives that left their root
     DirCache cache;
     DirLookup lookup{cache};  // holds the cache by reference, so a state is never copied
+    // The walks of the look that is open (see DosView::Look): a few paths, so a vector.
+    struct Walked {
+        std::string fullPath;
+        bool shown;
+        std::optional<bool> lastIsDir;  // when the walk was asked it
+        HostPath path;
+    };
+    int looks = 0;
+    std::vector<Walked> walked;
 
     State() = default;
     State(const State&) = delete;
@@ -186,11 +195,28 @@ std::string DosView::fullPath(std::string_view dosPath) const {
 // The walk down a DOS path. Without `shown` the DOS path is left empty, and a component found as
 // typed costs one lstat instead of a look at its directory's listing. Each directory's stat, made
 // to see that it is one, finds its listing in the cache for the look-up of the next component.
-// `lastIsDir`, when given, tells whether the last component is an existing directory.
+// `lastIsDir`, when given, tells whether the last component is an existing directory. Within a
+// look, a path walked before gives that walk's answer.
 Result<HostPath> DosView::walk(std::string_view dosPath, bool shown, bool* lastIsDir) const {
     // The host cannot hold a NUL; cutting the name there would name another file.
     if (dosPath.find('\0') != std::string_view::npos) return kPathNotFound;
-    DosPathParts p = splitFullPath(fullPath(dosPath));
+    std::string full = fullPath(dosPath);
+    for (const State::Walked& w : s_->walked)
+        if (w.fullPath == full && w.shown == shown && (!lastIsDir || w.lastIsDir)) {
+            if (lastIsDir) *lastIsDir = *w.lastIsDir;
+            return w.path;
+        }
+    bool isDir = false;
+    auto r = walkFull(full, shown, lastIsDir ? &isDir : nullptr);
+    if (lastIsDir) *lastIsDir = isDir;
+    if (r && s_->looks > 0)
+        s_->walked.push_back({std::move(full), shown, lastIsDir ? std::optional<bool>(isDir) : std::nullopt, *r});
+    return r;
+}
+
+// The walk itself, down a full DOS path.
+Result<HostPath> DosView::walkFull(const std::string& full, bool shown, bool* lastIsDir) const {
+    DosPathParts p = splitFullPath(full);
     if (!s_->drives.has(p.drive)) return kInvalidDrive;
     HostPath r;
     r.drive = p.drive;
@@ -352,6 +378,23 @@ std::optional<HostPath> DosView::enterableDir(std::string_view dosPath) const {
     const bool enterable = r && isDir &&
                            faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
     return enterable ? std::optional<HostPath>(*std::move(r)) : std::nullopt;
+}
+
+DosView::Look::Look(const DosView& view) : view_(view) { ++view.s_->looks; }
+
+DosView::Look::~Look() {
+    if (--view_.s_->looks == 0) view_.s_->walked.clear();
+}
+
+DosView::Pause::Pause(const DosView& view) : view_(view), looks_(view.s_->looks) {
+    view.s_->looks = 0;
+    view.s_->walked.clear();
+}
+
+// What was walked before the pause may have changed during it.
+DosView::Pause::~Pause() {
+    view_.s_->looks = looks_;
+    view_.s_->walked.clear();
 }
 
 Result<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName) const {

@@ -71,6 +71,7 @@ RunOutcome ShellInterpreter::run(const PlayerLine& line) {
     const auto file = hostFileOf(dos_, line);
     if (!file) return RunOutcome{false, false, lastPart(line.path) + ": " + dosErrorText(file.error())};
     std::string script = programText(dos_, line.program) + " \"$1\" " + cp850ToHostText(line.switches);
+    const DosView::Pause running(dos_);  // the player may change what any path names
     ForegroundOutcome ran = runInForeground({"/bin/sh", "-c", script, "sh", *file}, currentEnvironment());
     RunOutcome out = ran;
     examineShellStatus(ran, line.program, out);
@@ -80,6 +81,7 @@ RunOutcome ShellInterpreter::run(const PlayerLine& line) {
 RunOutcome ShellInterpreter::shell() {
     const char* shell = std::getenv("SHELL");
     ShellStart start(shell && isExecutableFile(shell) ? shell : "/bin/sh");
+    const DosView::Pause running(dos_);
     return runInForeground(start.argv(), start.env());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "msdos/dos_view.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/focus_order.h"
 #include "toolkit/key_router.h"
@@ -72,7 +73,9 @@ Window& Application::form(std::string_view name) {
     return load(name);
 }
 
+// The controls and the load handler see one look at the host (see msdos::DosView::Look).
 Window& Application::load(std::string_view name) {
+    const msdos::DosView::Look look(dosView());
     const FormDescription& d = impl_->description(name);
     handlers(name).checkControls(d);
     auto made = std::make_unique<Window>(*this, d);
@@ -153,6 +156,7 @@ void Application::quit() { impl_->quit = true; }
 // drawn, so that a burst costs one frame, not one a key. While a mouse button is held on a
 // control that repeats (a scroll arrow), the wait for input ends in time for its next repeat.
 bool Application::dispatchOne(std::chrono::milliseconds timeout) {
+    const msdos::DosView::Pause waiting(dosView());  // the user may change the host meanwhile
     destroyUnloaded();
     if (!backend_.eventWaiting()) draw();
     std::optional<std::chrono::milliseconds> repeat = impl_->mouse.untilRepeat();

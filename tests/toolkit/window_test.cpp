@@ -1,5 +1,8 @@
 // Windows: lazy load by reference, show and hide, unload (also from the window's own handlers),
 // modal display nested and ended from deeper down, control arrays, frame-relative positions.
+#include <filesystem>
+
+#include "msdos/temp_tree.h"
 #include "toolkit/command_button.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
@@ -245,6 +248,41 @@ TEST_F(Windows, ControlsInFramesCountFromTheFrameInside) {
     EXPECT_EQ(textAt(5, 11, 4), "slot");
     EXPECT_EQ(screen().at(5, 11).back, 4);
     EXPECT_EQ(textAt(7, 11, 3), "two");
+}
+
+// A window is made and loaded within one look at the host: a path its load handler walks again
+// gives the first answer. A dialog the load handler shows lets the user act meanwhile, so its
+// events see the host as it is then, and the load goes on without what it saw before.
+TEST_F(Windows, ALoadSeesOneLookAtTheHostAndADialogItShowsTheHostAsItIsThen) {
+    msdostest::TempTree tree;
+    tree.mkdir("Mods");
+    msdos::DosView& dos = useDrives(tree.table());
+    // Whether C:\MODS is there, before and after the host moves it away (and then back).
+    const auto twice = [&] {
+        const auto there = [&] {
+            const auto r = dos.resolve("C:\\MODS");
+            return r && r->exists ? "there" : "gone";
+        };
+        std::string seen = there();
+        std::filesystem::rename(tree.path("Mods"), tree.path("Moved"));
+        seen += std::string(" ") + there();
+        std::filesystem::rename(tree.path("Moved"), tree.path("Mods"));
+        log.push_back(seen);
+    };
+    addDialog("Main", 0);
+    addDialog("Dlg", 10);
+    app.handlers("Dlg").on("cmdOk", tk::Event::Click, [&](int) {
+        twice();
+        app.unload("Dlg");
+    });
+    app.handlers("Main").onLoad([&] {
+        twice();
+        app.showModal("Dlg");
+        twice();
+    });
+    backend.key(tk::Key::Enter);
+    app.show("Main");
+    EXPECT_EQ(log, (std::vector<std::string>{"there there", "there gone", "there there"}));
 }
 
 }  // namespace

@@ -164,8 +164,37 @@ public:
     // The entry of a host directory that a DOS name stands for (see toHost); 2 when there is none.
     Result<HostEntry> findIn(const std::string& hostDir, std::string_view dosName) const;
 
+    // One look at the host. While a Look is open, a DOS path walked again gives the answer of its
+    // first walk without asking the host. A window's controls and its load handler walk the same
+    // paths within microseconds (the directory list, the file list, the change of directory), so
+    // a window is made and loaded within one look. A look never spans what the user or another
+    // program gets time for: handling an event or running a program opens a Pause, and a look
+    // goes on after it with nothing remembered.
+    class Look {
+    public:
+        explicit Look(const DosView& view);
+        ~Look();
+        Look(const Look&) = delete;
+        Look& operator=(const Look&) = delete;
+
+    private:
+        const DosView& view_;
+    };
+    class Pause {
+    public:
+        explicit Pause(const DosView& view);
+        ~Pause();
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        const DosView& view_;
+        int looks_;
+    };
+
 private:
     Result<HostPath> walk(std::string_view dosPath, bool shown, bool* lastIsDir = nullptr) const;
+    Result<HostPath> walkFull(const std::string& full, bool shown, bool* lastIsDir) const;
     struct State;
     std::unique_ptr<State> s_;
 };
