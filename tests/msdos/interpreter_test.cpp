@@ -119,6 +119,17 @@ TEST_F(ShellRun, TheHostPathGivenIsWhatThePlayerGets) {
     EXPECT_EQ(args(), "1\n[" + tree.path("MODS/song.mod").string() + "]\n");
 }
 
+// A player may move or make directories: within a look, a path walked before the run is walked
+// afresh after it.
+TEST_F(ShellRun, WhatAPlayerChangesIsSeenAfterItsRunEvenWithinOneLook) {
+    script("bin/mover", "#!/bin/sh\nmv \"$(dirname \"$1\")\" \"$(dirname \"$1\")/../MOVED\"\n");
+    const msdos::DosView::Look look(tree.view());
+    ASSERT_TRUE(tree.view().isDirectory("C:\\MODS"));
+    EXPECT_TRUE(run("mover", "C:\\MODS\\X.MOD").started);
+    ASSERT_TRUE(tree.exists("MOVED/X.MOD"));
+    EXPECT_FALSE(tree.view().isDirectory("C:\\MODS"));
+}
+
 // sh's own statuses for a program it could not find (127) or run (126) name the program; any
 // other status is the player's and stays unexamined.
 TEST_F(ShellRun, AProgramTheShellCannotFindOrRunIsReportedByName) {
