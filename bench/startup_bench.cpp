@@ -324,8 +324,8 @@ void registerAll() {
             const std::string name = std::string("Startup/") + shapeName(s) + "/" + std::to_string(count) + "/";
             timed(benchmark::RegisterBenchmark(name.c_str(), BM_Startup, s, count), count >= 1000000 ? 3 : 9);
         }
-    timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/100000/", BM_ReadyAfterPlayer, 100000, 5), 3);
-    timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/1000000/", BM_ReadyAfterPlayer, 1000000, 3), 2);
+    timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/100000/", BM_ReadyAfterPlayer, 100000, 20), 3);
+    timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/1000000/", BM_ReadyAfterPlayer, 1000000, 10), 2);
     timed(benchmark::RegisterBenchmark("KeyBurst/plain/100000/", BM_KeyBurst, 100000), 9);
 }
 
@@ -355,9 +355,10 @@ std::optional<double> ratioOf(const std::string& measured, const std::string& ag
     return median(measured + " / " + against);
 }
 
+// Below 10 ms (a return from a player, a burst) a tenth of a millisecond is too coarse.
 std::string ms(const std::optional<double>& v) {
     char s[32];
-    if (v) std::snprintf(s, sizeof s, "%.1f", *v * 1e3);
+    if (v) std::snprintf(s, sizeof s, *v < 0.01 ? "%.2f" : "%.1f", *v * 1e3);
     return v ? s : "n/a";
 }
 
