@@ -13,9 +13,14 @@ namespace tk {
 
 struct Application::Impl {
     explicit Impl(Application& app) : keys(app), mouse(app) {}
-    std::map<std::string, FormDescription> descriptions;  // by lower-case name
-    std::map<std::string, FormHandlers> handlers;
-    std::map<std::string, std::unique_ptr<Window>> windows;
+    // By name, case ignored. A loaded window shares its description, which a later one of the
+    // same name replaces here without changing the window.
+    std::map<std::string, std::shared_ptr<const FormDescription>, NameLess> descriptions;
+    std::map<std::string, FormHandlers, NameLess> handlers;
+    std::map<std::string, std::unique_ptr<Window>, NameLess> windows;
+    // The handlers' registrations (FormHandlers::registrations) last found to name only controls
+    // of the window's description: the check runs again only when either has changed.
+    std::map<std::string, std::size_t, NameLess> checked;
     std::vector<Window*> zorder;  // visible windows, bottom to top
     std::vector<std::unique_ptr<Window>> unloaded;
     std::vector<std::uint64_t> modal;  // serials of the windows shown modally, innermost last
@@ -25,13 +30,13 @@ struct Application::Impl {
     MouseRouter mouse;
 
     Window* live(std::string_view name) const {
-        auto it = windows.find(lowerName(name));
+        auto it = windows.find(name);
         return it == windows.end() ? nullptr : it->second.get();
     }
     void removeFromZorder(const Window* w) { std::erase(zorder, w); }
 
-    const FormDescription& description(std::string_view name) const {
-        auto it = descriptions.find(lowerName(name));
+    const std::shared_ptr<const FormDescription>& description(std::string_view name) const {
+        auto it = descriptions.find(name);
         if (it == descriptions.end()) throw std::out_of_range("no window named " + std::string(name));
         return it->second;
     }
@@ -56,12 +61,16 @@ Application::Application(Backend& backend, Services services)
 Application::~Application() = default;
 
 void Application::addDescription(FormDescription description) {
-    std::string key = lowerName(description.name);
-    impl_->descriptions.insert_or_assign(std::move(key), std::move(description));
+    std::string key = description.name;
+    impl_->checked.erase(key);
+    impl_->descriptions.insert_or_assign(std::move(key),
+                                         std::make_shared<const FormDescription>(std::move(description)));
 }
 
 FormHandlers& Application::handlers(std::string_view form) {
-    return impl_->handlers[lowerName(form)];
+    auto it = impl_->handlers.find(form);
+    if (it == impl_->handlers.end()) it = impl_->handlers.emplace(std::string(form), FormHandlers()).first;
+    return it->second;
 }
 
 bool Application::loaded(std::string_view name) const { return impl_->live(name) != nullptr; }
@@ -76,13 +85,17 @@ Window& Application::form(std::string_view name) {
 // The controls and the load handler see one look at the host (see msdos::DosView::Look).
 Window& Application::load(std::string_view name) {
     const msdos::DosView::Look look(dosView());
-    const FormDescription& d = impl_->description(name);
-    handlers(name).checkControls(d);
+    const std::shared_ptr<const FormDescription>& d = impl_->description(name);
+    FormHandlers& h = handlers(name);
+    if (auto it = impl_->checked.find(name); it == impl_->checked.end() || it->second != h.registrations()) {
+        h.checkControls(*d);
+        impl_->checked.insert_or_assign(std::string(name), h.registrations());
+    }
     auto made = std::make_unique<Window>(*this, d);
     Window& w = *made;
-    impl_->windows[lowerName(name)] = std::move(made);
+    impl_->windows.insert_or_assign(std::string(name), std::move(made));
     HandlerScope scope(impl_->depth);
-    handlers(name).runLoad();
+    h.runLoad();
     return w;
 }
 
@@ -124,7 +137,7 @@ void Application::hide(std::string_view name) {
 }
 
 void Application::unload(std::string_view name) {
-    auto it = impl_->windows.find(lowerName(name));
+    auto it = impl_->windows.find(name);
     if (it == impl_->windows.end()) return;
     std::unique_ptr<Window> w = std::move(it->second);
     impl_->windows.erase(it);
@@ -222,7 +235,8 @@ void Application::setFocus(Control& c) {
 void Application::controlStateChanged(Control& c) {
     Window& w = c.window();
     Control* f = w.focused();
-    if (!isLive(w) || !f || f->canFocus()) return;
+    // The window's own state first: a window still being made has no focus to move.
+    if (!f || f->canFocus() || !isLive(w)) return;
     f->closeOverlay();
     if (Control* next = nextFocusable(w, f, true); next && next != f) {
         setFocus(*next);

@@ -9,7 +9,8 @@ namespace tk {
 void CommandButton::setDefault(bool on) {
     if (on) {
         for (const auto& c : window().controls())
-            if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b != this) b->default_ = false;
+            if (c->kind() == Kind::CommandButton && c.get() != this)
+                static_cast<CommandButton&>(*c).default_ = false;
     }
     default_ = on;
 }

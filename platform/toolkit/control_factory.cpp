@@ -86,14 +86,27 @@ std::unique_ptr<Control> makeKind(Window& w, const ControlDescription& d, int in
 }
 
 // The properties that raise events when set, set after the common ones; the window is not yet
-// live, so nothing reaches a handler.
+// live, so nothing reaches a handler. The kind says the class: a control just made needs no
+// run-time type look-up.
 void applyValue(Control& c, const ControlDescription& d) {
-    if (auto* t = dynamic_cast<TextBox*>(&c)) {
-        t->setCaption("");  // a text box has a text, not a caption (nor an access key)
-        t->setText(d.caption);
+    switch (c.kind()) {
+        case Kind::TextBox: {
+            auto& t = static_cast<TextBox&>(c);
+            t.setCaption("");  // a text box has a text, not a caption (nor an access key)
+            t.setText(d.caption);
+            break;
+        }
+        case Kind::CheckBox: static_cast<CheckBox&>(c).setValue(d.value); break;
+        case Kind::CommandButton:
+            if (d.isDefault) static_cast<CommandButton&>(c).setDefault(true);
+            break;
+        default: break;
     }
-    if (auto* b = dynamic_cast<CheckBox*>(&c)) b->setValue(d.value);
-    if (auto* b = dynamic_cast<CommandButton*>(&c); b && d.isDefault) b->setDefault(true);
+}
+
+bool isList(Kind k) {
+    return k == Kind::ComboBox || k == Kind::ListBox || k == Kind::DriveList || k == Kind::DirList ||
+           k == Kind::FileList;
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ std::unique_ptr<Control> makeControl(Window& window, const ControlDescription& d
     applyCommon(*c, d);
     applyValue(*c, d);
     // A list with a selection from the start (the open directory) shows it at its real height.
-    if (auto* list = dynamic_cast<ListControl*>(c.get())) list->startView();
+    if (isList(c->kind())) static_cast<ListControl&>(*c).startView();
     return c;
 }
 

@@ -1,24 +1,42 @@
 #include "toolkit/focus_order.h"
 
-#include <algorithm>
+#include <compare>
+#include <optional>
 
 namespace tk {
+
+namespace {
+// A control's place in tab order: its tab index, then its place among the window's controls
+// (Window::tabOrder sorts stably by tab index).
+struct TabPlace {
+    int tabIndex;
+    std::size_t at;
+    auto operator<=>(const TabPlace&) const = default;
+};
+}  // namespace
 
 bool takesTabFocus(const Control& c) { return c.tabStop() && c.canFocus(); }
 
 Control* firstFocusable(const Window& w) { return nextFocusable(w, nullptr, true); }
 
+// One pass over the controls in window order, without sorting them: the nearest control beyond
+// from in the direction of the walk, or else, wrapping round, the first one in that direction.
 Control* nextFocusable(const Window& w, const Control* from, bool forward) {
-    std::vector<Control*> order = w.tabOrder();
-    if (!forward) std::reverse(order.begin(), order.end());
-    auto start = std::find(order.begin(), order.end(), from);
-    std::size_t n = order.size();
-    std::size_t at = start == order.end() ? n - 1 : static_cast<std::size_t>(start - order.begin());
-    for (std::size_t step = 1; step <= n; ++step) {
-        Control* c = order[(at + step) % n];
-        if (takesTabFocus(*c)) return c;
+    const auto& all = w.controls();
+    const auto before = [forward](const TabPlace& p, const TabPlace& q) { return forward ? p < q : q < p; };
+    std::optional<TabPlace> start;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].get() == from) start = TabPlace{from->tabIndex(), i};
+    Control *beyond = nullptr, *wrapped = nullptr;
+    TabPlace beyondPlace{}, wrappedPlace{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Control* c = all[i].get();
+        if (!takesTabFocus(*c)) continue;
+        const TabPlace p{c->tabIndex(), i};
+        if (!wrapped || before(p, wrappedPlace)) wrapped = c, wrappedPlace = p;
+        if (start && before(*start, p) && (!beyond || before(p, beyondPlace))) beyond = c, beyondPlace = p;
     }
-    return nullptr;
+    return beyond ? beyond : wrapped;
 }
 
 }  // namespace tk

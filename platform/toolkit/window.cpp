@@ -23,9 +23,13 @@ std::string elementName(std::string_view name, int index) {
 }
 }  // namespace
 
-Window::Window(Application& app, const FormDescription& d)
-    : app_(app), description_(d), name_(d.name), top_(d.top), left_(d.left), height_(d.height),
-      width_(d.width), back_(d.back), fore_(d.fore), tag_(d.tag), serial_(nextSerial++) {
+Window::Window(Application& app, std::shared_ptr<const FormDescription> description)
+    : app_(app), description_(std::move(description)), name_(description_->name),
+      top_(description_->top), left_(description_->left), height_(description_->height),
+      width_(description_->width), back_(description_->back), fore_(description_->fore),
+      tag_(description_->tag), serial_(nextSerial++) {
+    const FormDescription& d = *description_;
+    controls_.reserve(d.controls.size());
     for (const ControlDescription& c : d.controls) controls_.push_back(makeControl(*this, c, c.index));
     for (std::size_t i = 0; i < d.controls.size(); ++i) {
         const ControlDescription& c = d.controls[i];
@@ -60,7 +64,8 @@ Control& Window::loadElement(std::string_view name, int index) {
     if (find(name, index))
         throw std::logic_error("window " + name_ + " already has " + elementName(name, index));
     Control& lowest = lowestElement(name);
-    auto design = std::find_if(description_.controls.begin(), description_.controls.end(),
+    const std::vector<ControlDescription>& designed = description_->controls;
+    auto design = std::find_if(designed.begin(), designed.end(),
                                [&](const ControlDescription& c) { return sameName(c.name, name); });
     ControlDescription d = *design;
     d.caption.clear();
@@ -84,17 +89,19 @@ std::vector<Control*> Window::tabOrder() const {
     return order;
 }
 
-CommandButton* Window::defaultButton() const {
-    for (const auto& c : controls_)
-        if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->isDefault()) return b;
+// The kind says the class, so the buttons are found without a run-time type look-up per control.
+CommandButton* Window::buttonWhere(bool (CommandButton::*flag)() const) const {
+    for (const auto& c : controls_) {
+        if (c->kind() != Kind::CommandButton) continue;
+        auto& b = static_cast<CommandButton&>(*c);
+        if ((b.*flag)()) return &b;
+    }
     return nullptr;
 }
 
-CommandButton* Window::cancelButton() const {
-    for (const auto& c : controls_)
-        if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->isCancel()) return b;
-    return nullptr;
-}
+CommandButton* Window::defaultButton() const { return buttonWhere(&CommandButton::isDefault); }
+
+CommandButton* Window::cancelButton() const { return buttonWhere(&CommandButton::isCancel); }
 
 void Window::drawChildren(CellScreen& screen, const Control* container) const {
     for (const auto& c : controls_) {

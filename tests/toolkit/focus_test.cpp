@@ -70,6 +70,25 @@ TEST_F(Focus, DisabledFrameBlocksItsChildrenWhateverTheirOwnFlag) {
     EXPECT_TRUE(focusIs("txtB"));
 }
 
+// Controls of one tab index take their turns in the order they were made, Shift+Tab the other
+// way round; from a control that is no tab stop (focused by a click) Tab goes on from its place.
+TEST_F(Focus, EqualTabIndicesGoInTheOrderTheControlsWereMade) {
+    addForm("Same", formHeader("Same") + control("txtC", "textbox", 0, 0, 1, 10, 1) +
+                        control("txtA", "textbox", 2, 0, 1, 10, 1) +
+                        control("cmdNo", "button", 4, 0, 3, 10, 1, "tabstop = false") +
+                        control("txtB", "textbox", 8, 0, 1, 10, 1) +
+                        control("txtZ", "textbox", 10, 0, 1, 10, 0));
+    app.show("Same");
+    EXPECT_TRUE(focusIs("txtZ"));
+    EXPECT_EQ(tabbing(4), std::vector<std::string>({"txtC", "txtA", "txtB", "txtZ"}));
+    EXPECT_EQ(tabbing(4, true), std::vector<std::string>({"txtB", "txtA", "txtC", "txtZ"}));
+    clickControl(form("Same").control("cmdNo"), 1, 1);
+    ASSERT_TRUE(focusIs("cmdNo"));
+    EXPECT_EQ(tabbing(1), std::vector<std::string>({"txtB"}));
+    clickControl(form("Same").control("cmdNo"), 1, 1);
+    EXPECT_EQ(tabbing(1, true), std::vector<std::string>({"txtA"}));
+}
+
 TEST_F(Focus, ClickOrCodeMayFocusANonTabStop) {
     app.show("F");
     clickControl(form("F").control("cmdNoTab"), 1, 1);

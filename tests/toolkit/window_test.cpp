@@ -158,6 +158,19 @@ TEST_F(Windows, HandlerNamingAControlTheWindowLacksStopsItsLoad) {
     EXPECT_THROW(form("Other"), std::logic_error);
 }
 
+// The handlers are checked against the description the window is loaded from: one that replaces
+// it without a control they name stops the next load.
+TEST_F(Windows, ADescriptionReplacedWithoutAHandledControlStopsTheNextLoad) {
+    addDialog("Main", 0);
+    app.handlers("Main").on("cmdOk", tk::Event::Click, [](int) {});
+    EXPECT_NO_THROW(form("Main"));
+    app.unload("Main");
+    addForm("Main", formHeader("Main") + control("lstQ", "listbox", 0, 0, 5, 20, 0));
+    EXPECT_THROW(form("Main"), std::logic_error);
+    addDialog("Main", 0);
+    EXPECT_NO_THROW(form("Main"));
+}
+
 TEST_F(Windows, RunEndsOnQuit) {
     addDialog("Main", 0);
     app.handlers("Main").on("cmdOk", tk::Event::Click, [&](int) { app.quit(); });

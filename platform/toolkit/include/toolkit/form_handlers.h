@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/form_description.h"
+#include "toolkit/names.h"
 
 namespace tk {
 
@@ -28,11 +30,24 @@ public:
     // Throws std::logic_error when a handler names a control the description does not have: a
     // misspelt registration would otherwise never run.
     void checkControls(const FormDescription& d) const;
+    // How many registrations of a control's handler were made: a changed count means the
+    // handlers may name other controls now.
+    std::size_t registrations() const { return registrations_; }
 
 private:
+    // The control's name (case ignored) and the event, looked up without a copy of the name.
+    struct ByControlAndEvent {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const int byName = compareNames(a.first, b.first);
+            return byName < 0 || (byName == 0 && a.second < b.second);
+        }
+    };
     std::function<void()> load_;
-    std::map<std::string, Handler> handlers_;  // key: lower-case name + '\0' + event
-    std::map<std::string, KeyHandler> keys_;
+    std::map<std::pair<std::string, Event>, Handler, ByControlAndEvent> handlers_;
+    std::map<std::string, KeyHandler, NameLess> keys_;
+    std::size_t registrations_ = 0;
 };
 
 }  // namespace tk

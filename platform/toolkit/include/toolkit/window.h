@@ -17,7 +17,8 @@ class CommandButton;
 
 class Window {
 public:
-    Window(Application& app, const FormDescription& description);
+    // The description is shared with the toolkit, which keeps it for the next load.
+    Window(Application& app, std::shared_ptr<const FormDescription> description);
     ~Window();
 
     Application& app() const { return app_; }
@@ -66,11 +67,12 @@ public:
     std::uint64_t serial() const { return serial_; }
 
 private:
+    CommandButton* buttonWhere(bool (CommandButton::*flag)() const) const;
     void drawChildren(CellScreen& screen, const Control* container) const;
     void drawInside(CellScreen& screen, const Control& frame) const;
     Control& lowestElement(std::string_view name) const;
     Application& app_;
-    FormDescription description_;
+    std::shared_ptr<const FormDescription> description_;
     std::string name_;
     int top_, left_, height_, width_;
     std::uint8_t back_, fore_;
