@@ -30,7 +30,7 @@ void CheckBox::draw(CellScreen& s) const {
     s.fill(row, col, height(), width(), Cell{' ', c.fore, c.back});
     s.put(row, col, value_ ? "[X]" : "[ ]", c.fore, c.back);
     if (width() > 4)
-        drawCaption(s, row, col + 4, caption(), 0, width() - 4, c, accessColour(*this, c));
+        drawCaption(s, row, col + 4, *this, 0, width() - 4, c, accessColour(*this, c));
     if (showsFocus()) {
         s.cursorVisible = true;
         s.cursorRow = row;

@@ -46,15 +46,15 @@ void CommandButton::draw(CellScreen& s) const {
     int inner = rows >= 3 ? cols - 2 : cols;
     int start = rows >= 3 ? col + 1 : col;
     if (hasFocus() && live) {
-        s.put(mid, col, std::string(1, glyphs::kPointRight), c.fore, c.back);
-        s.put(mid, col + cols - 1, std::string(1, glyphs::kPointLeft), c.fore, c.back);
+        s.put(mid, col, std::string_view(&glyphs::kPointRight, 1), c.fore, c.back);
+        s.put(mid, col + cols - 1, std::string_view(&glyphs::kPointLeft, 1), c.fore, c.back);
     }
-    std::string text = plainCaption(caption());
+    const std::string& text = shownCaption();
     int len = std::min(inner, static_cast<int>(text.size()));
     Colours shown = down ? c : textColours(*this);
     if (live && !down && set.buttonTextColour >= 0)
         shown.fore = static_cast<std::uint8_t>(set.buttonTextColour);
-    drawCaption(s, mid, start + alignOffset(Align::Center, len, inner), caption(), 0, len, shown,
+    drawCaption(s, mid, start + alignOffset(Align::Center, len, inner), *this, 0, len, shown,
                 accessColour(*this, shown));
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/control.h"
 
 #include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
 #include "toolkit/window.h"
 
 namespace tk {
@@ -21,6 +22,12 @@ int Control::screenCol() const {
 bool Control::contains(int row, int col) const {
     int r = screenRow(), c = screenCol();
     return row >= r && row < r + height_ && col >= c && col < c + width_;
+}
+
+void Control::setCaption(std::string text) {
+    caption_ = std::move(text);
+    shownCaption_ = plainCaption(caption_);
+    accessAt_ = accessPosition(caption_);
 }
 
 char Control::accessKey() const {

@@ -59,11 +59,14 @@ void DirList::show(const std::string& canonical, ListItems subdirectories) {
     path_ = canonical;
     msdos::DosPathParts p = msdos::splitFullPath(path_);
     ancestors_.clear();
+    leadNames_.clear();
     std::vector<std::string> parts;
     ancestors_.push_back(msdos::joinFullPath(p.drive, parts));
+    leadNames_.push_back(ancestors_.back());
     for (const std::string& part : p.parts) {
         parts.push_back(part);
         ancestors_.push_back(msdos::joinFullPath(p.drive, parts));
+        leadNames_.push_back(lastPart(ancestors_.back()));
     }
     listIndex_ = -1;
     topIndex_ = 0;
@@ -102,24 +105,27 @@ std::string DirList::item(int i) const {
 }
 
 // The ancestors stand one column further in at each level, the subdirectories one more; only
-// the text of the highlighted row is marked.
-void DirList::drawRow(CellScreen& s, int screenRowAt, int row, bool focused) const {
-    Colours c = textColours(*this);
-    int depth = leadRows();
-    int cols = width() - (ScrollBar::shown(view()) ? 1 : 0);
-    bool marked = row - depth == listIndex_ && effectivelyEnabled();
-    Colours rc = marked ? highlightColours(c, focused) : c;
-    std::string text;
-    if (row < depth) text = std::string(row, ' ') + (row == 0 ? ancestors_[0] : lastPart(ancestors_[row]));
-    else if (row < rowCount()) text = std::string(depth, ' ').append(itemText(row - depth));
-    s.fill(screenRowAt, screenCol(), 1, cols, Cell{' ', c.fore, c.back});
-    if (!text.empty()) s.put(screenRowAt, screenCol(), text.substr(0, std::max(cols, 0)), rc.fore, rc.back);
+// the text of the highlighted row, with its indent, is marked.
+void DirList::drawRow(CellScreen& s, const RowPlace& at, int row) const {
+    const int depth = leadRows();
+    const Colours rc = row - depth == listIndex_ ? at.marked : at.plain;
+    const int indent = std::min(row < depth ? row : depth, std::max(at.cols, 0));
+    const std::string_view name = row < depth ? std::string_view(leadNames_[row])
+                                              : row < rowCount() ? itemText(row - depth) : std::string_view();
+    s.fill(at.row, at.col, 1, at.cols, Cell{' ', at.plain.fore, at.plain.back});
+    if (indent == 0 && name.empty()) return;
+    s.fill(at.row, at.col, 1, indent, Cell{' ', rc.fore, rc.back});
+    s.put(at.row, at.col + indent, name.substr(0, static_cast<std::size_t>(std::max(at.cols - indent, 0))),
+          rc.fore, rc.back);
 }
 
 void DirList::draw(CellScreen& s) const {
-    bool focused = showsFocus();
-    for (int r = 0; r < height(); ++r) drawRow(s, screenRow() + r, topIndex_ + r, focused);
-    drawScrollBar(s, screenRow(), screenCol() + width() - 1, view(), textColours(*this));
+    const Colours c = textColours(*this);
+    const ScrollView v = view();
+    RowPlace at{screenRow(), screenCol(), width() - (ScrollBar::shown(v) ? 1 : 0), c,
+                effectivelyEnabled() ? highlightColours(c, showsFocus()) : c};
+    for (int r = 0; r < height(); ++r, ++at.row) drawRow(s, at, topIndex_ + r);
+    drawScrollBar(s, screenRow(), screenCol() + width() - 1, v, c);
 }
 
 }  // namespace tk

@@ -60,13 +60,13 @@ int accessPosition(std::string_view caption) {
     return -1;
 }
 
-void drawCaption(CellScreen& s, int row, int col, std::string_view caption, std::size_t from,
+void drawCaption(CellScreen& s, int row, int col, const Control& control, std::size_t from,
                  std::size_t count, Colours c, std::uint8_t accessFore) {
-    std::string text = plainCaption(caption);
+    const std::string& text = control.shownCaption();
     if (from >= text.size()) return;
     std::string_view part = std::string_view(text).substr(from, count);
     s.put(row, col, part, c.fore, c.back);
-    int at = accessPosition(caption) - static_cast<int>(from);
+    int at = control.accessAt() - static_cast<int>(from);
     if (at >= 0 && at < static_cast<int>(part.size()))
         s.put(row, col + at, part.substr(at, 1), accessFore, c.back);
 }

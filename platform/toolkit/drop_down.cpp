@@ -22,12 +22,8 @@ void drawClosedDropDown(CellScreen& s, const Control& c, std::string_view text) 
     int row = c.screenRow(), col = c.screenCol(), cols = c.width();
     bool focused = c.showsFocus();
     Colours tc = focused ? colours.inverse() : colours;
-    s.fill(row, col, 1, cols, Cell{' ', colours.fore, colours.back});
-    if (cols > 1) {
-        s.fill(row, col, 1, cols - 1, Cell{' ', tc.fore, tc.back});
-        s.put(row, col, text.substr(0, cols - 1), tc.fore, tc.back);
-    }
-    s.put(row, col + cols - 1, std::string(1, glyphs::kArrowDown), colours.fore, colours.back);
+    s.putPadded(row, col, cols - 1, text, tc.fore, tc.back);
+    s.put(row, col + cols - 1, std::string_view(&glyphs::kArrowDown, 1), colours.fore, colours.back);
 }
 
 bool moveDropHighlight(const KeyEvent& k, int& highlight, int count) {

@@ -10,12 +10,12 @@ void Frame::draw(CellScreen& s) const {
     int row = screenRow(), col = screenCol();
     s.fill(row, col, height(), width(), Cell{' ', c.fore, c.back});
     drawBox(s, row, col, height(), width(), Border::Single, c);
-    std::string text = plainCaption(caption());
+    const std::string& text = shownCaption();
     if (text.empty() || width() < 5) return;
     int room = width() - 4;
     s.put(row, col + 1, " ", c.fore, c.back);
     Colours captionColours = textColours(*this);
-    drawCaption(s, row, col + 2, caption(), 0, room, captionColours, accessColour(*this, captionColours));
+    drawCaption(s, row, col + 2, *this, 0, room, captionColours, accessColour(*this, captionColours));
     int shown = std::min(room, static_cast<int>(text.size()));
     s.put(row, col + 2 + shown, " ", c.fore, c.back);
 }

@@ -193,14 +193,14 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
                             int marked) const {
     // A disabled list shows its items grey and no selection.
     Colours c = textColours(*this);
-    const ScrollView v{topIndex_, listCount(), rows};
+    const int count = listCount();
+    const ScrollView v{topIndex_, count, rows};
     int textCols = ScrollBar::shown(v) ? cols - 1 : cols;
     Colours markedColours = effectivelyEnabled() ? highlightColours(c, showsFocus()) : c;
     for (int r = 0; r < rows; ++r) {
         int i = topIndex_ + r;
         Colours rc = i == marked ? markedColours : c;
-        s.fill(row + r, col, 1, textCols, Cell{' ', rc.fore, rc.back});
-        if (i < listCount()) s.put(row + r, col, items_[i].substr(0, std::max(textCols, 0)), rc.fore, rc.back);
+        s.putPadded(row + r, col, textCols, i < count ? items_[i] : std::string_view(), rc.fore, rc.back);
     }
     drawScrollBar(s, row, col + cols - 1, v, c);
 }

@@ -23,21 +23,34 @@ std::span<const Cell> CellScreen::rowCells(int row) const {
 // The clip (always inside the screen) is applied once for the whole text, not per character.
 void CellScreen::put(int row, int col, std::string_view cp850, std::uint8_t fore,
                      std::uint8_t back) {
-    if (row < clip_.row || row >= clip_.row + clip_.rows) return;
-    const long long from = std::max<long long>(col, clip_.col);
-    const long long to = std::min<long long>(static_cast<long long>(col) + static_cast<long long>(cp850.size()),
-                                             clip_.col + clip_.cols);
-    Cell* line = cells_.data() + static_cast<std::ptrdiff_t>(row) * kCols;
-    for (long long c = from; c < to; ++c)
-        line[c] = Cell{static_cast<std::uint8_t>(cp850[static_cast<std::size_t>(c - col)]), fore, back};
+    writeRow(row, col, static_cast<long long>(cp850.size()), cp850, Cell{' ', fore, back});
 }
 
+void CellScreen::putPadded(int row, int col, int width, std::string_view cp850, std::uint8_t fore,
+                           std::uint8_t back) {
+    writeRow(row, col, width, cp850, Cell{' ', fore, back});
+}
+
+void CellScreen::writeRow(int row, int col, long long width, std::string_view cp850, Cell blank) {
+    if (row < clip_.row || row >= clip_.row + clip_.rows) return;
+    const long long from = std::max<long long>(col, clip_.col);
+    const long long to = std::min<long long>(col + width, clip_.col + clip_.cols);
+    const long long textEnd = std::min<long long>(to, col + static_cast<long long>(cp850.size()));
+    Cell* line = cells_.data() + static_cast<std::ptrdiff_t>(row) * kCols;
+    long long c = from;
+    for (; c < textEnd; ++c)
+        line[c] = Cell{static_cast<std::uint8_t>(cp850[static_cast<std::size_t>(c - col)]), blank.fore, blank.back};
+    for (; c < to; ++c) line[c] = blank;
+}
+
+// The first row of the area is written cell by cell, the others are copies of it.
 void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
     const CellRect area = clip_.intersect(CellRect{row, col, rows, cols});
-    for (int r = area.row; r < area.row + area.rows; ++r) {
-        const auto first = cells_.begin() + r * kCols + area.col;
-        std::fill(first, first + area.cols, c);
-    }
+    if (area.rows == 0 || area.cols == 0) return;
+    Cell* first = cells_.data() + static_cast<std::ptrdiff_t>(area.row) * kCols + area.col;
+    std::fill(first, first + area.cols, c);
+    for (int r = 1; r < area.rows; ++r)
+        std::copy(first, first + area.cols, first + static_cast<std::ptrdiff_t>(r) * kCols);
 }
 
 std::string CellScreen::rowText(int row) const {

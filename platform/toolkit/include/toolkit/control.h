@@ -59,7 +59,11 @@ public:
     void setFore(std::uint8_t c) { fore_ = c; }
 
     const std::string& caption() const { return caption_; }
-    virtual void setCaption(std::string text) { caption_ = std::move(text); }
+    virtual void setCaption(std::string text);
+    // The caption as drawn, without its "&" marker, and where its access letter stands in it (or
+    // -1): found when the caption is set, not each time it is drawn.
+    const std::string& shownCaption() const { return shownCaption_; }
+    int accessAt() const { return accessAt_; }
     char accessKey() const;  // the upper-cased letter after "&", or 0
 
     bool enabled() const { return enabled_; }
@@ -135,6 +139,8 @@ private:
     int top_ = 0, left_ = 0, height_ = 1, width_ = 1;
     std::uint8_t back_ = 7, fore_ = 0;
     std::string caption_;
+    std::string shownCaption_;
+    int accessAt_ = -1;
     bool enabled_ = true, visible_ = true;
     int tabIndex_ = 0;
     bool tabStop_ = true;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/draw_helpers.h"
 #include "toolkit/list_control.h"
 
 namespace msdos {
@@ -41,9 +42,15 @@ private:
     void open(const msdos::HostPath& dir);
     void show(const std::string& canonical, ListItems subdirectories);
     void leaveIfGone();
-    void drawRow(CellScreen& s, int screenRow, int row, bool focused) const;
+    // Where a row is drawn: its screen place, the columns left of the scroll bar, its colours.
+    struct RowPlace {
+        int row, col, cols;
+        Colours plain, marked;
+    };
+    void drawRow(CellScreen& s, const RowPlace& at, int row) const;
     std::string path_;
     std::vector<std::string> ancestors_;  // full paths, root first, the open directory last
+    std::vector<std::string> leadNames_;  // what the ancestors' rows show: the root, then last parts
 };
 
 }  // namespace tk

@@ -34,9 +34,9 @@ void drawBox(CellScreen& s, int row, int col, int rows, int cols, Border border,
 std::string plainCaption(std::string_view caption);
 // Where the access letter stands in plainCaption(caption), or -1.
 int accessPosition(std::string_view caption);
-// Draws part [from, from + count) of the plain caption at (row, col), the access letter in
-// accessFore.
-void drawCaption(CellScreen& s, int row, int col, std::string_view caption, std::size_t from,
+// Draws part [from, from + count) of the control's caption as shown at (row, col), the access
+// letter in accessFore.
+void drawCaption(CellScreen& s, int row, int col, const Control& control, std::size_t from,
                  std::size_t count, Colours c, std::uint8_t accessFore);
 // The selected row of a list: inverse while the list has the focus, else on white (grey on white).
 Colours highlightColours(Colours c, bool focused);

@@ -1,5 +1,9 @@
 #pragma once
+#include <span>
+#include <vector>
+
 #include "toolkit/control.h"
+#include "toolkit/text_wrap.h"
 
 namespace tk {
 
@@ -16,6 +20,12 @@ public:
     // With auto-size the label takes the width of its text (and its border).
     void setCaption(std::string text) override;
     void draw(CellScreen& screen) const override;
+
+private:
+    std::span<const TextLine> linesFor(int cols) const;
+    mutable TextLine whole_{};               // the caption on one line
+    mutable std::vector<TextLine> wrapped_;  // the caption wrapped in wrappedAt_ columns
+    mutable int wrappedAt_ = -1;
 };
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tk {
@@ -37,6 +38,10 @@ public:
     // Writes a CP850 string from (row, col), clipped to the clip rectangle and the screen.
     void put(int row, int col, std::string_view cp850, std::uint8_t fore, std::uint8_t back);
     void fill(int row, int col, int rows, int cols, Cell c);
+    // A row of width cells from (row, col): the text, cut at width, then blanks in its colours;
+    // clipped as put is. What a list's row or a one-row field shows, in one pass.
+    void putPadded(int row, int col, int width, std::string_view cp850, std::uint8_t fore,
+                   std::uint8_t back);
     // Row as CP850 text (tests compare it; msdos::cp850ToUtf8 makes it readable).
     std::string rowText(int row) const;
 
@@ -53,6 +58,8 @@ public:
     bool operator==(const CellScreen&) const = default;
 
 private:
+    // width cells from (row, col), clipped: the text's characters, then the blank.
+    void writeRow(int row, int col, long long width, std::string_view cp850, Cell blank);
     std::vector<Cell> cells_;
     CellRect clip_;
 };
