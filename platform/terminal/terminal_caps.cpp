@@ -28,6 +28,9 @@ std::optional<TerminalCaps> TerminalCaps::load(const char* type) {
     c.defaultCols = d->number("cols", 80);
     c.autoMargin = d->flag("am");
     c.lateWrap = d->flag("xenl");
+    c.backColorErase = d->flag("bce");
+    c.rep = d->string("rep");
+    c.ech = d->string("ech");
     c.clear = d->string("clear");
     if (c.clear.empty()) c.clear = "\x1b[H\x1b[2J";
     c.reset = d->string("sgr0");
@@ -56,6 +59,12 @@ std::optional<TerminalCaps> TerminalCaps::load(const char* type) {
 }
 
 std::string TerminalCaps::moveTo(int row, int col) const { return terminal_->format(cup_, row, col); }
+
+std::string TerminalCaps::repeat(char c, int count) const {
+    return terminal_->format(rep, static_cast<unsigned char>(c), count);
+}
+
+std::string TerminalCaps::eraseChars(int count) const { return terminal_->format(ech, count); }
 
 std::string TerminalCaps::scrollRegion(int top, int bottom) const { return terminal_->format(csr_, top, bottom); }
 

@@ -20,6 +20,35 @@ bool lightBackground(std::uint8_t back) { return back == 7 || (back >= 8 && back
 std::uint8_t shadeOf(std::uint8_t color) { return color < 16 ? color : 16; }
 std::uint8_t shadeColor(int shade) { return shade < 16 ? static_cast<std::uint8_t>(shade) : tk::kTerminalDefault; }
 
+// The cost of a form the run cannot take: more than any run costs, even with bytes added.
+constexpr std::size_t kNever = std::size_t{1} << 30;
+
+// rep is used where it is "the character, then a sequence that repeats the last character"
+// (ECMA-48's REP, as xterm's entry has it): the character can then be any glyph, written in
+// UTF-8, and the sequence follows it. By run length, from 2 to a row's width; empty when the
+// terminal has no rep of that form.
+std::vector<std::string> repeatTailsOf(const TerminalCaps& caps) {
+    if (caps.rep.empty()) return {};
+    std::vector<std::string> tails(tk::kCols + 1);
+    for (int count = 2; count <= tk::kCols; ++count) {
+        const std::string a = caps.repeat('a', count), b = caps.repeat('b', count);
+        const bool charThenTail = a.size() > 1 && b.size() == a.size() && a[0] == 'a' && b[0] == 'b' &&
+                                  a.compare(1, std::string::npos, b, 1) == 0 &&
+                                  a.find('a', 1) == std::string::npos;
+        if (!charThenTail) return {};
+        tails[count] = a.substr(1);
+    }
+    return tails;
+}
+
+// ech blanks in the current background only where erasing uses it (bce); by run length.
+std::vector<std::string> erasesOf(const TerminalCaps& caps) {
+    if (caps.ech.empty() || !caps.backColorErase) return {};
+    std::vector<std::string> erases(tk::kCols + 1);
+    for (int count = 1; count <= tk::kCols; ++count) erases[count] = caps.eraseChars(count);
+    return erases;
+}
+
 }  // namespace
 
 TerminalPainter::TerminalPainter(const TerminalCaps& caps, const GlyphTable& glyphs, std::string notice,
@@ -27,6 +56,8 @@ TerminalPainter::TerminalPainter(const TerminalCaps& caps, const GlyphTable& gly
     : caps_(caps),
       notice_(std::move(notice)),
       out_(std::move(out)),
+      repeatTails_(repeatTailsOf(caps)),
+      erases_(erasesOf(caps)),
       defaultColors_(!caps.originalColors.empty()) {
     for (int code = 0; code < 256; ++code) glyphBytes_[code] = bytesOf(glyphs[static_cast<std::uint8_t>(code)]);
     for (int fore = 0; fore < kShades; ++fore)
@@ -43,17 +74,23 @@ TerminalPainter::Bytes TerminalPainter::bytesOf(const Glyph& g) const {
         msdos::appendUtf8(text, g.wide);
         b.size = static_cast<std::uint8_t>(std::min(text.size(), b.text.size()));
         std::copy_n(text.begin(), b.size, b.text.begin());
+        b.repeatable = oneColumn(g.wide);
+        b.blank = g.wide == U' ';
         return b;
     }
     const char acs = g.acs != 0 ? caps_.acs[static_cast<unsigned char>(g.acs)] : '\0';
     b.acs = acs != '\0' && !caps_.acsOn.empty();
     b.text[0] = b.acs ? acs : g.ascii;
     b.size = 1;
+    b.repeatable = !b.acs;
+    b.blank = !b.acs && g.ascii == ' ';
     return b;
 }
 
+int TerminalPainter::pairOf(const tk::Cell& cell) { return shadeOf(cell.fore) * kShades + shadeOf(cell.back); }
+
 TerminalPainter::Pen TerminalPainter::penFor(const tk::Cell& cell) const {
-    Pen p = pens_[shadeOf(cell.fore) * kShades + shadeOf(cell.back)];
+    Pen p = pens_[static_cast<std::size_t>(pairOf(cell))];
     p.acs = glyphBytes_[cell.ch].acs;
     return p;
 }
@@ -82,7 +119,7 @@ void TerminalPainter::setTerminalSize(int rows, int cols) {
         rows_ = rows;
         cols_ = cols;
         layout_ = layoutFor(rows, cols);
-        rowStarts_.assign(static_cast<std::size_t>(std::max(rows, 0)), std::string());
+        moves_.assign(static_cast<std::size_t>(layout_.rows * tk::kCols), std::string());
         fullStart_ = caps_.insertOff + caps_.scrollRegion(0, rows - 1) + caps_.clear;
     }
     invalidate();
@@ -109,44 +146,128 @@ void TerminalPainter::redraw() {
 void TerminalPainter::present(const tk::CellScreen& screen) {
     pending_.clear();
     const bool full = full_;
-    if (full) {
-        // Whatever wrote to the terminal meanwhile may have left it inserting characters or
-        // scrolling part of the screen only.
-        use(Pen{});
-        pending_ += fullStart_;
-        cursorY_ = cursorX_ = 0;
-        if (!layout_.fits) writeNotice();
-    }
+    if (full) beginFull(screen);
     for (int r = 0; layout_.fits && r < layout_.rows; ++r) {
         const std::span<const tk::Cell> now = screen.rowCells(r);
         const std::span<const tk::Cell> before = shown_.rowCells(r);
-        if (!full && std::equal(now.begin(), now.end(), before.begin())) continue;
-        for (int c = 0; c < tk::kCols; ++c)
-            if (full || !(now[c] == before[c])) writeCell(r, c, now[c]);
+        if (full) {
+            paintRow(r, now, nullptr);
+        } else if (!std::equal(now.begin(), now.end(), before.begin())) {
+            paintRow(r, now, before.data());
+        }
     }
     if (&screen != &shown_) shown_ = screen;
     full_ = false;
+    clearPen_ = -1;
     placeCursor(screen);
     if (!pending_.empty()) out_(pending_);
 }
 
+// Whatever wrote to the terminal meanwhile may have left it inserting characters or scrolling
+// part of the screen only.
+void TerminalPainter::beginFull(const tk::CellScreen& screen) {
+    clearPen_ = clearPenFor(screen);
+    use(clearPen_ < 0 ? Pen{} : pens_[clearPen_]);
+    pending_ += fullStart_;
+    cursorY_ = cursorX_ = 0;
+    if (!layout_.fits) writeNotice();
+}
+
+// With back colour erase the clear fills the terminal with the current background: the colours
+// of the screen's most common blank, whose cells are then already drawn. Only colours without
+// attributes (an erase drops them) and, where the terminal is larger than the screen, only the
+// terminal's own colours, which its margins have. -1: clear as the terminal would anyway.
+int TerminalPainter::clearPenFor(const tk::CellScreen& screen) const {
+    if (!caps_.backColorErase || !layout_.fits) return -1;
+    const bool covers = layout_.top == 0 && layout_.left == 0 && layout_.rows == rows_ && cols_ == tk::kCols;
+    std::array<int, kShades * kShades> blanks{};
+    for (int r = 0; r < layout_.rows; ++r)
+        for (const tk::Cell& cell : screen.rowCells(r))
+            if (glyphBytes_[cell.ch].blank) ++blanks[static_cast<std::size_t>(pairOf(cell))];
+    int best = -1;
+    for (int p = 0; p < kShades * kShades; ++p) {
+        const Pen& pen = pens_[static_cast<std::size_t>(p)];
+        const bool plain = !pen.bold && !pen.dim && !pen.reverse;
+        if (plain && (covers || pen == Pen{}) && blanks[p] > 0 && (best < 0 || blanks[p] > blanks[best])) best = p;
+    }
+    return best;
+}
+
+// A row as runs of equal cells; with `before`, only the cells that differ from it.
+void TerminalPainter::paintRow(int row, std::span<const tk::Cell> now, const tk::Cell* before) {
+    for (int c = 0; c < tk::kCols;) {
+        if (before != nullptr && now[c] == before[c]) {
+            ++c;
+            continue;
+        }
+        int end = c + 1;
+        while (end < tk::kCols && now[end] == now[c] && (before == nullptr || !(now[end] == before[end]))) ++end;
+        writeRun(row, c, end - c, now[c]);
+        c = end;
+    }
+}
+
 // The terminal's last cell scrolls the screen when written on a terminal that wraps at once
 // (automatic margins without the late wrap); it is left blank there.
-void TerminalPainter::writeCell(int row, int col, const tk::Cell& cell) {
+void TerminalPainter::writeRun(int row, int col, int count, const tk::Cell& cell) {
     const int y = layout_.top + row;
     const int x = layout_.left + col;
-    if (y == rows_ - 1 && x == cols_ - 1 && caps_.autoMargin && !caps_.lateWrap) return;
-    moveTo(y, x);
+    if (y == rows_ - 1 && x + count == cols_ && caps_.autoMargin && !caps_.lateWrap) --count;
+    if (count <= 0) return;
     const Bytes& b = glyphBytes_[cell.ch];
+    const int pair = pairOf(cell);
+    if (pair == clearPen_ && b.blank && skipsCleared(y, x, count, b)) return;
+    moveTo(y, x);
     // Cells side by side mostly share their colours: their pen is looked up and compared once.
-    const int cellPen = (shadeOf(cell.fore) * kShades + shadeOf(cell.back)) * 2 + int(b.acs);
+    const int cellPen = pair * 2 + int(b.acs);
     if (cellPen != cellPen_) {
         use(penFor(cell));
         cellPen_ = cellPen;
     }
+    appendRun(b, count, y, x);
+}
+
+// Blanks the clear has drawn are passed over where the move beyond them is no longer than
+// writing them; a move is needed anyway where the cursor is elsewhere or the row ends there.
+bool TerminalPainter::skipsCleared(int y, int x, int count, const Bytes& b) {
+    const int end = x + count;
+    if (y != cursorY_ || x != cursorX_ || end == layout_.left + tk::kCols) return true;
+    const std::size_t written = std::min(std::size_t(count) * b.size, repeatCost(b, count));
+    return moveString(y, end).size() <= written;
+}
+
+// The run's cells in its shortest form: each cell, the first and a repeat, or an erase. Some
+// terminals (libvterm's) take a repeat that ends beside the last column as if it had filled that
+// column too, and wrap the next character: there the run's last cell is written out.
+void TerminalPainter::appendRun(const Bytes& b, int count, int y, int x) {
+    const int end = x + count;
+    const int repeated = end == cols_ - 1 ? count - 1 : count;
+    const std::size_t copies = std::size_t(count) * b.size;
+    const std::size_t repeat = repeatCost(b, repeated) + std::size_t(count - repeated) * b.size;
+    const std::size_t erase = b.blank && !pen_.bold && !pen_.dim && !pen_.reverse ? eraseCost(count, y, end) : kNever;
+    if (erase < copies && erase < repeat) {
+        pending_ += erases_[static_cast<std::size_t>(count)];
+        return;  // the cursor stays at the run's first cell
+    }
     pending_.append(b.text.data(), b.size);
+    const int written = repeat < copies ? repeated : 1;
+    if (written > 1) pending_ += repeatTails_[static_cast<std::size_t>(written)];
+    for (int i = written; i < count; ++i) pending_.append(b.text.data(), b.size);
     // At the last column the cursor waits to wrap; where it is then differs between terminals.
-    cursorX_ = x + 1 < cols_ ? x + 1 : -1;
+    cursorX_ = end < cols_ ? end : -1;
+}
+
+std::size_t TerminalPainter::repeatCost(const Bytes& b, int count) const {
+    if (count < 2 || !b.repeatable || repeatTails_.empty()) return kNever;
+    return b.size + repeatTails_[static_cast<std::size_t>(count)].size();
+}
+
+// An erase leaves the cursor where it was: the move past the run counts, unless the row ends
+// there (the next row needs a move of its own).
+std::size_t TerminalPainter::eraseCost(int count, int y, int end) {
+    if (erases_.empty()) return kNever;
+    const std::size_t move = end == layout_.left + tk::kCols ? 0 : moveString(y, end).size();
+    return erases_[static_cast<std::size_t>(count)].size() + move;
 }
 
 void TerminalPainter::writeNotice() {
@@ -166,16 +287,21 @@ void TerminalPainter::writeNotice() {
     }
 }
 
-// The moves to the screen's left edge, one a row, are made once.
+// The moves to the screen's cells are made once, by terminfo, and kept.
+const std::string& TerminalPainter::moveString(int y, int x) {
+    const int row = y - layout_.top, col = x - layout_.left;
+    if (row < 0 || row >= layout_.rows || col < 0 || col >= tk::kCols) {
+        farMove_ = caps_.moveTo(y, x);
+        return farMove_;
+    }
+    std::string& move = moves_[static_cast<std::size_t>(row * tk::kCols + col)];
+    if (move.empty()) move = caps_.moveTo(y, x);
+    return move;
+}
+
 void TerminalPainter::moveTo(int y, int x) {
     if (y == cursorY_ && x == cursorX_) return;
-    if (x == layout_.left && y >= 0 && y < int(rowStarts_.size())) {
-        std::string& start = rowStarts_[static_cast<std::size_t>(y)];
-        if (start.empty()) start = caps_.moveTo(y, x);
-        pending_ += start;
-    } else {
-        pending_ += caps_.moveTo(y, x);
-    }
+    pending_ += moveString(y, x);
     cursorY_ = y;
     cursorX_ = x;
 }

@@ -47,7 +47,10 @@ TEST(TerminalPainter, WritesAPresentAtOnceAndAfterItOnlyWhatChanged) {
     tk::CellScreen s = plainScreen();
     t.painter.present(s);
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0].rfind(caps.originalColors + caps.reset + caps.insertOff + caps.scrollRegion(0, 24) + caps.clear, 0), 0u);
+    // The clear paints every cell black on light grey: nothing else is written.
+    EXPECT_EQ(writes[0], caps.originalColors + caps.reset + caps.foreground(term::ansiColor(0)) +
+                             caps.background(term::ansiColor(7)) + caps.insertOff + caps.scrollRegion(0, 24) +
+                             caps.clear + caps.cursorOff);
 
     s.put(3, 5, "Z", 0, 7);
     t.painter.present(s);

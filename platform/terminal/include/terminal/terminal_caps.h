@@ -20,16 +20,24 @@ public:
     std::string scrollRegion(int top, int bottom) const;  // csr; empty where there is none
     const std::string& foreground(short color) const { return fore_.at(color); }  // 0-15
     const std::string& background(short color) const { return back_.at(color); }
+    // rep: `count` copies of an ASCII character, the first included; empty where there is none.
+    std::string repeat(char c, int count) const;
+    // ech: blanks `count` cells from the cursor on, which stays where it is; empty where none.
+    std::string eraseChars(int count) const;
 
     int colors = 0;             // 0: no colours
     // The size terminfo gives, for a terminal that does not say its own.
     int defaultRows = 24, defaultCols = 80;
     bool autoMargin = false;    // writing the last column wraps...
     bool lateWrap = false;      // ...but only at the next character (xenl)
+    bool backColorErase = false;  // erasing fills with the current background (bce)
     std::string clear, reset, originalColors, bold, dim, reverse;
     std::string acsOn, acsOff, acsEnable, insertOff;
     std::string cursorOn, cursorOff, enterScreen, leaveScreen, keypadOff, ring;
     std::array<char, 128> acs{};  // the terminal's character for each ACS letter; 0 where none
+    // The parameterised strings behind repeat and eraseChars, as terminfo has them (a test
+    // empties one to paint for a terminal without it).
+    std::string rep, ech;
 
 private:
     TerminalCaps() = default;

@@ -2,9 +2,13 @@
 // Writes the cell screen to the terminal: each cell's glyph in its colours, only the cells that
 // changed since the last present (all of them after anything else wrote to the terminal), the
 // screen placed by its layout, or the notice on a terminal too small for it. Every present goes
-// out in one write, built from the terminal's own strings.
+// out in one write, built from the terminal's own strings. Runs of one character in one pen go
+// out as the character and the terminal's repeat (rep) where that is shorter, or, for blanks,
+// as an erase (ech, with back colour erase); a whole screen is cleared in the pen of its most
+// common blank on a terminal with back colour erase, and those blanks are then not written.
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,15 +54,26 @@ private:
         std::array<char, 4> text{};
         std::uint8_t size = 0;
         bool acs = false;  // drawn from the line-drawing set
+        bool repeatable = false;  // one column wide, not from the line-drawing set
+        bool blank = false;       // a plain space
     };
 
     static constexpr int kShades = 17;  // the 16 colours and the terminal's own
 
     Bytes bytesOf(const Glyph& g) const;
     Pen penOf(std::uint8_t fore, std::uint8_t back) const;
+    static int pairOf(const tk::Cell& cell);  // its colours' index in pens_
     Pen penFor(const tk::Cell& cell) const;
-    void writeCell(int row, int col, const tk::Cell& cell);
+    int clearPenFor(const tk::CellScreen& screen) const;
+    void beginFull(const tk::CellScreen& screen);
+    void paintRow(int row, std::span<const tk::Cell> now, const tk::Cell* before);
+    void writeRun(int row, int col, int count, const tk::Cell& cell);
+    bool skipsCleared(int y, int x, int count, const Bytes& b);
+    void appendRun(const Bytes& b, int count, int y, int x);
+    std::size_t repeatCost(const Bytes& b, int count) const;
+    std::size_t eraseCost(int count, int y, int end);
     void writeNotice();
+    const std::string& moveString(int y, int x);
     void moveTo(int y, int x);
     void use(const Pen& pen);
     void placeCursor(const tk::CellScreen& screen);
@@ -68,7 +83,10 @@ private:
     Output out_;
     std::array<Bytes, 256> glyphBytes_{};
     std::array<Pen, kShades * kShades> pens_{};  // by foreground and background shade
-    std::vector<std::string> rowStarts_;         // the move to each row's first screen cell
+    std::vector<std::string> moves_;             // the move to each screen cell, made once
+    std::string farMove_;                        // a move outside the screen (the notice's)
+    std::vector<std::string> repeatTails_;  // by run length, what follows its first character
+    std::vector<std::string> erases_;       // by run length; empty where blanks are written
     std::string fullStart_;  // a full repaint's modes and clear, for this size
     bool defaultColors_;
     int rows_ = 0;
@@ -80,6 +98,9 @@ private:
     Pen pen_;
     bool penKnown_ = false;
     int cellPen_ = -1;  // the colours and set of the cell last written, -1 after any other pen
+    // The colours a full present cleared the screen with, which its blanks in them need not be
+    // written over; -1 when there is no such clear.
+    int clearPen_ = -1;
     int cursorY_ = -1;  // where the terminal's cursor is, -1 when not known
     int cursorX_ = -1;
     int cursorShown_ = -1;  // its visibility, -1 when not known
