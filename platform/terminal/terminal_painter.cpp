@@ -1,6 +1,8 @@
 #include "terminal/terminal_painter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,15 @@ std::uint8_t shadeOf(std::uint8_t color) { return color < 16 ? color : 16; }
 std::uint8_t shadeColor(int shade) { return shade < 16 ? static_cast<std::uint8_t>(shade) : tk::kTerminalDefault; }
 
 // The cost of a form the run cannot take: more than any run costs, even with bytes added.
+// A row compared as bytes, many at a time: a key's change leaves most rows as they were.
+static_assert(std::has_unique_object_representations_v<tk::Cell>);
+bool sameCells(std::span<const tk::Cell> a, std::span<const tk::Cell> b) {
+    return std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+// A cell as one number, for comparisons in a register.
+std::uint32_t keyOf(const tk::Cell& c) { return c.ch | std::uint32_t(c.fore) << 8 | std::uint32_t(c.back) << 16; }
+
 constexpr std::size_t kNever = std::size_t{1} << 30;
 
 // rep is used where it is "the character, then a sequence that repeats the last character"
@@ -152,7 +163,7 @@ void TerminalPainter::present(const tk::CellScreen& screen) {
         const std::span<const tk::Cell> before = shown_.rowCells(r);
         if (full) {
             paintRow(r, now, nullptr);
-        } else if (!std::equal(now.begin(), now.end(), before.begin())) {
+        } else if (!sameCells(now, before)) {
             paintRow(r, now, before.data());
         }
     }
@@ -166,42 +177,65 @@ void TerminalPainter::present(const tk::CellScreen& screen) {
 // Whatever wrote to the terminal meanwhile may have left it inserting characters or scrolling
 // part of the screen only.
 void TerminalPainter::beginFull(const tk::CellScreen& screen) {
-    clearPen_ = clearPenFor(screen);
+    findRuns(screen);
+    clearPen_ = clearPen();
     use(clearPen_ < 0 ? Pen{} : pens_[clearPen_]);
     pending_ += fullStart_;
     cursorY_ = cursorX_ = 0;
     if (!layout_.fits) writeNotice();
 }
 
+// The runs of equal cells of every row shown, and the blanks in each pair of colours, in one
+// pass, for the clear and for the painting after it.
+void TerminalPainter::findRuns(const tk::CellScreen& screen) {
+    blanks_.fill(0);
+    for (int r = 0; r < layout_.rows; ++r) {
+        const std::span<const tk::Cell> row = screen.rowCells(r);
+        std::uint8_t* ends = &runEnds_[static_cast<std::size_t>(r * tk::kCols)];
+        for (int c = 0; c < tk::kCols;) {
+            const std::uint32_t key = keyOf(row[c]);
+            int end = c + 1;
+            while (end < tk::kCols && keyOf(row[end]) == key) ++end;
+            if (glyphBytes_[row[c].ch].blank) blanks_[static_cast<std::size_t>(pairOf(row[c]))] += end - c;
+            ends[c] = static_cast<std::uint8_t>(end);
+            c = end;
+        }
+    }
+}
+
 // With back colour erase the clear fills the terminal with the current background: the colours
 // of the screen's most common blank, whose cells are then already drawn. Only colours without
 // attributes (an erase drops them) and, where the terminal is larger than the screen, only the
 // terminal's own colours, which its margins have. -1: clear as the terminal would anyway.
-int TerminalPainter::clearPenFor(const tk::CellScreen& screen) const {
+int TerminalPainter::clearPen() const {
     if (!caps_.backColorErase || !layout_.fits) return -1;
     const bool covers = layout_.top == 0 && layout_.left == 0 && layout_.rows == rows_ && cols_ == tk::kCols;
-    std::array<int, kShades * kShades> blanks{};
-    for (int r = 0; r < layout_.rows; ++r)
-        for (const tk::Cell& cell : screen.rowCells(r))
-            if (glyphBytes_[cell.ch].blank) ++blanks[static_cast<std::size_t>(pairOf(cell))];
     int best = -1;
     for (int p = 0; p < kShades * kShades; ++p) {
         const Pen& pen = pens_[static_cast<std::size_t>(p)];
         const bool plain = !pen.bold && !pen.dim && !pen.reverse;
-        if (plain && (covers || pen == Pen{}) && blanks[p] > 0 && (best < 0 || blanks[p] > blanks[best])) best = p;
+        if (plain && (covers || pen == Pen{}) && blanks_[p] > 0 && (best < 0 || blanks_[p] > blanks_[best])) best = p;
     }
     return best;
 }
 
-// A row as runs of equal cells; with `before`, only the cells that differ from it.
+// A row as runs of equal cells, as found for a full present; with `before`, the runs of equal
+// cells among those that differ from it.
 void TerminalPainter::paintRow(int row, std::span<const tk::Cell> now, const tk::Cell* before) {
+    const std::uint8_t* ends = &runEnds_[static_cast<std::size_t>(row * tk::kCols)];
     for (int c = 0; c < tk::kCols;) {
-        if (before != nullptr && now[c] == before[c]) {
+        if (before == nullptr) {
+            writeRun(row, c, ends[c] - c, now[c]);
+            c = ends[c];
+            continue;
+        }
+        const std::uint32_t key = keyOf(now[c]);
+        if (keyOf(before[c]) == key) {
             ++c;
             continue;
         }
         int end = c + 1;
-        while (end < tk::kCols && now[end] == now[c] && (before == nullptr || !(now[end] == before[end]))) ++end;
+        while (end < tk::kCols && keyOf(now[end]) == key && keyOf(before[end]) != key) ++end;
         writeRun(row, c, end - c, now[c]);
         c = end;
     }
@@ -241,6 +275,11 @@ bool TerminalPainter::skipsCleared(int y, int x, int count, const Bytes& b) {
 // column too, and wrap the next character: there the run's last cell is written out.
 void TerminalPainter::appendRun(const Bytes& b, int count, int y, int x) {
     const int end = x + count;
+    if (count == 1) {  // most of a text: no other form is shorter
+        pending_.append(b.text.data(), b.size);
+        cursorX_ = end < cols_ ? end : -1;
+        return;
+    }
     const int repeated = end == cols_ - 1 ? count - 1 : count;
     const std::size_t copies = std::size_t(count) * b.size;
     const std::size_t repeat = repeatCost(b, repeated) + std::size_t(count - repeated) * b.size;

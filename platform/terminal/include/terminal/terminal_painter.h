@@ -64,8 +64,9 @@ private:
     Pen penOf(std::uint8_t fore, std::uint8_t back) const;
     static int pairOf(const tk::Cell& cell);  // its colours' index in pens_
     Pen penFor(const tk::Cell& cell) const;
-    int clearPenFor(const tk::CellScreen& screen) const;
     void beginFull(const tk::CellScreen& screen);
+    void findRuns(const tk::CellScreen& screen);
+    int clearPen() const;
     void paintRow(int row, std::span<const tk::Cell> now, const tk::Cell* before);
     void writeRun(int row, int col, int count, const tk::Cell& cell);
     bool skipsCleared(int y, int x, int count, const Bytes& b);
@@ -101,6 +102,10 @@ private:
     // The colours a full present cleared the screen with, which its blanks in them need not be
     // written over; -1 when there is no such clear.
     int clearPen_ = -1;
+    // Found for a full present: at each run's first cell the column where the run of equal cells
+    // ends, and the number of blanks in each pair of colours (by index in pens_).
+    std::array<std::uint8_t, tk::kRows * tk::kCols> runEnds_{};
+    std::array<int, kShades * kShades> blanks_{};
     int cursorY_ = -1;  // where the terminal's cursor is, -1 when not known
     int cursorX_ = -1;
     int cursorShown_ = -1;  // its visibility, -1 when not known
