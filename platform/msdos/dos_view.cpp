@@ -26,12 +26,22 @@ namespace {
 
 char upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
 
-bool isHostDir(const std::string& host) {
-    StattedDir dir;
-    return statDir(host, dir);
+int openDir(const std::string& host) { return hostOps().openDirectory(host.c_str()); }
+
+DirStamp stampOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), st.st_mtim.tv_sec,
+            st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
 }
 
-int openDir(const std::string& host) { return hostOps().openDirectory(host.c_str()); }
+// What the cache compares of a directory's stat.
+struct stat statOf(const DirStamp& d) {
+    struct stat st {};
+    st.st_dev = static_cast<dev_t>(d.dev);
+    st.st_ino = static_cast<ino_t>(d.ino);
+    st.st_mtim = {static_cast<time_t>(d.mtimeSec), static_cast<long>(d.mtimeNsec)};
+    st.st_ctim = {static_cast<time_t>(d.ctimeSec), static_cast<long>(d.ctimeNsec)};
+    return st;
+}
 
 // Only links, entries of unknown type and, for a full listing, regular files (for the read-only
 // flag) cost a stat; the others are taken on every listing of a large directory.
@@ -240,7 +250,12 @@ Result<HostPath> DosView::walkFull(const std::string& full, bool shown, bool* la
         r.name = e ? e->entry.hostName : r.typedName;
         r.exists = static_cast<bool>(e);
         if (shown) names.push_back(e ? e->entry.dosName : part);
-        if (lastIsDir) *lastIsDir = e && (e->dirStat || isHostDir(r.host()));
+        StattedDir last;
+        if (e && e->dirStat) r.dirStamp = stampOf(*e->dirStat);
+        else if (lastIsDir && e && statDir(r.host(), last)) r.dirStamp = stampOf(*last.st);
+        if (lastIsDir) *lastIsDir = r.dirStamp.has_value();
+    } else {
+        r.dirStamp = stampOf(*here.st);
     }
     if (shown) r.dosPath = joinFullPath(p.drive, names);
     return r;
@@ -317,9 +332,24 @@ DosError DosView::read(std::string_view dosDir, ListDetail detail,
     return read(*r, detail, use);
 }
 
+// The kept listing of a directory by the walk's stat of it, or a stat now, without opening it:
+// only where no entry will be statted through a descriptor.
+DirCache::Entries DosView::keptUnopened(const HostPath& dir, const std::string& host) const {
+    struct stat st {};
+    if (dir.dirStamp) st = statOf(*dir.dirStamp);
+    else if (stat(host.c_str(), &st) != 0) return nullptr;
+    auto kept = s_->cache.findUnopened(st);
+    return kept && kept->entries.typesKnown() ? kept : nullptr;
+}
+
 DosError DosView::read(const HostPath& dir, ListDetail detail, const std::function<void(const DirListing&)>& use) const {
     if (!dir.exists) return kPathNotFound;
     const std::string host = dir.host();
+    if (detail == ListDetail::NoReadOnly)
+        if (auto kept = keptUnopened(dir, host)) {
+            use(DirListing(std::move(kept), -1, detail, host));
+            return kOk;
+        }
     UniqueFd fd(openDir(host));
     if (!fd) return dosErrorFromErrno(errno, false);
     auto entries = s_->lookup.entries(fd.get());

@@ -60,6 +60,7 @@ char* HostListing::room(std::size_t bytes) {
 
 void HostListing::store(std::string_view hostName, std::string_view dosName, unsigned char type) {
     mayBeDirectories_ += type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
+    typesUnknown_ += type == DT_LNK || type == DT_UNKNOWN;
     char* at = room(hostName.size() + 1 + dosName.size());
     std::copy_n(hostName.data(), hostName.size(), at);
     at[hostName.size()] = '\0';

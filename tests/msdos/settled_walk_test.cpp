@@ -120,6 +120,40 @@ TEST_F(SettledWalk, FindsWhatAWalkThroughFreshDirectoriesFinds) {
     EXPECT_EQ(counter.opened, 0);
 }
 
+// A directory a walk has just found, unchanged since its listing was kept, is listed from that
+// listing without being opened, unless an entry's attributes take a stat through it (a link, or
+// the read-only flag of a full listing).
+TEST_F(SettledWalk, AKeptDirectoryJustWalkedToIsListedWithoutOpeningIt) {
+    settle(tree.root());
+    msdos::DosView& dos = tree.makeView(tree.table());
+    const auto listed = [&](const char* dosDir, msdos::ListDetail detail) {
+        std::vector<std::string> out;
+        const auto dir = dos.resolve(dosDir);
+        EXPECT_TRUE(dir) << dosDir;
+        if (!dir) return out;
+        const msdos::DosError status = dos.read(*dir, detail, [&](const msdos::DirListing& entries) {
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                out.push_back(std::string(entries[i].name) + " " + std::to_string(entries[i].attrs));
+        });
+        EXPECT_EQ(status, msdos::kOk) << dosDir;
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    struct Case {
+        const char* dir;
+        msdos::ListDetail detail;
+        int opened;
+    };
+    for (const Case& c : {Case{"C:\\MODS", msdos::ListDetail::NoReadOnly, 0}, Case{"C:\\MODS\\OLD", msdos::ListDetail::NoReadOnly, 0},
+                          Case{"C:\\", msdos::ListDetail::NoReadOnly, 1}, Case{"C:\\MODS", msdos::ListDetail::Full, 1}}) {
+        const auto first = listed(c.dir, c.detail);
+        ASSERT_FALSE(first.empty()) << c.dir;
+        OpenCounter counter;
+        EXPECT_EQ(listed(c.dir, c.detail), first) << c.dir;
+        EXPECT_EQ(counter.opened, c.opened) << c.dir;
+    }
+}
+
 // Each change starts from the state the one before left; the walk before it has the listings of
 // the directories on the way kept.
 TEST_F(SettledWalk, ADirectoryReplacedOrRenamedIsLookedAtAsItIsNow) {

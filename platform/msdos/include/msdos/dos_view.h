@@ -3,6 +3,7 @@
 // listings with DOS attributes. The program makes one at its start and hands it to what uses it;
 // a test makes its own on a temporary drive table. A call that gives a value returns a Result (the value or its
 // DosError); a call that gives none returns its DosError, kOk when it worked.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +78,12 @@ private:
     mutable std::vector<StattedAttrs>* statted_ = nullptr;  // while an order is made: noted here
 };
 
+// Which directory a walk found, and its times then: enough to find its kept listing again.
+struct DirStamp {
+    std::uint64_t dev = 0, ino = 0;
+    std::int64_t mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+};
+
 // A DOS path found on the host (see DosView::resolve).
 struct HostPath {
     char drive = 0;          // upper case
@@ -85,6 +92,8 @@ struct HostPath {
     std::string typedName;   // the last component as typed, in host text (the name a new file gets)
     bool exists = false;     // name is an existing entry (a root always exists)
     std::string dosPath;     // the full DOS path, existing components in the host's case
+    // The last component as the walk saw it, when the walk found it a directory.
+    std::optional<DirStamp> dirStamp;
     std::string host() const;
 };
 
@@ -145,7 +154,8 @@ public:
     // The same for the directory a walk has just found (resolve, enterableDir), without walking
     // its path again: for a caller that wants the path's shown form and the listing from one
     // walk. A later read walks the DOS path again, since the directory may be renamed or
-    // replaced meanwhile. 3 when it does not exist.
+    // replaced meanwhile. A directory whose stat (the walk's, or one now) shows it unchanged since
+    // its listing was kept is not opened, unless an entry takes a stat. 3 when it does not exist.
     DosError read(const HostPath& dir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
 
     // A directory's subdirectories, names only (hidden ones included), in the lists' name order.
@@ -195,6 +205,7 @@ public:
 private:
     Result<HostPath> walk(std::string_view dosPath, bool shown, bool* lastIsDir = nullptr) const;
     Result<HostPath> walkFull(const std::string& full, bool shown, bool* lastIsDir) const;
+    std::shared_ptr<ListedDir> keptUnopened(const HostPath& dir, const std::string& host) const;
     struct State;
     std::unique_ptr<State> s_;
 };

@@ -41,6 +41,8 @@ public:
     std::size_t size() const { return records_.size(); }
     // False when no entry can be a directory (none is one, a link or of unknown type).
     bool mayHoldDirectories() const { return mayBeDirectories_ != 0; }
+    // False when some entry's type takes a stat to know (a link, or an entry of unknown type).
+    bool typesKnown() const { return typesUnknown_ == 0; }
     Entry operator[](std::size_t i) const {
         const Record& r = records_[i];
         std::string_view host(r.at, r.hostLen);
@@ -64,6 +66,7 @@ private:
     std::size_t left_ = 0;
     std::vector<Record> records_;
     std::size_t mayBeDirectories_ = 0;
+    std::size_t typesUnknown_ = 0;
     std::vector<std::uint32_t> byName_;
     std::string scratch_;  // a DOS name on its way into the blocks, reused so as not to allocate one a name
 };
