@@ -258,11 +258,16 @@ int Application::raiseKeyPress(Control& c, int keyCode) {
     return handlers(c.window().name()).raiseKeyPress(c.name(), c.index(), keyCode);
 }
 
+// A window fills its whole area first, so the desktop is filled only where the lowest window
+// leaves some of the screen uncovered.
 void Application::draw() {
-    Cell desktop = settings_.desktopFill ? Cell{settings_.desktopFill, 7, 1} : Cell{};
-    screen_.fill(0, 0, kRows, kCols, desktop);
+    const std::vector<Window*>& windows = impl_->zorder;
+    if (windows.empty() || !windows.front()->coversScreen()) {
+        Cell desktop = settings_.desktopFill ? Cell{settings_.desktopFill, 7, 1} : Cell{};
+        screen_.fill(0, 0, kRows, kCols, desktop);
+    }
     screen_.cursorVisible = false;
-    for (Window* w : impl_->zorder) w->draw(screen_);
+    for (Window* w : windows) w->draw(screen_);
     if (Control* f = focused()) f->drawOverlay(screen_);
     backend_.present(screen_);
 }

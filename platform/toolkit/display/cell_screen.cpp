@@ -43,14 +43,19 @@ void CellScreen::writeRow(int row, int col, long long width, std::string_view cp
     for (; c < to; ++c) line[c] = blank;
 }
 
-// The first row of the area is written cell by cell, the others are copies of it.
+// A wide area's first row is written cell by cell and the others are block copies of it; a
+// narrow one (a box's side) is written cell by cell, where a copy per row would cost more.
 void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
+    constexpr int kCopiedFrom = 16;
     const CellRect area = clip_.intersect(CellRect{row, col, rows, cols});
     if (area.rows == 0 || area.cols == 0) return;
     Cell* first = cells_.data() + static_cast<std::ptrdiff_t>(area.row) * kCols + area.col;
     std::fill(first, first + area.cols, c);
-    for (int r = 1; r < area.rows; ++r)
-        std::copy(first, first + area.cols, first + static_cast<std::ptrdiff_t>(r) * kCols);
+    for (int r = 1; r < area.rows; ++r) {
+        Cell* line = first + static_cast<std::ptrdiff_t>(r) * kCols;
+        if (area.cols < kCopiedFrom) std::fill(line, line + area.cols, c);
+        else std::copy(first, first + area.cols, line);
+    }
 }
 
 std::string CellScreen::rowText(int row) const {

@@ -64,6 +64,7 @@ public:
     void setVisible(bool on) { visible_ = on; }
     void setFocused(Control* c) { focused_ = c; }
     void draw(CellScreen& screen) const;
+    bool coversScreen() const { return top_ <= 0 && left_ <= 0 && top_ + height_ >= kRows && left_ + width_ >= kCols; }
     std::uint64_t serial() const { return serial_; }
 
 private:
