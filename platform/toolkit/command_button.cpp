@@ -40,8 +40,13 @@ void CommandButton::draw(CellScreen& s) const {
     const bool live = effectivelyEnabled(), down = pressed_ && live;
     Colours c = down ? Colours{back(), fore()} : Colours{fore(), back()};
     int row = screenRow(), col = screenCol(), rows = height(), cols = width();
-    s.fill(row, col, rows, cols, Cell{' ', c.fore, c.back});
-    if (rows >= 3) drawBox(s, row, col, rows, cols, default_ && live ? Border::Double : Border::Single, c);
+    // A box covers its edges: only its inside needs blanks.
+    if (rows >= 3) {
+        drawBox(s, row, col, rows, cols, default_ && live ? Border::Double : Border::Single, c);
+        s.fill(row + 1, col + 1, rows - 2, cols - 2, Cell{' ', c.fore, c.back});
+    } else {
+        s.fill(row, col, rows, cols, Cell{' ', c.fore, c.back});
+    }
     int mid = row + rows / 2;
     int inner = rows >= 3 ? cols - 2 : cols;
     int start = rows >= 3 ? col + 1 : col;

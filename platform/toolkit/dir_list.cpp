@@ -106,17 +106,19 @@ std::string DirList::item(int i) const {
 
 // The ancestors stand one column further in at each level, the subdirectories one more; only
 // the text of the highlighted row, with its indent, is marked.
+// A row is its indent and text in the row's colours, then blanks in the list's own.
 void DirList::drawRow(CellScreen& s, const RowPlace& at, int row) const {
     const int depth = leadRows();
+    std::string_view name;
+    int indent = 0;
+    if (row < depth) name = leadNames_[row], indent = row;
+    else if (row < rowCount()) name = itemText(row - depth), indent = depth;
     const Colours rc = row - depth == listIndex_ ? at.marked : at.plain;
-    const int indent = std::min(row < depth ? row : depth, std::max(at.cols, 0));
-    const std::string_view name = row < depth ? std::string_view(leadNames_[row])
-                                              : row < rowCount() ? itemText(row - depth) : std::string_view();
-    s.fill(at.row, at.col, 1, at.cols, Cell{' ', at.plain.fore, at.plain.back});
-    if (indent == 0 && name.empty()) return;
+    indent = std::min(indent, std::max(at.cols, 0));
+    const int shown = static_cast<int>(std::min<std::size_t>(name.size(), static_cast<std::size_t>(std::max(at.cols - indent, 0))));
     s.fill(at.row, at.col, 1, indent, Cell{' ', rc.fore, rc.back});
-    s.put(at.row, at.col + indent, name.substr(0, static_cast<std::size_t>(std::max(at.cols - indent, 0))),
-          rc.fore, rc.back);
+    s.put(at.row, at.col + indent, name.substr(0, static_cast<std::size_t>(shown)), rc.fore, rc.back);
+    s.putPadded(at.row, at.col + indent + shown, at.cols - indent - shown, {}, at.plain.fore, at.plain.back);
 }
 
 void DirList::draw(CellScreen& s) const {

@@ -27,18 +27,19 @@ std::uint8_t accessColour(const Control& c, Colours text) {
 void drawBox(CellScreen& s, int row, int col, int rows, int cols, Border border, Colours c) {
     if (border == Border::None || rows < 1 || cols < 1) return;
     const BoxChars& b = border == Border::Double ? kDouble : kSingle;
-    if (rows == 1) {
-        s.fill(row, col, 1, cols, cell(b.h, c));
-        return;
-    }
     s.fill(row, col, 1, cols, cell(b.h, c));
-    s.fill(row + rows - 1, col, 1, cols, cell(b.h, c));
-    s.fill(row, col, rows, 1, cell(b.v, c));
-    s.fill(row, col + cols - 1, rows, 1, cell(b.v, c));
-    s.fill(row, col, 1, 1, cell(b.tl, c));
-    s.fill(row, col + cols - 1, 1, 1, cell(b.tr, c));
-    s.fill(row + rows - 1, col, 1, 1, cell(b.bl, c));
-    s.fill(row + rows - 1, col + cols - 1, 1, 1, cell(b.br, c));
+    if (rows == 1) return;
+    const int bottom = row + rows - 1, right = col + cols - 1;
+    s.fill(bottom, col, 1, cols, cell(b.h, c));
+    for (int r = row + 1; r < bottom; ++r) {
+        s.set(r, col, cell(b.v, c));
+        s.set(r, right, cell(b.v, c));
+    }
+    // One column wide, the right-hand corners are the ones that show.
+    s.set(row, col, cell(b.tl, c));
+    s.set(row, right, cell(b.tr, c));
+    s.set(bottom, col, cell(b.bl, c));
+    s.set(bottom, right, cell(b.br, c));
 }
 
 std::string plainCaption(std::string_view caption) {

@@ -38,6 +38,10 @@ public:
     // Writes a CP850 string from (row, col), clipped to the clip rectangle and the screen.
     void put(int row, int col, std::string_view cp850, std::uint8_t fore, std::uint8_t back);
     void fill(int row, int col, int rows, int cols, Cell c);
+    // One cell, when it is inside the clip rectangle.
+    void set(int row, int col, Cell c) {
+        if (clip_.contains(row, col)) cells_[static_cast<std::size_t>(row) * kCols + static_cast<std::size_t>(col)] = c;
+    }
     // A row of width cells from (row, col): the text, cut at width, then blanks in its colours;
     // clipped as put is. What a list's row or a one-row field shows, in one pass.
     void putPadded(int row, int col, int width, std::string_view cp850, std::uint8_t fore,
