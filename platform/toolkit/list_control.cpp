@@ -1,6 +1,7 @@
 #include "toolkit/list_control.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -197,10 +198,23 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
     const ScrollView v{topIndex_, count, rows};
     int textCols = ScrollBar::shown(v) ? cols - 1 : cols;
     Colours markedColours = effectivelyEnabled() ? highlightColours(c, showsFocus()) : c;
-    for (int r = 0; r < rows; ++r) {
-        int i = topIndex_ + r;
-        Colours rc = i == marked ? markedColours : c;
-        s.putPadded(row + r, col, textCols, i < count ? items_[i] : std::string_view(), rc.fore, rc.back);
+    // The texts of a screenful are looked up before any is drawn, and their first bytes asked
+    // for at once: in a long list they lie far apart in memory, and so their fetches overlap
+    // instead of each waiting for the one before it.
+    constexpr int kBatch = kRows;
+    std::array<std::string_view, kBatch> texts;
+    for (int first = 0; first < rows; first += kBatch) {
+        const int n = std::min(kBatch, rows - first);
+        for (int k = 0; k < n; ++k) {
+            const int i = topIndex_ + first + k;
+            texts[static_cast<std::size_t>(k)] = i < count ? items_[i] : std::string_view();
+            __builtin_prefetch(texts[static_cast<std::size_t>(k)].data());
+        }
+        for (int k = 0; k < n; ++k) {
+            const int i = topIndex_ + first + k;
+            Colours rc = i == marked ? markedColours : c;
+            s.putPadded(row + first + k, col, textCols, texts[static_cast<std::size_t>(k)], rc.fore, rc.back);
+        }
     }
     drawScrollBar(s, row, col + cols - 1, v, c);
 }
