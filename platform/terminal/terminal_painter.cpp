@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 #include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "msdos/utf8.h"
@@ -22,7 +23,6 @@ bool lightBackground(std::uint8_t back) { return back == 7 || (back >= 8 && back
 std::uint8_t shadeOf(std::uint8_t color) { return color < 16 ? color : 16; }
 std::uint8_t shadeColor(int shade) { return shade < 16 ? static_cast<std::uint8_t>(shade) : tk::kTerminalDefault; }
 
-// The cost of a form the run cannot take: more than any run costs, even with bytes added.
 // A row compared as bytes, many at a time: a key's change leaves most rows as they were.
 static_assert(std::has_unique_object_representations_v<tk::Cell>);
 bool sameCells(std::span<const tk::Cell> a, std::span<const tk::Cell> b) {
@@ -32,6 +32,7 @@ bool sameCells(std::span<const tk::Cell> a, std::span<const tk::Cell> b) {
 // A cell as one number, for comparisons in a register.
 std::uint32_t keyOf(const tk::Cell& c) { return c.ch | std::uint32_t(c.fore) << 8 | std::uint32_t(c.back) << 16; }
 
+// The cost of a form the run cannot take: more than any run costs, even with bytes added.
 constexpr std::size_t kNever = std::size_t{1} << 30;
 
 // rep is used where it is "the character, then a sequence that repeats the last character"
