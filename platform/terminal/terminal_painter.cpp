@@ -263,12 +263,13 @@ void TerminalPainter::writeRun(int row, int col, int count, const tk::Cell& cell
 }
 
 // Blanks the clear has drawn are passed over where the move beyond them is no longer than
-// writing them; a move is needed anyway where the cursor is elsewhere or the row ends there.
+// writing them out cell by cell, even where a repeat would be a little shorter than the move: a
+// terminal's work is by the cells it draws, a repeat's as much as each copy's. A move is needed
+// anyway where the cursor is elsewhere or the row ends there.
 bool TerminalPainter::skipsCleared(int y, int x, int count, const Bytes& b) {
     const int end = x + count;
     if (y != cursorY_ || x != cursorX_ || end == layout_.left + tk::kCols) return true;
-    const std::size_t written = std::min(std::size_t(count) * b.size, repeatCost(b, count));
-    return moveString(y, end).size() <= written;
+    return moveString(y, end).size() <= std::size_t(count) * b.size;
 }
 
 // The run's cells in its shortest form: each cell, the first and a repeat, or an erase. Some
