@@ -32,14 +32,6 @@ constexpr std::pair<std::uint8_t, char> kAcs[] = {
     {254, '0'},
 };
 
-// The blocks oneColumn knows, first and last character; the few wide emoji among the geometric
-// shapes (U+25FD, U+25FE) and the miscellaneous symbols are left out.
-constexpr std::pair<char32_t, char32_t> kOneColumn[] = {
-    {0x20, 0x7e},     {0xa0, 0x2ff},    {0x370, 0x3ff},   {0x2010, 0x2027}, {0x2030, 0x205e},
-    {0x2190, 0x22ff}, {0x2302, 0x2302}, {0x2310, 0x2310}, {0x2500, 0x25fc}, {0x263a, 0x263c},
-    {0x2640, 0x2642}, {0x2660, 0x266f},
-};
-
 char asciiFor(std::uint8_t code) {
     if (code < 32) return kLowAscii[code];
     if (code == 127) return '^';
@@ -48,12 +40,6 @@ char asciiFor(std::uint8_t code) {
 }
 
 }  // namespace
-
-bool oneColumn(char32_t ch) {
-    for (auto [first, last] : kOneColumn)
-        if (ch >= first && ch <= last) return true;
-    return false;
-}
 
 GlyphTable::GlyphTable(bool utf8) : utf8_(utf8) {
     for (int code = 0; code < 256; ++code) {

@@ -36,8 +36,9 @@ std::uint32_t keyOf(const tk::Cell& c) { return c.ch | std::uint32_t(c.fore) << 
 constexpr std::size_t kNever = std::size_t{1} << 30;
 
 // rep is used where it is "the character, then a sequence that repeats the last character"
-// (ECMA-48's REP, as xterm's entry has it): the character can then be any glyph, written in
-// UTF-8, and the sequence follows it. By run length, from 2 to a row's width; empty when the
+// (ECMA-48's REP, as xterm's entry has it), and only for an ASCII character: terminfo's rep takes
+// one byte, and terminals that take the sequence from an entry that says xterm (tmux before
+// 3.5 among them) repeat nothing else. By run length, from 2 to a row's width; empty when the
 // terminal has no rep of that form.
 std::vector<std::string> repeatTailsOf(const TerminalCaps& caps) {
     if (caps.rep.empty()) return {};
@@ -86,7 +87,7 @@ TerminalPainter::Bytes TerminalPainter::bytesOf(const Glyph& g) const {
         msdos::appendUtf8(text, g.wide);
         b.size = static_cast<std::uint8_t>(std::min(text.size(), b.text.size()));
         std::copy_n(text.begin(), b.size, b.text.begin());
-        b.repeatable = oneColumn(g.wide);
+        b.repeatable = g.wide < 0x80;
         b.blank = g.wide == U' ';
         return b;
     }

@@ -61,15 +61,4 @@ TEST(GlyphTable, NoCodeDrawsAsAControlCharacter) {
     }
 }
 
-// Only what surely takes one column: no combining mark, nothing East Asian wide, no emoji.
-TEST(GlyphTable, KnowsWhichCharactersTakeOneColumn) {
-    const std::pair<char32_t, bool> cases[] = {
-        {U'A', true},       {U'~', true},       {U'\u00e9', true},  {U'\u2500', true},  {U'\u2588', true},
-        {U'\u263a', true},  {U'\u266b', true},  {U'\u2302', true},  {U'\t', false},    {U'\u0085', false},
-        {U'\u0301', false}, {U'\u20d7', false}, {U'\u4e00', false}, {U'\uff21', false}, {U'\u25fe', false},
-        {U'\u2614', false}, {U'\U0001f600', false},
-    };
-    for (auto [ch, one] : cases) EXPECT_EQ(term::oneColumn(ch), one) << std::hex << std::uint32_t(ch);
-}
-
 }  // namespace

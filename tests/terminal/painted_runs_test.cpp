@@ -235,8 +235,8 @@ TEST(PaintedRuns, ChangesShowTheNewScreenInNoMoreBytesThanCellByCell) {
     }
 }
 
-// Runs of changed cells: the character once and the repeat where that is shorter, which rep
-// counts with the first copy included.
+// Runs of changed cells: an ASCII character once and the repeat where that is shorter, which rep
+// counts with the first copy included; any other character is written out.
 TEST(PaintedRuns, RepeatsARunWhereThatIsShorter) {
     struct Case {
         int code, count;
@@ -244,13 +244,12 @@ TEST(PaintedRuns, RepeatsARunWhereThatIsShorter) {
         bool repeated;
     };
     const Case cases[] = {
-        {0xc4, 2, "\u2500", false},  // 6 bytes against 3 and "\e[1b"
-        {0xc4, 3, "\u2500", true},
-        {0xc4, 80, "\u2500", true},
+        {0xc4, 3, "\u2500", false},
+        {0xc4, 80, "\u2500", false},
         {'x', 5, "x", false},  // as long either way: written out
         {'x', 6, "x", true},
         {' ', 40, " ", true},
-        {1, 9, "\u263a", true},
+        {1, 9, "\u263a", false},
     };
     for (const Case& c : cases) {
         Painting t(kAll, true);
@@ -304,7 +303,7 @@ TEST(PaintedRuns, ErasesALongBlankRunWithoutRep) {
 
 // The clear paints the screen blue; of the frame only its lines are written: on every row the
 // two side cells, each after a move, and on the top and bottom rows the 78 lines between them
-// as one character and a repeat.
+// (written out: a repeat is for ASCII only). The blanks inside take no byte at all.
 TEST(PaintedRuns, AWholeScreenOfLinesAndBlanksIsWrittenAsItsRunsOnly) {
     const tk::CellScreen screen = framed();
     Painting all(kAll, true), plain(kNone, true);
@@ -315,12 +314,12 @@ TEST(PaintedRuns, AWholeScreenOfLinesAndBlanksIsWrittenAsItsRunsOnly) {
                                caps.insertOff + caps.scrollRegion(0, 24) + caps.clear + caps.cursorOff)
                                   .size();
     const std::size_t sides = 2 * (caps.moveTo(24, 79).size() + 3);
-    const std::size_t lines = 3 + caps.repeat('a', 78).size() - 1;
+    const std::size_t lines = 78 * 3;
     EXPECT_LE(all.bytes.at(0).size(), start + tk::kRows * sides + 2 * lines);
     // Cell by cell: every cell's bytes, 3 for a line, 1 for a blank.
     const std::size_t cells = (2 * 80 + 23 * 2) * 3 + 23 * 78;
     EXPECT_GT(plain.bytes.at(0).size(), cells);
-    EXPECT_LT(all.bytes.at(0).size() * 4, cells);
+    EXPECT_LT(all.bytes.at(0).size() * 2, cells);
 }
 
 }  // namespace

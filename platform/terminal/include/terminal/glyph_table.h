@@ -16,12 +16,6 @@ struct Glyph {
     char ascii = ' ';   // else as this; also the stand-in where ACS cannot be used
 };
 
-// Whether a terminal surely shows the character in one column: a character of the scripts and
-// symbol blocks the screen's glyphs come from (Latin, Greek, punctuation, arrows, mathematical
-// operators, box drawing, blocks, geometric shapes, the faces, suits and notes), none of them
-// combining or wide. Anything else counts as not one column.
-bool oneColumn(char32_t ch);
-
 class GlyphTable {
 public:
     explicit GlyphTable(bool utf8);
