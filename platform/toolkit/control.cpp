@@ -26,8 +26,9 @@ bool Control::contains(int row, int col) const {
 
 void Control::setCaption(std::string text) {
     caption_ = std::move(text);
-    shownCaption_ = plainCaption(caption_);
-    accessAt_ = accessPosition(caption_);
+    marked_ = caption_.find('&') != std::string::npos;
+    shownCaption_ = marked_ ? plainCaption(caption_) : std::string();
+    accessAt_ = marked_ ? accessPosition(caption_) : -1;
 }
 
 char Control::accessKey() const {

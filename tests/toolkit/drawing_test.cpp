@@ -57,6 +57,31 @@ TEST_F(Drawing, LabelTextWrapsInsideItsAreaWithItsAlignment) {
     EXPECT_EQ(textAt(8, 0, 10), "    efghij");
 }
 
+// What a label shows follows its caption and width at once: a caption that loses its access
+// letter draws without one, "&&" is a plain ampersand, and a narrower label wraps anew.
+TEST_F(Drawing, ALabelShowsItsNewCaptionAndWidthAfterAChange) {
+    addForm("W", formHeader("W") +
+                     control("lblX", "label", 0, 0, 2, 10, 0, "caption = \"&Files here\"\nfore = 0\nback = 7"));
+    app.show("W");
+    tk::Control& label = form("W").control("lblX");
+    EXPECT_EQ(textAt(0, 0, 10), "Files here");
+    EXPECT_EQ(screen().at(0, 0).fore, 15) << "the access letter";
+    label.setCaption("Plain");
+    EXPECT_EQ(textAt(0, 0, 10), "Plain     ");
+    EXPECT_EQ(screen().at(0, 0).fore, 0) << "no access letter is left over";
+    label.setCaption("a && &b");
+    EXPECT_EQ(textAt(0, 0, 10), "a & b     ");
+    EXPECT_EQ(screen().at(0, 2).fore, 0);
+    EXPECT_EQ(screen().at(0, 4).fore, 15);
+    label.setCaption("one two three");
+    label.setWidth(5);
+    EXPECT_EQ(textAt(0, 0, 10), "one       ");
+    EXPECT_EQ(textAt(1, 0, 10), "two       ");
+    label.setWidth(10);
+    EXPECT_EQ(textAt(0, 0, 10), "one two   ");
+    EXPECT_EQ(textAt(1, 0, 10), "three     ");
+}
+
 TEST_F(Drawing, BorderedLabelCentresOnItsMiddleRow) {
     addForm("W", formHeader("W") +
                      control("lblH", "label", 0, 0, 3, 20, 0,

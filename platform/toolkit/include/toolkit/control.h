@@ -61,8 +61,9 @@ public:
     const std::string& caption() const { return caption_; }
     virtual void setCaption(std::string text);
     // The caption as drawn, without its "&" marker, and where its access letter stands in it (or
-    // -1): found when the caption is set, not each time it is drawn.
-    const std::string& shownCaption() const { return shownCaption_; }
+    // -1): found when the caption is set, not each time it is drawn. A caption without a marker
+    // is its own shown text, with no copy of it kept.
+    const std::string& shownCaption() const { return marked_ ? shownCaption_ : caption_; }
     int accessAt() const { return accessAt_; }
     char accessKey() const;  // the upper-cased letter after "&", or 0
 
@@ -139,8 +140,9 @@ private:
     int top_ = 0, left_ = 0, height_ = 1, width_ = 1;
     std::uint8_t back_ = 7, fore_ = 0;
     std::string caption_;
-    std::string shownCaption_;
+    std::string shownCaption_;  // while marked_
     int accessAt_ = -1;
+    bool marked_ = false;  // the caption holds an "&"
     bool enabled_ = true, visible_ = true;
     int tabIndex_ = 0;
     bool tabStop_ = true;
