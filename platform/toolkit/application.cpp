@@ -170,14 +170,15 @@ void Application::quit() { impl_->quit = true; }
 // control that repeats (a scroll arrow), the wait for input ends in time for its next repeat.
 bool Application::dispatchOne(std::chrono::milliseconds timeout) {
     const msdos::DosView::Pause waiting(dosView());  // the user may change the host meanwhile
-    destroyUnloaded();
+    // The windows the last handler unloaded go once the screen shows what replaced them: a
+    // window loaded afresh (after a player run) is on the screen without waiting for that.
     if (!backend_.eventWaiting()) draw();
+    destroyUnloaded();
     std::optional<std::chrono::milliseconds> repeat = impl_->mouse.untilRepeat();
     bool sooner = repeat && (timeout.count() < 0 || *repeat < timeout);
     std::optional<InputEvent> e = backend_.nextEvent(sooner ? *repeat : timeout);
     if (e) dispatch(*e);
     else if (!impl_->mouse.repeatIfDue()) return false;
-    destroyUnloaded();
     return true;
 }
 
