@@ -164,10 +164,11 @@ TEST_F(DirectoryCache, AYoungModificationTimeIsNotTrusted) {
 }
 
 TEST_F(DirectoryCache, AnOldUnchangedDirectoryIsServedFromTheCache) {
-    setDirTime(std::time(nullptr) - 60);
+    const std::time_t old = std::time(nullptr) - 60;  // once: a second may pass between the two
+    setDirTime(old);
     EXPECT_EQ(listed(), 1u);
     tree.touch("MODS/b.mod");
-    setDirTime(std::time(nullptr) - 60);  // inode and mtime as before: the listing is kept
+    setDirTime(old);  // inode and mtime as before: the listing is kept
     EXPECT_EQ(listed(), 1u);
     // Attributes are never cached: a file made read-only shows so at once.
     chmod(tree.path("MODS/a.mod").c_str(), 0444);
