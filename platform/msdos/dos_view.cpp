@@ -219,7 +219,8 @@ Result<HostPath> DosView::walk(std::string_view dosPath, bool shown, bool* lastI
     bool isDir = false;
     auto r = walkFull(full, shown, lastIsDir ? &isDir : nullptr);
     if (lastIsDir) *lastIsDir = isDir;
-    if (r && s_->looks > 0)
+    // A path that names nothing yet is walked again: it is what a load may go on to make.
+    if (r && r->exists && s_->looks > 0)
         s_->walked.push_back({std::move(full), shown, lastIsDir ? std::optional<bool>(isDir) : std::nullopt, *r});
     return r;
 }

@@ -64,6 +64,14 @@ TEST_F(OneLook, APauseForgetsWhatTheLookSawAndRemembersNothingOfItsOwn) {
     EXPECT_EQ(oldDir(), "Mods/Old");  // and remembers again
 }
 
+// A new file's path, resolved before the file is made, is not taken for missing afterwards.
+TEST_F(OneLook, APathToNothingIsWalkedAgain) {
+    const msdos::DosView::Look look(dos());
+    ASSERT_FALSE(dos().resolve("C:\\MODS\\NEW.MOD")->exists);
+    tree.touch("Mods/NEW.MOD");
+    EXPECT_TRUE(dos().resolve("C:\\MODS\\NEW.MOD")->exists);
+}
+
 TEST_F(OneLook, WithoutALookNothingIsRemembered) {
     ASSERT_EQ(oldDir(), "Mods/Old");
     moveMods();
