@@ -2,10 +2,10 @@
 // Writes the cell screen to the terminal: each cell's glyph in its colours, only the cells that
 // changed since the last present (all of them after anything else wrote to the terminal), the
 // screen placed by its layout, or the notice on a terminal too small for it. Every present goes
-// out in one write, built from the terminal's own strings. Runs of one character in one pen go
-// out as the character and the terminal's repeat (rep) where that is shorter, or, for blanks,
-// as an erase (ech, with back colour erase); a whole screen is cleared in the pen of its most
-// common blank on a terminal with back colour erase, and those blanks are then not written.
+// out in one write, built from the terminal's own strings. Runs of one ASCII character in one
+// pen go out as the character and the terminal's repeat (rep) where that is shorter, or, for
+// blanks, as an erase (ech, with back colour erase); a whole screen is cleared in the pen of its
+// most common blank on a terminal with back colour erase, and those blanks are then not written.
 #include <array>
 #include <functional>
 #include <span>
@@ -54,7 +54,7 @@ private:
         std::array<char, 4> text{};
         std::uint8_t size = 0;
         bool acs = false;  // drawn from the line-drawing set
-        bool repeatable = false;  // one column wide, not from the line-drawing set
+        bool repeatable = false;  // an ASCII character, not from the line-drawing set
         bool blank = false;       // a plain space
     };
 
