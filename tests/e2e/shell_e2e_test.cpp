@@ -29,6 +29,12 @@ void write(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The cursor stands after a prompt on the row below the one that starts with answer.
+bool promptAfter(const PtyTerminal& t, const std::string& answer) {
+    const int row = t.cursorRow();
+    return row > 0 && t.row(row - 1).starts_with(answer) && t.cursorCol() > 0;
+}
+
 struct ShellCase {
     const char* name;
     const char* shell;
@@ -71,7 +77,12 @@ TEST_P(ShellE2E, RunsTheUsersShellAndComesBackToTheDirectoryItShowed) {
         return t.contains("Type EXIT to return to Quorvane v1.40") && !t.altScreen() && t.cursorCol() > 0;
     }, 20s)) << t.screenText();
     t.type("cd / && echo \"rc-$QV_USER_RC-in-$PWD\"\r");
-    ASSERT_TRUE(t.waitFor(std::string("rc-") + c.userRc + "-in-/", 20s)) << t.screenText();
+    const std::string answer = std::string("rc-") + c.userRc + "-in-/";
+    ASSERT_TRUE(t.waitFor(answer, 20s)) << t.screenText();
+    // The next prompt, on the line after the answer. bash's line editor takes the terminal out of
+    // line mode before it draws its prompt; a Ctrl+D typed before that is a line-mode end of
+    // file, which the editor later reads as a NUL and the shell goes on.
+    ASSERT_TRUE(t.waitUntil([&] { return promptAfter(t, answer); }, 20s)) << t.screenText();
     t.type(c.leave);
 
     ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && qvtest::dirListRows(t) == dirRows; }, 20s))
