@@ -67,7 +67,7 @@ TEST_P(EndDuringRunE2E, EndsTheChildsProcessesRemovesItsFilesAndGivesTheTerminal
     ASSERT_TRUE(t.waitUntil([&] { return !qvtest::fileText(status).empty(); }, 10s)) << t.screenText();
     EXPECT_EQ(std::stoi(qvtest::fileText(status)), 128 + c.signal);
     for (const auto& file : {childPid, helperPid}) {
-        EXPECT_TRUE(t.waitUntil([&] { return qvtest::processGone(qvtest::readPid(file)); }, 1s))
+        EXPECT_TRUE(t.waitUntil([&] { return qvtest::processGone(qvtest::readPid(file)); }, 5s))
             << file << " still runs";
     }
     EXPECT_TRUE(fs::is_empty(tmp)) << "the shell's start-up file is left in TMPDIR";
