@@ -93,11 +93,24 @@ void onCreate() {
     Options1::CmdLine().setFocus();
 }
 
+// Typing stops at the width the startup path is stored in; a picked directory with a longer path
+// would be stored cut, naming some other directory or none, so it is refused and the typed path
+// stays.
+void takeStartupPath(const std::string& path) {
+    const int width = Options1::txtDir().maxLength;
+    if (width == 0 || static_cast<int>(path.size()) <= width) {
+        Options1::txtDir().setText(path);
+        return;
+    }
+    ShowError("Startup Path Too Long", "A Player Set keeps a startup path of up to " + std::to_string(width) +
+                                           " characters.  Please choose a directory with a shorter path.");
+}
+
 // The picker starts in the main window's directory, not in the typed path.
 void onBrowse() {
     Options1::txtDir().setFocus();
     Move1::showModal();
-    if (Move1::window().tag() == kTagDone) Options1::txtDir().setText(Move1::dirMove().path());
+    if (Move1::window().tag() == kTagDone) takeStartupPath(Move1::dirMove().path());
     Move1::unload();
 }
 

@@ -1,7 +1,9 @@
 // The Move window as the Player Set editor's startup-directory picker.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "msdos/dos_view.h"
 #include "program/dialog_steps.h"
@@ -95,6 +97,42 @@ TEST(MovePicker, OkAfterChangingTheDriveGivesTheNewDrivesPath) {
     });
     EXPECT_TRUE(steps.runAfter([&] { startAndBrowse(w); }));
     EXPECT_EQ(w.dosView().currentDrive(), 'C');  // the picker changes no current drive
+}
+
+// The startup path is stored in 40 characters: a picked path of 40 is taken, a longer one is
+// refused with a message and the path in the box stays.
+TEST(MovePicker, APickedPathLongerThanTheStoredStartupPathIsRefusedWithAMessage) {
+    const std::string fits = "C:\\MODS\\SUB\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\D";  // 40
+    const std::string tooLong = fits + "D";
+    ASSERT_EQ(fits.size(), 40u);
+    for (const std::string& picked : {fits, tooLong}) {
+        ProgramWorld w;
+        w.mkdir(fits);
+        w.mkdir(tooLong);
+        const bool refused = picked.size() > 40;
+        const auto pick = [&] {
+            ASSERT_TRUE(dirMove(w).setPath(picked));
+            w.press(tk::Key::Enter);
+        };
+        const auto message = [&] {
+            ASSERT_TRUE(w.loaded("Err_1"));
+            EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Startup Path Too Long");
+            EXPECT_EQ(w.caption("Err_1", "LblErr_1"),
+                      "A Player Set keeps a startup path of up to 40 characters.  Please choose a "
+                      "directory with a shorter path.");
+            w.press(tk::Key::Enter);
+        };
+        const auto save = [&] {
+            EXPECT_FALSE(w.loaded("Move1"));
+            EXPECT_FALSE(w.loaded("Err_1"));
+            EXPECT_EQ(qvtest::editorBox(w, "txtDir").text(), refused ? "C:\\MODS" : picked);
+            w.clickControl("Options1", "OpCmdBut", 1, 1, 2);  // OK; Enter in the box is Browse
+        };
+        DialogSteps steps(w, refused ? std::vector<std::function<void()>>{pick, message, save}
+                                     : std::vector<std::function<void()>>{pick, save});
+        EXPECT_TRUE(steps.runAfter([&] { startAndBrowse(w); })) << picked;
+        EXPECT_EQ(qvtest::slots(w)[5], refused ? "C:\\MODS" : picked) << picked;
+    }
 }
 
 TEST(MovePicker, ADriveThatIsNotReadyBringsBothListsBackWithoutAMessage) {
