@@ -60,7 +60,7 @@ bool TextBox::handleKey(const KeyEvent& k) {
     switch (k.key) {
         case Key::Char:
             if (k.alt || k.ctrl || k.ch < 32) return false;
-            if (maxLength > 0 && length(text_) - selLength() >= maxLength) {
+            if (!holds(text_.size() - static_cast<std::size_t>(selLength()) + 1)) {
                 app().backend().bell();
                 return true;
             }

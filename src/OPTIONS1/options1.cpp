@@ -97,12 +97,12 @@ void onCreate() {
 // would be stored cut, naming some other directory or none, so it is refused and the typed path
 // stays.
 void takeStartupPath(const std::string& path) {
-    const int width = Options1::txtDir().maxLength;
-    if (width == 0 || static_cast<int>(path.size()) <= width) {
-        Options1::txtDir().setText(path);
+    tk::TextBox& box = Options1::txtDir();
+    if (box.holds(path.size())) {
+        box.setText(path);
         return;
     }
-    ShowError("Startup Path Too Long", "A Player Set keeps a startup path of up to " + std::to_string(width) +
+    ShowError("Startup Path Too Long", "A Player Set keeps a startup path of up to " + std::to_string(box.maxLength) +
                                            " characters.  Please choose a directory with a shorter path.");
 }
 

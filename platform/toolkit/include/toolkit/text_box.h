@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 
 #include "toolkit/control.h"
 
@@ -24,6 +25,10 @@ public:
     int caret() const { return caret_; }
     Border border = Border::None;
     int maxLength = 0;
+    // Whether a text of that many characters is within maxLength (any, when it is 0).
+    bool holds(std::size_t characters) const {
+        return maxLength == 0 || characters <= static_cast<std::size_t>(maxLength);
+    }
 
     bool focusable() const override { return true; }
     bool handleKey(const KeyEvent& k) override;
