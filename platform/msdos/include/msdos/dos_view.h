@@ -178,9 +178,9 @@ public:
     // first walk without asking the host. A window's controls and its load handler walk the same
     // paths within microseconds (the directory list, the file list, the change of directory), so
     // a window is made and loaded within one look. Only a walk to something that exists is
-    // remembered. A look never spans what the user or another
-    // program gets time for: handling an event or running a program opens a Pause, and a look
-    // goes on after it with nothing remembered.
+    // remembered. A look never spans what the user or another program gets time for: handling
+    // an event or running a program opens a Pause, and a look goes on after it with nothing
+    // remembered.
     class Look {
     public:
         explicit Look(const DosView& view);
