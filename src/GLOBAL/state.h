@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_set.h"
+#include "SETTINGS/settings.h"
 #include "msdos/host_file.h"
 #include "msdos/record_file.h"
 
@@ -19,6 +20,9 @@ struct JBoxEntry {
 };
 
 struct ProgramState {
+    // quorvane.ini as read at start (or saved by the Settings window since).
+    Settings Prefs;
+
     // The Player Sets of DULVO.CFG and the file itself, open between player runs.
     std::vector<PlayerSet> PlayerSets;  // positions 1..SetCount are [0..SetCount-1]
     int SetCount = 0;
