@@ -53,12 +53,15 @@ constexpr const char* kHelp =
     "A text-mode front end for command-line music players: browse, play, queue in the JukeBox.\n"
     "DIR: start in this directory (a Linux path, or a DOS path such as C:\\HOME\\ANN\\MUSIC),\n"
     "for this start only, in place of the default Player Set's startup directory.\n"
+    "To try it, open the demo module it comes with and press Enter to play it:\n"
+    "  quorvane /usr/share/quorvane/demo   (~/.local/share/quorvane/demo after cmake --install)\n"
     "\n"
     "Keys: Tab and Shift+Tab go from list to list and button to button; Enter plays the selected\n"
     "file or opens the highlighted directory; Alt+letter presses the button or goes to the list\n"
-    "of that coloured letter; Alt+Down or F4 opens a drop-down list; Esc cancels a dialog; the\n"
-    "mouse clicks, double-clicks and scrolls. Setup edits the Player Set (press Create first\n"
-    "for a new one); Exit leaves.\n";
+    "of that coloured letter; Alt+Down or F4 opens a drop-down list; Esc presses a dialog's\n"
+    "Cancel (the error and About boxes close with OK); Ctrl+C ends a player run; Ctrl+L draws\n"
+    "the screen again; the mouse clicks, double-clicks and scrolls. Setup edits the Player Set\n"
+    "(press Create first for a new one); Exit leaves. The terminal needs 80 x 24 or more.\n";
 
 // Which DULVO.CFG this start would use, and why: the first question when settings seem lost.
 void PrintHelp(const msdos::DosView& dos, const std::string& programPath) {

@@ -6,52 +6,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/case_name.h"
 #include "support/pty_terminal.h"
+#include "unpacked_package.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using qvtest::architecture;
+using qvtest::output;
+using qvtest::package;
 using qvtest::PtyOptions;
 using qvtest::PtyTerminal;
+using qvtest::quoted;
+using qvtest::trimmed;
+using qvtest::UnpackedPackage;
 
 constexpr uid_t kNobody = 65534;
-
-fs::path buildDir() {
-    const char* dir = std::getenv("QV_BUILD_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
-}
-
-// Standard output of a shell command.
-std::string output(const std::string& command) {
-    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-    std::string out;
-    char buf[4096];
-    while (pipe && std::fgets(buf, sizeof buf, pipe.get())) out += buf;
-    return out;
-}
-
-std::string trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-}
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-std::string architecture() { return trimmed(output("dpkg --print-architecture")); }
-
-// The package as scripts/package names it, in the build's package/ tree.
-fs::path package() { return buildDir() / "package" / ("quorvane_1.40-1_" + architecture() + ".deb"); }
 
 std::string field(const std::string& name) { return trimmed(output("dpkg-deb -f " + quoted(package()) + " " + name)); }
 
@@ -65,33 +43,6 @@ void writeScript(const fs::path& path, const std::string& body) {
     fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
 }
-
-// A temporary directory that everyone may enter, with the package unpacked in root/.
-class UnpackedPackage {
-public:
-    UnpackedPackage() {
-        std::string name = (fs::temp_directory_path() / "qv-deb-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("no temporary directory");
-        dir_ = name;
-        fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-        unpacked_ = std::system(("dpkg -x " + quoted(package()) + " " + quoted(root())).c_str()) == 0;
-    }
-    ~UnpackedPackage() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    UnpackedPackage(const UnpackedPackage&) = delete;
-    UnpackedPackage& operator=(const UnpackedPackage&) = delete;
-
-    bool unpacked() const { return unpacked_; }
-    const fs::path& dir() const { return dir_; }
-    fs::path root() const { return dir_ / "root"; }
-
-private:
-    fs::path dir_;
-    bool unpacked_ = false;
-};
 
 struct Shipped {
     const char* what;
@@ -121,7 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Shipped{"gusmod where the program looks for its own players", "usr/lib/quorvane/gusmod", 0755,
                               "shell script"},
                       Shipped{"the man page, compressed", "usr/share/man/man1/quorvane.1.gz", 0644, "gzip compressed"},
-                      Shipped{"the README", "usr/share/doc/quorvane/README.md", 0644, "text"},
+                      Shipped{"the demo module", "usr/share/quorvane/demo/DEMO.MOD", 0644, "Protracker module"},
+                      Shipped{"the desktop entry", "usr/share/applications/org.example.quorvane.desktop", 0644,
+                              "text"},
+                      Shipped{"the AppStream file", "usr/share/metainfo/org.example.quorvane.metainfo.xml", 0644,
+                              "XML"},
+                      Shipped{"the icon", "usr/share/icons/hicolor/scalable/apps/org.example.quorvane.svg", 0644,
+                              "SVG"},
+                      Shipped{"the bash completion", "usr/share/bash-completion/completions/quorvane", 0644, "text"},
+                      Shipped{"the README, compressed as Debian keeps documents", "usr/share/doc/quorvane/README.md.gz",
+                              0644, "gzip compressed"},
                       Shipped{"the copyright", "usr/share/doc/quorvane/copyright", 0644, "text"},
                       Shipped{"the changelog", "usr/share/doc/quorvane/changelog.Debian.gz", 0644,
                               "gzip compressed"}),
@@ -154,7 +114,7 @@ protected:
             ASSERT_EQ(chown(d.c_str(), kNobody, kNobody), 0);
         }
         fs::permissions(home(), fs::perms::owner_all);
-        fs::copy_file(buildDir() / "demo" / "DEMO.MOD", music() / "DEMO.MOD");
+        fs::copy_file(qvtest::buildDir() / "demo" / "DEMO.MOD", music() / "DEMO.MOD");
         writeScript(silent() / "xmp", "for a; do printf '[%s]' \"$a\" >> '" + played().string() + "'; done");
     }
 
@@ -174,12 +134,35 @@ protected:
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         return argv;
     }
+
+    std::string helpText() const {
+        std::string command = "cd " + quoted(music()) + " && env -i HOME=" + quoted(home()) + " PATH=" + path();
+        for (const std::string& word : asNobody({"--help"})) command += " " + word;
+        return output(command);
+    }
+
+    // Started with `arguments` in `cwd`, the window lists the demo; Enter plays it (the silent
+    // player is handed `module`), the window comes back, and Exit ends the program.
+    void playTheDemo(const std::vector<std::string>& arguments, const fs::path& cwd, const fs::path& module) {
+        PtyOptions o;
+        o.argv = asNobody(arguments);
+        o.cwd = cwd;
+        o.env = {"HOME=" + home().string(), "PATH=" + path()};
+        PtyTerminal t(o);
+        ASSERT_TRUE(t.waitUntil([&] { return t.contains("DEMO.MOD") && t.contains("GusMod 2.04"); }, 20s))
+            << t.screenText();
+        t.press(tk::Key::Enter);
+        ASSERT_TRUE(t.waitUntil([&] { return fs::exists(played()); }, 20s)) << t.screenText();
+        EXPECT_EQ(fileText(played()), "[" + module.string() + "]");
+        ASSERT_TRUE(t.waitUntil([&] { return t.contains("Player Config:") && t.contains("DEMO.MOD"); }, 20s))
+            << t.screenText();
+        t.alt('x');
+        EXPECT_EQ(t.waitExit(20s), 0) << t.screenText();
+    }
 };
 
 TEST_F(SystemInstall, HelpNamesThePerUserFileAndWhy) {
-    std::string command = "cd " + quoted(music()) + " && env -i HOME=" + quoted(home()) + " PATH=" + path();
-    for (const std::string& word : asNobody({"--help"})) command += " " + word;
-    const std::string help = output(command);
+    const std::string help = helpText();
     EXPECT_NE(help.find("Player Sets: " + userConfig().string()), std::string::npos) << help;
     EXPECT_NE(help.find((u.root() / "usr/bin").string() + ": the directory is owned by root, not by you"),
               std::string::npos)
@@ -190,21 +173,8 @@ TEST_F(SystemInstall, HelpNamesThePerUserFileAndWhy) {
 TEST_F(SystemInstall, AFirstRunMakesThePerUserFileAndPlaysTheDemoThroughTheShippedGusmod) {
     // The only gusmod the program can find is the one the package put in usr/lib/quorvane.
     for (const char* dir : {"/usr/bin", "/bin"}) ASSERT_FALSE(fs::exists(fs::path(dir) / "gusmod")) << dir;
-    PtyOptions o;
-    o.argv = asNobody({});
-    o.cwd = music();
-    o.env = {"HOME=" + home().string(), "PATH=" + path()};
-    PtyTerminal t(o);
-    ASSERT_TRUE(t.waitUntil([&] { return t.contains("DEMO.MOD") && t.contains("GusMod 2.04"); }, 20s))
-        << t.screenText();
-    t.press(tk::Key::Enter);
-    ASSERT_TRUE(t.waitUntil([&] { return fs::exists(played()); }, 20s)) << t.screenText();
-    EXPECT_EQ(fileText(played()), "[" + (music() / "DEMO.MOD").string() + "]");
-    // The window comes back after the player.
-    ASSERT_TRUE(t.waitUntil([&] { return t.contains("Player Config:") && t.contains("DEMO.MOD"); }, 20s))
-        << t.screenText();
-    t.alt('x');
-    EXPECT_EQ(t.waitExit(20s), 0) << t.screenText();
+    playTheDemo({}, music(), music() / "DEMO.MOD");
+    if (HasFatalFailure()) return;
 
     // The first-run Player Set, in a directory private to the user; nothing beside the program.
     const std::string record = fileText(userConfig());
@@ -215,6 +185,15 @@ TEST_F(SystemInstall, AFirstRunMakesThePerUserFileAndPlaysTheDemoThroughTheShipp
     EXPECT_EQ(st.st_mode & 07777, 0700u);
     EXPECT_EQ(st.st_uid, kNobody);
     EXPECT_FALSE(fs::exists(u.root() / "usr/bin/DULVO.CFG"));
+}
+
+// What --help tells a new user to try works as told, from any directory: the window opens on
+// the shipped demo directory and plays its module.
+TEST_F(SystemInstall, TheShippedDemoPlaysAsTheHelpTellsToTryIt) {
+    const std::string help = helpText();
+    ASSERT_NE(help.find("quorvane /usr/share/quorvane/demo"), std::string::npos) << help;
+    playTheDemo({(u.root() / "usr/share/quorvane/demo").string()}, home(),
+                u.root() / "usr/share/quorvane/demo/DEMO.MOD");
 }
 
 }  // namespace
