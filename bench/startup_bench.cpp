@@ -1,17 +1,18 @@
 // Start-up, the return from a player, and a burst of keys, in a pseudo-terminal of 80 x 25, side
-// by side with nnn, /bin/sh and a floor (a plain program that lists the directory with getdents64
-// and prints the count).
+// by side with nnn, a floor (a plain program that lists the directory with getdents64 and prints
+// the count) and two limit programs (bench/limit/): the least a program must do to start and show
+// the same frame, and to be back from the same player with the whole frame written again.
 //
 // Start-up: exec to the first complete window, then the quit key to the exit, in four shapes of
 // directory (plain module names, names of 200 bytes, names that need an alias, subdirectories)
-// of 1,000, 100,000 and 1,000,000 entries; Quorvane, nnn and the floor take turns in each round,
+// of 1,000, 100,000 and 1,000,000 entries; Quorvane, nnn, the floor and the limit take turns in each round,
 // so a change in the machine's load falls on all three. Peak memory is the exit's rusage.
 //
 // Ready for keys after a player run: the player tells the benchmark its pid, waits for a word
 // and ends; the moment its end is reported a key goes to the program, and what is timed is from
 // that end to the last byte of the key's effect on the screen (Down: the next file highlighted).
-// The same command line typed into /bin/sh is the baseline (its effect: the prompt back and the
-// key echoed).
+// nnn plays the same file with the same player as its cli opener (its effect: the status line's
+// count moves on); the return limit program runs the same player line and writes its frame.
 //
 // A burst: 100 Down keys in one write after start-up, until the 101st file is shown highlighted
 // (nnn: its status line shows 101/N).
@@ -39,6 +40,9 @@
 #include "startup/pty_timing.h"
 #include "startup/shapes.h"
 #include "support/program_world.h"
+#include "terminal/glyph_table.h"
+#include "terminal/terminal_caps.h"
+#include "terminal/terminal_painter.h"
 
 namespace {
 
@@ -85,15 +89,16 @@ public:
     PtyOptions quorvane(const fs::path& dir) const { return in(dir, p_.options()); }
     PtyOptions nnn(const fs::path& dir) const { return in(dir, running({"nnn"})); }
     PtyOptions floor(const fs::path& dir) const { return in(dir, running({QV_LIST_FLOOR, dir.string()})); }
-    PtyOptions shell(const fs::path& dir) const {
-        PtyOptions o = in(dir, p_.options());
-        o.argv = {"/bin/sh"};
-        o.env.push_back("PS1=$ ");
+    // nnn with the same player as its opener, run in the foreground as a player is.
+    PtyOptions nnnPlaying(const fs::path& dir) const {
+        PtyOptions o = in(dir, running({"nnn", "-c"}));
+        o.env.push_back("NNN_OPENER=" + (p_.bin() / "signal").string());
         return o;
     }
-    // The line Quorvane hands /bin/sh for a file.
-    std::string playerLine(const fs::path& file) const {
-        return "/bin/sh -c '" + (p_.bin() / "signal").string() + " \"$1\" ' sh '" + file.string() + "'";
+    PtyOptions startupLimit(const fs::path& dir, Shape s) { return in(dir, running({QV_STARTUP_LIMIT, dir.string(), frameFile(s)})); }
+    PtyOptions returnLimit(const fs::path& dir) {
+        const std::string file = (dir / entryName(Shape::Plain, 0)).string();
+        return in(dir, running({QV_RETURN_LIMIT, frameFile(Shape::Plain), (p_.bin() / "signal").string(), file}));
     }
 
     // The pid the player sends once it runs; the output is read meanwhile.
@@ -122,6 +127,37 @@ private:
         return o;
     }
     fs::path home() const { return p_.dir() / "home"; }
+    // The program's main window over the first entries of a shape, painted whole for the
+    // benchmark's terminal, in a file the limit programs write as their frame.
+    std::string frameFile(Shape s) {
+        const fs::path file = p_.dir() / (std::string("frame-") + shapeName(s));
+        if (!fs::exists(file)) {
+            const std::string bytes = paintedFrame(s);
+            std::FILE* f = std::fopen(file.c_str(), "wb");
+            if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+                throw std::runtime_error("cannot write " + file.string());
+        }
+        return file.string();
+    }
+    static std::string paintedFrame(Shape s) {
+        qvtest::ProgramWorld w;
+        for (int i = 0; i < 40; ++i) {
+            if (s == Shape::Subdirs) w.mkdir("MUSIC/" + entryName(s, i));
+            else w.touch("MUSIC/" + entryName(s, i));
+        }
+        w.writeConfig({qvtest::ProgramWorld::playerSet("Bench", "signal", "*.MOD", "", "", 1)});
+        w.cd("C:\\MUSIC");
+        w.start();
+        w.runUntilIdle();
+        std::optional<term::TerminalCaps> caps = term::TerminalCaps::load("xterm-256color");
+        if (!caps) throw std::runtime_error("no terminfo entry for xterm-256color");
+        const term::GlyphTable glyphs(true);
+        std::string bytes;
+        term::TerminalPainter painter(*caps, glyphs, "", [&](std::string_view b) { bytes.append(b); });
+        painter.setTerminalSize(25, 80);
+        painter.present(w.screen());
+        return bytes;
+    }
     fs::path fifo(const char* name) const { return p_.dir() / name; }
     PtyOptions in(const fs::path& dir, PtyOptions o) const {
         o.cwd = dir;
@@ -206,7 +242,7 @@ void guarded(benchmark::State& state, F&& body) {
     }
 }
 
-// One round: the floor, Quorvane and nnn, one after the other.
+// One round: the floor, the limit program, Quorvane and nnn, one after the other.
 void startupRound(Shape s, int count, benchmark::State& state) {
     const fs::path& d = world().dir(s, count);
     {
@@ -218,6 +254,9 @@ void startupRound(Shape s, int count, benchmark::State& state) {
         if (!t.contains(std::to_string(count) + " entries")) throw std::runtime_error(t.screenText());
         samples()[caseName("floor", s, count) + " total"].push_back(seconds(end.at - start));
     }
+    keep(caseName("limit", s, count),
+         startFrameQuit(world().startupLimit(d, s), [&](const PtyTerminal& t) { return mainWindowShown(t, s); },
+                        [](PtyTerminal& t) { t.type("q"); }));
     const Run q = startFrameQuit(world().quorvane(d), [&](const PtyTerminal& t) { return mainWindowShown(t, s); },
                                  [](PtyTerminal& t) { t.alt('x'); });
     keep(caseName("quorvane", s, count), q);
@@ -250,25 +289,39 @@ void playerRounds(PtyTerminal& t, int rounds, const std::string& name, const std
     }
 }
 
+// The limit program plays the same file with the same player; from the player's end to its
+// whole frame written again.
+void limitRounds(const fs::path& d, int count, int rounds) {
+    PtyTerminal t(world().returnLimit(d));
+    frameDrawn(t, [&] { return mainWindowShown(t, Shape::Plain); });
+    playerRounds(
+        t, rounds, "limit ready " + std::to_string(count), [&](int) { t.type("p"); }, [] {},
+        [&](int) { return mainWindowShown(t, Shape::Plain); });
+    t.type("q");
+    reap(t);
+}
+
+// nnn plays the highlighted file with its opener, then Down: its status line counts on.
+void nnnRounds(const fs::path& d, int count, int rounds) {
+    PtyTerminal n(world().nnnPlaying(d));
+    frameDrawn(n, [&] { return n.contains(shownStart(Shape::Plain, 0)); });
+    const std::string of = "/" + std::to_string(count);
+    playerRounds(
+        n, rounds, "nnn ready " + std::to_string(count), [&](int) { n.press(tk::Key::Enter); },
+        // Down as nnn's terminfo names it (kcud1): the emulator sends the other form while nnn,
+        // just back from the player, has not yet asked for the keypad's, which nnn would take for
+        // three keys. A person sees the list first; the benchmark does not wait for it.
+        [&] { n.type("\x1bOB"); }, [&](int k) { return n.contains(std::to_string(k + 2) + of); });
+    n.type("q");
+    reap(n);
+}
+
 void BM_ReadyAfterPlayer(benchmark::State& state, int count, int rounds) {
     guarded(state, [&] {
         const fs::path& d = world().dir(Shape::Plain, count);
         for (auto _ : state) {
-            {
-                PtyTerminal sh(world().shell(d));
-                frameDrawn(sh, [&] { return sh.contains("$ "); });
-                playerRounds(
-                    sh, rounds, "sh ready " + std::to_string(count),
-                    // The key of the round before is killed from the line first.
-                    [&](int k) { sh.type("\x15" + world().playerLine(d / entryName(Shape::Plain, k)) + "\r"); },
-                    [&] { sh.type("x"); },
-                    [&](int) {
-                        const std::string line = sh.line(sh.cursorRow());
-                        return line.find('$') != std::string::npos && line.find('x') != std::string::npos;
-                    });
-                sh.type("\x15" "exit\r");  // the line killed, then the shell ends
-                reap(sh);
-            }
+            limitRounds(d, count, rounds);
+            nnnRounds(d, count, rounds);
             PtyTerminal t(world().quorvane(d));
             frameDrawn(t, [&] { return mainWindowShown(t, Shape::Plain); });
             const int listBg = listBackground(t);
@@ -381,8 +434,9 @@ void printMedians() {
         }
     for (int count : {100000, 1000000}) {
         const std::string n = std::to_string(count);
-        std::printf("  ready for keys after a player run, %7d files: Quorvane %s ms, /bin/sh %s ms\n", count,
-                    ms(median("quorvane ready " + n)).c_str(), ms(median("sh ready " + n)).c_str());
+        std::printf("  ready for keys after a player run, %7d files: Quorvane %s ms, nnn %s ms, limit %s ms\n", count,
+                    ms(median("quorvane ready " + n)).c_str(), ms(median("nnn ready " + n)).c_str(),
+                    ms(median("limit ready " + n)).c_str());
     }
     std::printf("  %d keys at once, 100000 files, until the last is drawn: Quorvane %s ms, nnn %s ms\n", kBurst,
                 ms(median("quorvane burst")).c_str(), ms(median("nnn burst")).c_str());
@@ -390,41 +444,65 @@ void printMedians() {
 
 // Each measure: what it compares, the two medians (by their sample names), and the target.
 struct Target {
-    const char* what;
+    std::string what;
     std::string measured, against;
     double target;
     bool sameRound = true;  // both are measured in each round (start-up, the burst)
 };
 
+// What a program's peak holds beyond the names' own bytes, per run: the record, order and kept
+// listing each entry costs, which is what one program can do better than another.
+std::string beyondNames(const char* program, Shape s, int count) {
+    const std::string rss = caseName(program, s, count) + " rss";
+    const double names = double(count) * double(entryName(s, 0).size()) / (1024.0 * 1024.0);
+    std::vector<double>& beyond = samples()[rss + " beyond names"];
+    beyond.clear();
+    for (double r : samples()[rss]) beyond.push_back(r - names);
+    return rss + " beyond names";
+}
+
+// Every start-up shape at 100,000 entries against its limit program and against nnn.
+std::vector<Target> startupTargets() {
+    std::vector<Target> rows;
+    for (Shape s : kShapes) {
+        const std::string q = caseName("quorvane", s, 100000) + " total";
+        const std::string shape = std::string("start-up, 100,000 ") + shapeName(s) + " entries, vs ";
+        rows.push_back({shape + "limit", q, caseName("limit", s, 100000) + " total", 1.15});
+        rows.push_back({shape + "nnn", q, caseName("nnn", s, 100000) + " total", 0.25});
+    }
+    return rows;
+}
+
 void printTargets() {
     const auto of = [](const char* program, Shape s, int count, const char* what) {
         return caseName(program, s, count) + " " + what;
     };
-    const Target targets[] = {
-        {"ready for keys after a player run, 100,000 files, vs the same line from /bin/sh",
-         "quorvane ready 100000", "sh ready 100000", 1.5, false},
-        {"the same at 1,000,000 files", "quorvane ready 1000000", "sh ready 1000000", 2.0, false},
-        {"start-up, 100,000 names of 200 bytes, vs floor", of("quorvane", Shape::Long, 100000, "total"),
-         of("floor", Shape::Long, 100000, "total"), 1.3},
-        {"peak RSS, 1,000,000 names of 200 bytes, vs nnn", of("quorvane", Shape::Long, 1000000, "rss"),
-         of("nnn", Shape::Long, 1000000, "rss"), 0.8},
-        {"start-up, 100,000 alias names, vs floor", of("quorvane", Shape::Alias, 100000, "total"),
-         of("floor", Shape::Alias, 100000, "total"), 1.5},
-        {"start-up, 100,000 subdirectories, vs floor", of("quorvane", Shape::Subdirs, 100000, "total"),
-         of("floor", Shape::Subdirs, 100000, "total"), 1.5},
-        {"100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", "quorvane burst",
-         "nnn burst", 1.0},
-        {"start-up, 100,000 plain files, vs floor", of("quorvane", Shape::Plain, 100000, "total"),
-         of("floor", Shape::Plain, 100000, "total"), 1.3},
-        {"start-up, 100,000 plain files, vs nnn (keep: was 0.19x)", of("quorvane", Shape::Plain, 100000, "total"),
-         of("nnn", Shape::Plain, 100000, "total"), 0.25},
+    std::vector<Target> targets = {
+        {"ready for keys after a player run, 100,000 files, vs nnn", "quorvane ready 100000", "nnn ready 100000", 1.0, false},
+        {"ready for keys after a player run, 100,000 files, vs limit", "quorvane ready 100000", "limit ready 100000", 1.15, false},
+        {"ready for keys after a player run, 1,000,000 files, vs nnn", "quorvane ready 1000000", "nnn ready 1000000", 1.0, false},
+        {"ready for keys after a player run, 1,000,000 files, vs limit", "quorvane ready 1000000", "limit ready 1000000", 1.15, false},
+        {"peak RSS beyond the names, 1,000,000 names of 200 bytes, vs nnn", beyondNames("quorvane", Shape::Long, 1000000),
+         beyondNames("nnn", Shape::Long, 1000000), 0.5},
+        {"peak RSS beyond the names, 1,000,000 plain names, vs nnn", beyondNames("quorvane", Shape::Plain, 1000000),
+         beyondNames("nnn", Shape::Plain, 1000000), 0.5},
+        {"100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", "quorvane burst", "nnn burst", 1.0},
         {"peak RSS, 100,000 plain files, vs nnn", of("quorvane", Shape::Plain, 100000, "rss"),
          of("nnn", Shape::Plain, 100000, "rss"), 0.8},
-        {"(no target) fixed cost: start-up, 1,000 plain files, vs floor", of("quorvane", Shape::Plain, 1000, "total"),
-         of("floor", Shape::Plain, 1000, "total"), 99},
+        {"start-up, 100,000 plain files, vs floor", of("quorvane", Shape::Plain, 100000, "total"),
+         of("floor", Shape::Plain, 100000, "total"), 1.3},
+        {"(no target) fixed cost: start-up, 1,000 plain files, vs limit", of("quorvane", Shape::Plain, 1000, "total"),
+         of("limit", Shape::Plain, 1000, "total"), 99},
     };
+    for (Target& t : startupTargets()) targets.push_back(std::move(t));
     std::printf("\n  %-72s %7s   %-8s %s\n", "measure", "ratio", "target", "result");
     for (const Target& t : targets) printRatio(t.what, ratioOf(t.measured, t.against, t.sameRound), t.target);
+    for (int count : {100000, 1000000}) {
+        const std::optional<double> l = median("limit ready " + std::to_string(count));
+        std::printf("  limit: from the player's end to the whole frame written again, %d files: %s ms\n", count, ms(l).c_str());
+    }
+    const std::optional<double> l = median(caseName("limit", Shape::Plain, 100000) + " total");
+    std::printf("  limit: read, sort and show 100,000 plain files, then quit: %s ms\n", ms(l).c_str());
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ inline void makeShape(const std::filesystem::path& dir, Shape s, int count) {
             if (::mkdirat(dirFd, name.c_str(), 0755) != 0) throw std::runtime_error("cannot make " + name);
             continue;
         }
+        // One byte each: nnn hands an empty file to no opener, so it could not play one.
         const int fd = ::openat(dirFd, name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd < 0) throw std::runtime_error("cannot create " + name);
+        if (fd < 0 || ::write(fd, "\n", 1) != 1) throw std::runtime_error("cannot create " + name);
         ::close(fd);
     }
     ::close(dirFd);

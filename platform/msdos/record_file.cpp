@@ -85,11 +85,11 @@ std::uint64_t RecordFile::lengthBytes() const {
 
 std::size_t RecordFile::recordLength() const { return recordLength_; }
 
-// Reads up to recordLength bytes at offset; fewer where the file ends.
-Result<std::size_t, HostError> RecordFile::readAt(std::uint64_t offset, std::uint8_t* buf) const {
+// Reads up to length bytes at offset; fewer where the file ends.
+Result<std::size_t, HostError> RecordFile::readAt(std::uint64_t offset, std::uint8_t* buf, std::size_t length) const {
     std::size_t done = 0;
-    while (done < recordLength_) {
-        ssize_t n = hostOps().pread(fd_.get(), buf + done, recordLength_ - done, static_cast<off_t>(offset + done));
+    while (done < length) {
+        ssize_t n = hostOps().pread(fd_.get(), buf + done, length - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return hostError(errno);
         if (n == 0) break;
@@ -111,7 +111,12 @@ HostError RecordFile::writeAt(std::uint64_t offset, const std::uint8_t* buf, std
 
 Result<std::size_t, HostError> RecordFile::read(std::uint64_t k, std::uint8_t* buf) const {
     if (k == 0) return hostError(EINVAL);
-    return readAt((k - 1) * recordLength_, buf);
+    return readAt((k - 1) * recordLength_, buf, recordLength_);
+}
+
+Result<std::size_t, HostError> RecordFile::readRun(std::uint64_t first, std::size_t count, std::uint8_t* buf) const {
+    if (first == 0) return hostError(EINVAL);
+    return readAt((first - 1) * recordLength_, buf, count * recordLength_);
 }
 
 HostError RecordFile::write(std::uint64_t k, const std::uint8_t* buf) {
@@ -119,7 +124,7 @@ HostError RecordFile::write(std::uint64_t k, const std::uint8_t* buf) {
     const std::uint64_t offset = (k - 1) * recordLength_;
     const std::uint64_t oldLength = lengthBytes();
     std::vector<std::uint8_t> old(recordLength_);
-    const auto held = readAt(offset, old.data());
+    const auto held = readAt(offset, old.data(), recordLength_);
     if (!held) return held.error();
     const HostError error = writeAt(offset, buf, recordLength_);
     if (!error) return hostError(fsync(fd_.get()) == 0 ? 0 : errno);

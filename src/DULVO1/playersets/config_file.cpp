@@ -1,7 +1,10 @@
 // DULVO.CFG: opened for record-wise access, counted, read into PlayerSets and written one record
 // at a time. Failures of the file itself end the program.
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/player_sets.h"
@@ -53,15 +56,23 @@ void writeRecord(const PlayerSet& set) {
     if (auto e = openFile().write(set.record, set.bytes.data())) ConfigFailure("write", e.reason);
 }
 
-// A record the file holds only in part keeps its bytes; missing text bytes are spaces and a
-// missing default flag byte is 0.
-PlayerSet readRecord(std::uint64_t k) {
+PlayerSet setOfRecord(std::uint64_t k, const std::uint8_t* bytes) {
     PlayerSet set;
-    set.bytes.fill(' ');
-    set.setIsDefault(0);
+    std::copy_n(bytes, PlayerSet::kSize, set.bytes.begin());
     set.record = k;
-    if (auto got = openFile().read(k, set.bytes.data()); !got) ConfigFailure("read", got.error().reason);
     return set;
+}
+
+// What a record the file holds only in part has where its bytes are missing: spaces in the
+// texts and 0 in the default flag.
+std::vector<std::uint8_t> missingRecords(std::size_t count) {
+    PlayerSet blank;
+    blank.bytes.fill(' ');
+    blank.setIsDefault(0);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(count * PlayerSet::kSize);
+    for (std::size_t k = 0; k < count; ++k) bytes.insert(bytes.end(), blank.bytes.begin(), blank.bytes.end());
+    return bytes;
 }
 
 // The first set other than the saved one whose flag is 1 loses it; only one per save.
@@ -119,10 +130,15 @@ void OpenAndCountRecords() {
 
 void CloseConfigFile() { State.ConfigFile.reset(); }
 
+// Every load reads the sets: one read of the whole file, whatever the number of sets.
 void LoadPlayerSets() {
     State.PlayerSets.clear();
-    State.PlayerSets.reserve(static_cast<std::size_t>(State.SetCount));
-    for (int k = 1; k <= State.SetCount; ++k) State.PlayerSets.push_back(readRecord(static_cast<std::uint64_t>(k)));
+    const auto count = static_cast<std::size_t>(State.SetCount);
+    std::vector<std::uint8_t> bytes = missingRecords(count);
+    if (count > 0)
+        if (auto got = openFile().readRun(1, count, bytes.data()); !got) ConfigFailure("read", got.error().reason);
+    State.PlayerSets.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) State.PlayerSets.push_back(setOfRecord(k + 1, bytes.data() + k * PlayerSet::kSize));
     State.SetsInFileOrder = true;
     State.ConfigStamp = openFile().stamp();
 }

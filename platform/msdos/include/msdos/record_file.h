@@ -53,6 +53,9 @@ public:
     // Reads record k into buf (recordLength bytes) and gives the number of bytes read: a record
     // the file holds only in part gives the bytes present, and the rest of buf is untouched.
     Result<std::size_t, HostError> read(std::uint64_t k, std::uint8_t* buf) const;
+    // Reads `count` records from record `first` on into buf (count * recordLength bytes) with as
+    // few reads as the system allows, and gives the number of bytes read, as read() does.
+    Result<std::size_t, HostError> readRun(std::uint64_t first, std::size_t count, std::uint8_t* buf) const;
 
     // Writes record k whole (pwrite, then fsync) before returning. A write that fails part-way
     // puts back what the record held and the file's length, so no record is left half-written.
@@ -61,7 +64,7 @@ public:
 private:
     RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, bool writable);
     static Result<RecordFile, HostError> openAt(std::string hostPath, std::size_t recordLength, int createFlag);
-    Result<std::size_t, HostError> readAt(std::uint64_t offset, std::uint8_t* buf) const;
+    Result<std::size_t, HostError> readAt(std::uint64_t offset, std::uint8_t* buf, std::size_t length) const;
     HostError writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t length) const;
     UniqueFd fd_;
     std::size_t recordLength_;
