@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -116,7 +117,10 @@ Result<std::size_t, HostError> RecordFile::read(std::uint64_t k, std::uint8_t* b
 
 Result<std::size_t, HostError> RecordFile::readRun(std::uint64_t first, std::size_t count, std::uint8_t* buf) const {
     if (first == 0) return hostError(EINVAL);
-    return readAt((first - 1) * recordLength_, buf, count * recordLength_);
+    // Asked no further than the file's end, a whole file is one read, not one and a read of 0.
+    const std::uint64_t offset = (first - 1) * recordLength_, length = lengthBytes();
+    const std::uint64_t held = length > offset ? length - offset : 0;
+    return readAt(offset, buf, static_cast<std::size_t>(std::min<std::uint64_t>(held, count * recordLength_)));
 }
 
 HostError RecordFile::write(std::uint64_t k, const std::uint8_t* buf) {

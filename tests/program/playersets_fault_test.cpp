@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,26 @@ TEST(PlayerSetsFaults, AFailedWriteWhileSavingEndsTheProgramAndKeepsTheRecordWho
             }
         }
     }
+}
+
+// A load after every player run reads the sets: one read, however many the file holds, each set
+// as it was written, the short last record with its missing bytes as a record read alone gets.
+TEST(PlayerSetsFaults, TheSetsAreReadInOneReadWhateverTheirNumber) {
+    std::vector<qv::PlayerSet> many;
+    for (int k = 0; k < 500; ++k) many.push_back(ProgramWorld::playerSet("Set" + std::to_string(k), "P", "*.M"));
+    ProgramWorld w;
+    w.writeConfig(many);
+    std::ofstream(w.configPath(), std::ios::app | std::ios::binary) << std::string(60, 'Z');
+    qvtest::FaultyHost host;
+    w.start();
+    EXPECT_EQ(host.reads(), 1);
+    ASSERT_EQ(qv::State.SetCount, 501);
+    EXPECT_EQ(qv::State.PlayerSets[0].setName(), "Set0");
+    const qv::PlayerSet& torn = qv::State.PlayerSets[500];
+    EXPECT_EQ(torn.program(), std::string(20, 'Z'));
+    EXPECT_EQ(torn.setName(), std::string(12, 'Z'));
+    EXPECT_EQ(torn.startupDir(), "");
+    EXPECT_EQ(torn.isDefault(), 0);
 }
 
 TEST(PlayerSetsFaults, AFailedWriteOnFirstRunLeavesNoRecord) {

@@ -42,6 +42,7 @@ int FaultyHost::open(const char* path, int flags, mode_t mode) {
 }
 
 ssize_t FaultyHost::pread(int fd, void* buf, std::size_t count, off_t offset) {
+    ++reads_;
     if (int err = take(Call::Read)) return failWith(err);
     return HostOps::pread(fd, buf, count, offset);
 }

@@ -27,6 +27,9 @@ public:
     // The next opening of that host directory (to list it, or as a drive's root) fails with err.
     void failDirectory(const std::filesystem::path& hostDir, int err);
 
+    // How many reads of a file went through it, failed or not.
+    int reads() const { return reads_; }
+
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override;
     ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) override;
@@ -40,6 +43,7 @@ private:
 
     std::map<Call, std::pair<int, int>> faults_;  // errno, how many calls more
     std::map<std::filesystem::path, int> dirs_;
+    int reads_ = 0;
     int tearing_ = 0;  // a torn write's errno, for the write after its first half
 };
 
