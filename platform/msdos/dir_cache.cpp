@@ -1,6 +1,9 @@
 #include "msdos/dir_cache.h"
 
+#include <malloc.h>
+
 #include <ctime>
+#include <numeric>
 
 namespace msdos {
 
@@ -12,7 +15,18 @@ bool oldEnough(const timespec& time, const timespec& now) {
     return now.tv_sec - time.tv_sec > 2 || (now.tv_sec - time.tv_sec == 2 && now.tv_nsec >= time.tv_nsec);
 }
 
+// Below this a listing's pages are few, and a trim of the whole heap would cost more than it gives.
+constexpr std::size_t kTrimFrom = std::size_t{4} << 20;
+
+void releaseListedDir(ListedDir* dir) {
+    const bool large = dir->bytes() >= kTrimFrom;
+    delete dir;
+    if (large) malloc_trim(0);
+}
+
 }  // namespace
+
+std::shared_ptr<ListedDir> newListedDir() { return std::shared_ptr<ListedDir>(new ListedDir, releaseListedDir); }
 
 // The slot of the same directory, when its contents are still those kept.
 const DirCache::Slot* DirCache::slotOf(const struct stat& dir) const {
@@ -40,9 +54,14 @@ void DirCache::store(const struct stat& dir, Entries entries) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     if (!oldEnough(dir.st_mtim, now)) return;
-    if (slots_.size() == kSlots) slots_.pop_back();
     slots_.push_front(
         Slot{dir.st_dev, dir.st_ino, dir.st_mtim, dir.st_ctim, oldEnough(dir.st_ctim, now), std::move(entries)});
+    while (slots_.size() > kSlots || othersBytes() > kOthersBudget) slots_.pop_back();
+}
+
+std::size_t DirCache::othersBytes() const {
+    return std::accumulate(slots_.begin() + (slots_.empty() ? 0 : 1), slots_.end(), std::size_t{0},
+                           [](std::size_t sum, const Slot& s) { return sum + s.entries->bytes(); });
 }
 
 }  // namespace msdos

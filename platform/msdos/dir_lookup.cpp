@@ -66,7 +66,7 @@ Result<DirCache::Entries, HostError> DirLookup::entries(int dirFd) const {
     if (auto hit = cache_.find(st)) return hit;
     auto read = readHostDir(dirFd, st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
     if (!read) return read.error();
-    auto fresh = std::make_shared<ListedDir>();
+    auto fresh = newListedDir();
     fresh->entries = std::move(*read);
     aliasCaseTwins(fresh->entries);
     cache_.store(st, fresh);

@@ -58,6 +58,10 @@ char* HostListing::room(std::size_t bytes) {
     return at;
 }
 
+std::size_t HostListing::bytes() const {
+    return stored_ + records_.capacity() * sizeof(Record) + byName_.capacity() * sizeof(std::uint32_t);
+}
+
 void HostListing::store(std::string_view hostName, std::string_view dosName, unsigned char type) {
     mayBeDirectories_ += type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
     typesUnknown_ += type == DT_LNK || type == DT_UNKNOWN;

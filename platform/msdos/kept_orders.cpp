@@ -15,4 +15,10 @@ void KeptOrders::keep(KeptOrder order) {
     kept_.push_back(std::move(order));
 }
 
+std::size_t KeptOrders::bytes() const {
+    std::size_t sum = 0;
+    for (const KeptOrder& k : kept_) sum += k.order->capacity() * sizeof(std::uint32_t) + k.statted.capacity() * sizeof(StattedAttrs);
+    return sum;
+}
+
 }  // namespace msdos

@@ -1,7 +1,10 @@
 #pragma once
 // Directory contents kept between listings while the directory is unchanged: same device, inode
 // and modification time, and that time at least two seconds old when the contents were read
-// (a younger one may still change within its timestamp granularity).
+// (a younger one may still change within its timestamp granularity). Beside the newest, which is
+// the directory being shown, the others are kept within a budget of bytes as well as of count:
+// a directory of a million names must not stay in memory for the rest of the session once the
+// user has gone on.
 #include <sys/stat.h>
 
 #include <deque>
@@ -17,7 +20,12 @@ namespace msdos {
 struct ListedDir {
     HostListing entries;
     KeptOrders orders;
+    std::size_t bytes() const { return entries.bytes() + orders.bytes(); }
 };
+
+// A listing that gives its memory back to the system when the last user lets it go, not only to
+// the allocator, which would keep a large one's pages for good.
+std::shared_ptr<ListedDir> newListedDir();
 
 class DirCache {
 public:
@@ -41,7 +49,9 @@ private:
         Entries entries;
     };
     const Slot* slotOf(const struct stat& dir) const;
+    std::size_t othersBytes() const;
     static constexpr std::size_t kSlots = 8;
+    static constexpr std::size_t kOthersBudget = std::size_t{16} << 20;
     std::deque<Slot> slots_;
 };
 

@@ -39,6 +39,8 @@ public:
     const std::vector<std::uint32_t>& byName() const { return byName_; }
     void keepByName(std::vector<std::uint32_t> order) { byName_ = std::move(order); }
     std::size_t size() const { return records_.size(); }
+    // The memory it holds: its names' blocks, its records and its order.
+    std::size_t bytes() const;
     // False when no entry can be a directory (none is one, a link or of unknown type).
     bool mayHoldDirectories() const { return mayBeDirectories_ != 0; }
     // False when some entry's type takes a stat to know (a link, or an entry of unknown type).

@@ -30,6 +30,7 @@ public:
     const KeptOrder* find(std::string_view key) const;
     // Replaces the order of the same key; beyond a few keys the oldest goes.
     void keep(KeptOrder order);
+    std::size_t bytes() const;
 
 private:
     static constexpr std::size_t kSlots = 4;
