@@ -20,11 +20,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/view_scopes.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
 #include "toolkit/file_list.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 #include "toolkit/headless_backend.h"
 
 namespace {
@@ -103,8 +104,9 @@ struct Browser {
     tk::FileList& list() { return app.form("Files").get<tk::FileList>("File1"); }
     msdos::DosView view;
     msdos::ManualClock clock;
+    qv::DosViewScopes scopes{view};
     tk::HeadlessBackend backend{clock};
-    tk::Application app{backend, {view, clock}};
+    tk::Application app{backend, {view, clock, scopes}};
 };
 
 // One Down key, dispatched and drawn, in a shown list; the selection is kept mid-list.

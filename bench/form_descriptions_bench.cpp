@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "forms/forms.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "DULVO1/main_window.h"
 #include "GLOBAL/global.h"
+#include "dos/view_scopes.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/shell_interpreter.h"
@@ -39,7 +40,7 @@ public:
         if (view_.setCurrentDrive('C') != 0 || view_.changeDir("C:\\MODS") != 0)
             throw std::runtime_error("cannot make C:\\MODS current");
         qv::State = {};
-        app_ = std::make_unique<tk::Application>(backend_, tk::Services{view_, clock_});
+        app_ = std::make_unique<tk::Application>(backend_, tk::Services{view_, clock_, scopes_});
         qv::installProgram(*app_, {interpreter_, "C:\\QV\\QUORVANE.EXE"});
         app_->show("Dulvo1");
     }
@@ -76,6 +77,7 @@ private:
     msdos::DosView view_;
     msdos::ShellInterpreter interpreter_{view_};
     msdos::SystemClock clock_;
+    qv::DosViewScopes scopes_{view_};
     tk::HeadlessBackend backend_{clock_};
     std::unique_ptr<tk::Application> app_;
 };

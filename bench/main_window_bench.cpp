@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/view_scopes.h"
 #include "forms/forms.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
@@ -77,8 +78,9 @@ int main() {
     msdos::DosView view(table);
     if (view.changeDir("C:\\MUSIC") != 0) throw std::runtime_error("cannot enter C:\\MUSIC");
     msdos::ManualClock clock;
+    qv::DosViewScopes scopes(view);
     tk::HeadlessBackend backend(clock);
-    tk::Application app(backend, {view, clock});
+    tk::Application app(backend, {view, clock, scopes});
     for (tk::FormDescription& d : qv::formDescriptions()) app.addDescription(std::move(d));
     app.show("Dulvo1");
     app.draw();

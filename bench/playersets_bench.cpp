@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "dos/view_scopes.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/shell_interpreter.h"
@@ -50,6 +51,7 @@ struct Program {
     msdos::DosView view{msdos::DriveTable{}};  // C: on root once the tree is made
     msdos::ShellInterpreter interpreter{view};
     msdos::SystemClock clock;
+    qv::DosViewScopes scopes{view};
     tk::HeadlessBackend backend{clock};
     std::unique_ptr<tk::Application> app;
 
@@ -65,7 +67,7 @@ struct Program {
         drives.map('C', root.string());
         view = msdos::DosView(drives);
         qv::State = {};
-        app = std::make_unique<tk::Application>(backend, tk::Services{view, clock});
+        app = std::make_unique<tk::Application>(backend, tk::Services{view, clock, scopes});
         qv::installProgram(*app, {interpreter, "C:\\QV\\QUORVANE.EXE"});
         app->show("Dulvo1");
     }

@@ -13,6 +13,7 @@
 
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "dos/view_scopes.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/interpreter.h"
@@ -51,9 +52,10 @@ struct Program {
     fs::path root;
     msdos::DosView view;
     msdos::ManualClock clock;
+    qv::DosViewScopes scopes{view};
     msdos::RecordingInterpreter interpreter;
     tk::HeadlessBackend backend{clock};
-    tk::Application app{backend, {view, clock}};
+    tk::Application app{backend, {view, clock, scopes}};
 };
 
 const fs::path& programDir() {

@@ -13,6 +13,7 @@
 
 #include "DULVO1/playersets/config_place.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "dos/view_scopes.h"
 #include "forms/Dulvo1.h"
 #include "msdos/clock.h"
 #include "msdos/command_line_dir.h"
@@ -120,7 +121,8 @@ int RunProgram(std::unique_ptr<term::TerminalBackend>& backend, msdos::DosView& 
     try {
         msdos::SystemClock clock;
         msdos::ShellInterpreter interpreter(dos);
-        tk::Application app(*backend, tk::Services{dos, clock});
+        qv::DosViewScopes scopes(dos);
+        tk::Application app(*backend, tk::Services{dos, clock, scopes});
         qv::installProgram(app, {interpreter, programPath});
         qv::Dulvo1::show();
         app.run();

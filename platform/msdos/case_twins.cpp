@@ -1,4 +1,4 @@
-#include "msdos/case_twins.h"
+#include "case_twins.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "msdos/cp850_table.h"
+#include "cp850_table.h"
 #include "msdos/utf8.h"
 
 namespace msdos {

@@ -1,4 +1,4 @@
-#include "msdos/cp850_table.h"
+#include "cp850_table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "msdos/dir_cache.h"
+#include "dir_cache.h"
 
 #include <malloc.h>
 

@@ -1,4 +1,4 @@
-#include "msdos/dir_lookup.h"
+#include "dir_lookup.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "msdos/case_twins.h"
+#include "case_twins.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_path.h"
 #include "msdos/host_name.h"

@@ -12,8 +12,8 @@
 #include <map>
 
 #include "msdos/cp850.h"
-#include "msdos/dir_cache.h"
-#include "msdos/dir_lookup.h"
+#include "dir_cache.h"
+#include "dir_lookup.h"
 #include "msdos/dos_error.h"
 #include "msdos/dos_path.h"
 #include "msdos/host_ops.h"

@@ -13,7 +13,7 @@
 #include "msdos/host_error.h"
 #include "msdos/process_end.h"
 #include "msdos/result.h"
-#include "msdos/run_signals.h"
+#include "run_signals.h"
 
 extern char** environ;
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <optional>
 
-#include "msdos/cp850_table.h"
-#include "msdos/upcase_word.h"
+#include "cp850_table.h"
+#include "upcase_word.h"
 #include "msdos/utf8.h"
 
 namespace msdos {

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "msdos/cp850.h"
-#include "msdos/upcase_word.h"
+#include "upcase_word.h"
 
 namespace msdos {
 

@@ -1,4 +1,4 @@
-#include "msdos/run_signals.h"
+#include "run_signals.h"
 
 #include <poll.h>
 #include <unistd.h>

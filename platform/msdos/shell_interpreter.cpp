@@ -11,7 +11,7 @@
 #include "msdos/foreground_run.h"
 #include "msdos/program_lookup.h"
 #include "msdos/program_path.h"
-#include "msdos/shell_start.h"
+#include "shell_start.h"
 
 namespace msdos {
 

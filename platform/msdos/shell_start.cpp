@@ -1,4 +1,4 @@
-#include "msdos/shell_start.h"
+#include "shell_start.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "msdos/temp_file.h"
+#include "temp_file.h"
 
 #include <unistd.h>
 

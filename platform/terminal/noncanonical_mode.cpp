@@ -1,4 +1,4 @@
-#include "terminal/noncanonical_mode.h"
+#include "noncanonical_mode.h"
 
 namespace term {
 

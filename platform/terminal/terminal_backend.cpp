@@ -16,11 +16,11 @@
 #include "msdos/process_end.h"
 #include "terminal/glyph_table.h"
 #include "terminal/input_decoder.h"
-#include "terminal/noncanonical_mode.h"
+#include "noncanonical_mode.h"
 #include "terminal/terminal_caps.h"
 #include "terminal/terminal_painter.h"
-#include "terminal/terminal_signals.h"
-#include "terminal/tty_input.h"
+#include "terminal_signals.h"
+#include "tty_input.h"
 
 namespace term {
 

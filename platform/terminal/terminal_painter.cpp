@@ -10,7 +10,7 @@
 
 #include "msdos/utf8.h"
 #include "terminal/color_map.h"
-#include "toolkit/text_wrap.h"
+#include "display/text_wrap.h"
 
 namespace term {
 

@@ -1,4 +1,4 @@
-#include "terminal/tty_input.h"
+#include "tty_input.h"
 
 #include <poll.h>
 #include <unistd.h>

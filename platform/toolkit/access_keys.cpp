@@ -1,10 +1,10 @@
-#include "toolkit/access_keys.h"
+#include "access_keys.h"
 
 #include "toolkit/application.h"
 #include "toolkit/check_box.h"
 #include "toolkit/command_button.h"
-#include "toolkit/focus_order.h"
-#include "toolkit/letter_case.h"
+#include "focus_order.h"
+#include "letter_case.h"
 
 namespace tk {
 

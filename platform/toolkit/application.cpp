@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "msdos/dos_view.h"
 #include "toolkit/combo_box.h"
-#include "toolkit/focus_order.h"
-#include "toolkit/key_router.h"
+#include "focus_order.h"
+#include "key_router.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/names.h"
 
@@ -82,9 +81,9 @@ Window& Application::form(std::string_view name) {
     return load(name);
 }
 
-// The controls and the load handler see one look at the host (see msdos::DosView::Look).
+// The controls and the load handler are made and run within one scope (see HostScopes).
 Window& Application::load(std::string_view name) {
-    const msdos::DosView::Look look(dosView());
+    const std::unique_ptr<HostScopes::Scope> loading = services_.hostScopes.windowLoad();
     const std::shared_ptr<const FormDescription>& d = impl_->description(name);
     FormHandlers& h = handlers(name);
     if (auto it = impl_->checked.find(name); it == impl_->checked.end() || it->second != h.registrations()) {
@@ -169,7 +168,7 @@ void Application::quit() { impl_->quit = true; }
 // drawn, so that a burst costs one frame, not one a key. While a mouse button is held on a
 // control that repeats (a scroll arrow), the wait for input ends in time for its next repeat.
 bool Application::dispatchOne(std::chrono::milliseconds timeout) {
-    const msdos::DosView::Pause waiting(dosView());  // the user may change the host meanwhile
+    const std::unique_ptr<HostScopes::Scope> turn = services_.hostScopes.userTurn();
     // The windows the last handler unloaded go once the screen shows what replaced them: a
     // window loaded afresh (after a player run) is on the screen without waiting for that.
     if (!backend_.eventWaiting()) draw();

@@ -4,7 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
-#include "toolkit/drop_down.h"
+#include "drop_down.h"
 #include "toolkit/window.h"
 
 namespace tk {

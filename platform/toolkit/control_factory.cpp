@@ -1,4 +1,4 @@
-#include "toolkit/control_factory.h"
+#include "control_factory.h"
 
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"

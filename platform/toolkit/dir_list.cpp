@@ -4,7 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
-#include "toolkit/listed_names.h"
+#include "listed_names.h"
 #include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
 #include "toolkit/window.h"

@@ -3,7 +3,7 @@
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
-#include "toolkit/letter_case.h"
+#include "letter_case.h"
 
 namespace tk {
 

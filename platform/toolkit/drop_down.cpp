@@ -1,4 +1,4 @@
-#include "toolkit/drop_down.h"
+#include "drop_down.h"
 
 #include <algorithm>
 #include <string>

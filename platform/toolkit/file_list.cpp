@@ -5,7 +5,7 @@
 #include "msdos/name_order.h"
 #include "msdos/wildcard.h"
 #include "toolkit/application.h"
-#include "toolkit/listed_names.h"
+#include "listed_names.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "toolkit/focus_order.h"
+#include "focus_order.h"
 
 #include <compare>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "toolkit/key_router.h"
+#include "key_router.h"
 
-#include "toolkit/access_keys.h"
+#include "access_keys.h"
 #include "toolkit/application.h"
 #include "toolkit/command_button.h"
-#include "toolkit/focus_order.h"
+#include "focus_order.h"
 #include "toolkit/window.h"
 
 namespace tk {

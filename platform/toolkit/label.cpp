@@ -2,7 +2,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
-#include "toolkit/text_wrap.h"
+#include "display/text_wrap.h"
 
 namespace tk {
 

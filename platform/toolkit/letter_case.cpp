@@ -1,4 +1,4 @@
-#include "toolkit/letter_case.h"
+#include "letter_case.h"
 
 #include "msdos/cp850.h"
 

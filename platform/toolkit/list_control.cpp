@@ -7,7 +7,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
-#include "toolkit/letter_case.h"
+#include "letter_case.h"
 #include "msdos/clock.h"
 
 namespace tk {

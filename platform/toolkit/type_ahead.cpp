@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/letter_case.h"
+#include "letter_case.h"
 
 namespace tk {
 

@@ -5,7 +5,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/command_button.h"
-#include "toolkit/control_factory.h"
+#include "control_factory.h"
 #include "toolkit/names.h"
 
 namespace tk {

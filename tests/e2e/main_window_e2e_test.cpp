@@ -5,7 +5,7 @@
 
 #include "installed_program.h"
 #include "screen_cells.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forms/forms.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 
 namespace {
 

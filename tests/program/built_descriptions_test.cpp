@@ -11,7 +11,7 @@
 
 #include "forms/forms.h"
 #include "support/pty_terminal.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "ABOUT2/about2.h"
 #include "ERR_1/err_1.h"
 #include "app.h"
+#include "dos/view_scopes.h"
 #include "forms/forms.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
@@ -58,8 +59,9 @@ protected:
 
     msdos::DosView dos{msdos::DriveTable::shipped()};
     msdos::ManualClock clock;
+    qv::DosViewScopes scopes{dos};
     tk::HeadlessBackend backend{clock};
-    tk::Application app{backend, {dos, clock}};
+    tk::Application app{backend, {dos, clock, scopes}};
 };
 
 std::string trimmed(const std::string& s) {

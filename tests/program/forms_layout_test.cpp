@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/view_scopes.h"
 #include "forms/forms.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
@@ -36,8 +37,9 @@ protected:
     }
     msdos::DosView dos{msdos::DriveTable::shipped()};
     msdos::ManualClock clock;
+    qv::DosViewScopes scopes{dos};
     tk::HeadlessBackend backend{clock};
-    tk::Application app{backend, {dos, clock}};
+    tk::Application app{backend, {dos, clock, scopes}};
 };
 
 std::string where(const char* form, const char* name, int index) {

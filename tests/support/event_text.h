@@ -3,7 +3,7 @@
 // outside printable ASCII), "press 0 @4,9", "wheelup @2,2", "resize 25x80".
 #include <string>
 
-#include "toolkit/input_event.h"
+#include "display/input_event.h"
 
 namespace qvtest {
 

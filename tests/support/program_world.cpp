@@ -59,7 +59,7 @@ ProgramWorld::ProgramWorld(const fs::path& tree, std::string programPath)
     table_.map('C', driveRoot('C').string());
     fs::create_directories(driveRoot('C') / "QV");
     installView();
-    app_ = std::make_unique<tk::Application>(backend_, tk::Services{view_, clock_});
+    app_ = std::make_unique<tk::Application>(backend_, tk::Services{view_, clock_, scopes_});
     qv::installProgram(*app_, {interpreter_, std::move(programPath)});
 }
 

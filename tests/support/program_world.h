@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "dos/view_scopes.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/drive_table.h"
@@ -137,6 +138,7 @@ private:
     msdos::DosView view_;
     msdos::RecordingInterpreter interpreter_;
     msdos::ManualClock clock_;
+    qv::DosViewScopes scopes_{view_};
     tk::HeadlessBackend backend_{clock_};
     std::unique_ptr<tk::Application> app_;
     bool exhaustedInModal_ = false;

@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/input_event.h"
+#include "display/input_event.h"
 
 namespace qvtest {
 

@@ -3,7 +3,7 @@
 // the README and for looking at a failing screen test.
 #include <string>
 
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 
 namespace qvtest {
 

@@ -10,7 +10,7 @@
 //   F5   suspend, run `stty raw -echo` as a careless child would, resume
 //   F10  end (exit status 0)
 // A construction failure prints its message and exits with status 1.
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 
 namespace backendchild {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the screen: a control's text is cut at its container's inside, wherever it starts.
 #include <gtest/gtest.h>
 
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 
 namespace {
 

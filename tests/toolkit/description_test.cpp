@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/case_name.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 #include "toolkit_fixture.h"
 
 namespace tktest {

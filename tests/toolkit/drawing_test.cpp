@@ -2,7 +2,7 @@
 // borders and the order of the windows.
 #include "toolkit/label.h"
 #include "support/case_name.h"
-#include "toolkit/text_wrap.h"
+#include "display/text_wrap.h"
 #include "toolkit_fixture.h"
 
 namespace tktest {

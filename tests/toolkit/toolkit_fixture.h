@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/view_scopes.h"
 #include "msdos/clock.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/window.h"
 
@@ -108,8 +109,9 @@ protected:
 
     msdos::ManualClock clock;
     msdos::DosView dosView{msdos::DriveTable::shipped()};
+    qv::DosViewScopes scopes{dosView};
     tk::HeadlessBackend backend{clock};
-    tk::Application app{backend, {dosView, clock}};
+    tk::Application app{backend, {dosView, clock, scopes}};
     std::vector<std::string> log;
 };
 

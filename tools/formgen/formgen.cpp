@@ -15,7 +15,7 @@
 
 #include "description_source.h"
 #include "kinds.h"
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 
 namespace fs = std::filesystem;
 using formgen::kindInfo;

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/cell_screen.h"
-#include "toolkit/input_event.h"
+#include "display/cell_screen.h"
+#include "display/input_event.h"
 
 namespace term {
 

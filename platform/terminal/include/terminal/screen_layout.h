@@ -1,7 +1,7 @@
 #pragma once
 // Where the 80 x 25 screen goes on a terminal of a given size: centred in a larger one, the last
 // row clipped at 24 rows; a terminal smaller than 80 x 24 cannot show it.
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 
 namespace term {
 

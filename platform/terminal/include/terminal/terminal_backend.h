@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/backend.h"
+#include "display/backend.h"
 
 namespace term {
 

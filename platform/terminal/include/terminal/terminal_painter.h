@@ -16,7 +16,7 @@
 #include "terminal/glyph_table.h"
 #include "terminal/screen_layout.h"
 #include "terminal/terminal_caps.h"
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 
 namespace term {
 

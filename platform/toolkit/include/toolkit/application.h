@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/backend.h"
+#include "display/backend.h"
 #include "toolkit/form_handlers.h"
 #include "toolkit/services.h"
 #include "toolkit/settings.h"

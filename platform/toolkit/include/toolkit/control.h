@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/cell_screen.h"
-#include "toolkit/input_event.h"
+#include "display/cell_screen.h"
+#include "display/input_event.h"
 
 namespace tk {
 
 class Window;
 class Application;
 
-// In the order of the kind names of a description (toolkit/reader/form_reader.cpp), which read by
+// In the order of the kind names of a description (platform/form_reader/form_reader.cpp), which read by
 // position.
 enum class Kind : std::uint8_t {
     Label, Frame, CommandButton, TextBox, CheckBox, ComboBox, ListBox,

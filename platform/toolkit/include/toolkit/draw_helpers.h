@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 #include "toolkit/control.h"
 #include "toolkit/scroll_bar.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A window's description: the window and its controls as designed, ready to load. The program's
-// own are built into it at build time (tools/formgen); toolkit/form_reader.h makes one from the
+// own are built into it at build time (tools/formgen); form_reader/form_reader.h makes one from the
 // TOML text they are written in.
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/backend.h"
+#include "display/backend.h"
 
 namespace msdos {
 class Clock;

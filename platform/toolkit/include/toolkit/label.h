@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
-#include "toolkit/text_wrap.h"
+#include "display/text_wrap.h"
 
 namespace tk {
 

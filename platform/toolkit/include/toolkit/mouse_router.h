@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/input_event.h"
+#include "display/input_event.h"
 
 namespace tk {
 

@@ -3,7 +3,7 @@
 // the focused button, else the default button, else the focused control; Esc closes an open
 // drop-down, else clicks the cancel button, else goes to the focused control; every character
 // (and Backspace as 8) raises key press on the focused control before the control sees it.
-#include "toolkit/input_event.h"
+#include "display/input_event.h"
 
 namespace tk {
 

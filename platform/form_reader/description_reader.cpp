@@ -1,6 +1,6 @@
 #include "description_reader.h"
 
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 
 namespace tk {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "msdos/temp_file.h"
+#include "temp_file.h"
 
 namespace msdos {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "toolkit/cell_screen.h"
-#include "toolkit/input_event.h"
+#include "display/cell_screen.h"
+#include "display/input_event.h"
 
 namespace tk {
 

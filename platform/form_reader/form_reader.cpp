@@ -1,4 +1,4 @@
-#include "toolkit/form_reader.h"
+#include "form_reader/form_reader.h"
 
 #include <map>
 

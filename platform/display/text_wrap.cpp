@@ -1,4 +1,4 @@
-#include "toolkit/text_wrap.h"
+#include "display/text_wrap.h"
 
 namespace tk {
 

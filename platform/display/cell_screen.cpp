@@ -1,4 +1,4 @@
-#include "toolkit/cell_screen.h"
+#include "display/cell_screen.h"
 
 #include <algorithm>
 #include <string_view>
