@@ -29,6 +29,4 @@ std::vector<std::string> hostProgramDirs() {
     return {dir, prefix + "/lib/" + path.substr(slash + 1)};
 }
 
-int dosVersionMajor() { return 5; }
-
 }  // namespace msdos

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces shared by the two drop-downs (the drop-down list and the drive list): where the open
+// The pieces of the drop-down list (ComboBox, which the drive list is built on): where the open
 // list stands (under its one-row control, or above it when the screen has no room below; at most
 // eight rows), the closed row, and the keys that move the highlight in the open list.
 #include <string_view>

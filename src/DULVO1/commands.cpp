@@ -90,11 +90,10 @@ namespace {
 
 // Keeps the JukeBox queue across a run. Reaching the queue list loads the JukeBox window,
 // hidden, when it is not loaded.
-int SaveQueue() {
+void SaveQueue() {
     const int count = JBox::lstJBox(0).listCount();
     int code = count;
     if (count > 0) JBoxListHandOver(code);
-    return count;
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ void PlayCommand() {
         return;
     }
     const msdos::PlayerLine line = PlayerLineFor(program, files.path(), files.fileName(), switches, file);
-    if (SaveQueue() == 0) JBox::unload();
+    SaveQueue();
     CloseConfigFile();
     RunPlayer(line, State.CurrentSet);
 }

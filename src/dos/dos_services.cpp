@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "msdos/file_ops.h"
-#include "msdos/program_path.h"
 
 namespace qv {
 
@@ -61,7 +60,6 @@ int TestDrive(const msdos::DosView& dos, std::string_view driveText) {
 
 void GetProgramPath(const std::string& path, std::string& dest, int& length) {
     length = 0;
-    if (msdos::dosVersionMajor() < 3) return;
     if (path.size() > dest.size()) return;  // refused: a cut path would name another directory
     for (std::size_t i = 0; i < path.size(); ++i)
         dest[i] = path[i] >= 'a' && path[i] <= 'z' ? static_cast<char>(path[i] - 'a' + 'A') : path[i];

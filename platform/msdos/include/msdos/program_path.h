@@ -16,7 +16,4 @@ std::string programPath(const DosView& dos);
 // program's path is unknown.
 std::vector<std::string> hostProgramDirs();
 
-// The DOS version this view answers as (major number): 5.
-int dosVersionMajor();
-
 }  // namespace msdos
