@@ -22,6 +22,7 @@
 
 #include "dos/view_scopes.h"
 #include "msdos/clock.h"
+#include "msdos_testing/manual_clock.h"
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
 #include "toolkit/file_list.h"

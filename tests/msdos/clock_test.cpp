@@ -1,4 +1,5 @@
 #include "msdos/clock.h"
+#include "msdos_testing/manual_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "msdos/clock.h"
+#include "msdos_testing/manual_clock.h"
 #include "support/case_name.h"
 #include "support/faulty_host.h"
 #include "temp_tree.h"

@@ -1,6 +1,7 @@
 // The real command interpreter: players through /bin/sh with a recording player on a temporary
 // PATH, and the interactive shell fed from a pipe.
 #include "msdos/interpreter.h"
+#include "msdos_testing/recording_interpreter.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

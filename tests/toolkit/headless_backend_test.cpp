@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "msdos/clock.h"
+#include "msdos_testing/manual_clock.h"
 #include "toolkit/headless_backend.h"
 
 namespace tktest {

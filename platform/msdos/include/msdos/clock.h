@@ -19,17 +19,4 @@ public:
     void sleep(std::chrono::microseconds d) override;
 };
 
-// A clock for tests: now() moves only by sleep() and advance(); records total slept time.
-class ManualClock : public Clock {
-public:
-    std::chrono::milliseconds now() override;
-    void sleep(std::chrono::microseconds d) override;
-    void advance(std::chrono::microseconds d);
-    std::chrono::microseconds slept() const { return slept_; }
-
-private:
-    std::chrono::microseconds t_{0};
-    std::chrono::microseconds slept_{0};
-};
-
 }  // namespace msdos

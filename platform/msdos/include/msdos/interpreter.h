@@ -1,8 +1,6 @@
 #pragma once
 // The command interpreter: runs a player line or an interactive shell and waits for it.
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace msdos {
 
@@ -38,17 +36,6 @@ public:
     // An interactive shell: $SHELL when it is an executable file, else /bin/sh; returns when
     // the user leaves it.
     virtual RunOutcome shell() = 0;
-};
-
-// For tests: records every line's text (and "<shell>" for a shell) and the host path it was
-// given (for a shell, none), and calls a hook.
-class RecordingInterpreter : public Interpreter {
-public:
-    RunOutcome run(const PlayerLine& line) override;
-    RunOutcome shell() override;
-    std::vector<std::string> lines;
-    std::vector<std::string> hostPaths;
-    std::function<RunOutcome(const PlayerLine*)> hook;  // nullptr line for a shell
 };
 
 }  // namespace msdos

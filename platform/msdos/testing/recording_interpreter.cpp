@@ -1,4 +1,4 @@
-#include "msdos/interpreter.h"
+#include "msdos_testing/recording_interpreter.h"
 
 namespace msdos {
 

@@ -1,4 +1,4 @@
-#include "msdos/clock.h"
+#include "msdos_testing/manual_clock.h"
 
 namespace msdos {
 
