@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "dos/view_scopes.h"
+#include "form_reader/form_reader.h"
 #include "msdos/clock.h"
-#include "msdos_testing/manual_clock.h"
 #include "msdos/dos_view.h"
+#include "msdos_testing/manual_clock.h"
 #include "toolkit/application.h"
 #include "toolkit/file_list.h"
-#include "form_reader/form_reader.h"
 #include "toolkit/headless_backend.h"
 
 namespace {

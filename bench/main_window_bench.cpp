@@ -20,8 +20,8 @@
 #include "dos/view_scopes.h"
 #include "forms/forms.h"
 #include "msdos/clock.h"
-#include "msdos_testing/manual_clock.h"
 #include "msdos/dos_view.h"
+#include "msdos_testing/manual_clock.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
 

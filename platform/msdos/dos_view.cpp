@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <map>
 
-#include "msdos/cp850.h"
 #include "dir_cache.h"
 #include "dir_lookup.h"
+#include "msdos/cp850.h"
 #include "msdos/dos_error.h"
 #include "msdos/dos_path.h"
 #include "msdos/host_ops.h"

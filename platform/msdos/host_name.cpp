@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "cp850_table.h"
-#include "upcase_word.h"
 #include "msdos/utf8.h"
+#include "upcase_word.h"
 
 namespace msdos {
 

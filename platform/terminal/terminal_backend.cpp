@@ -14,9 +14,9 @@
 #include <stdexcept>
 
 #include "msdos/process_end.h"
+#include "noncanonical_mode.h"
 #include "terminal/glyph_table.h"
 #include "terminal/input_decoder.h"
-#include "noncanonical_mode.h"
 #include "terminal/terminal_caps.h"
 #include "terminal/terminal_painter.h"
 #include "terminal_signals.h"

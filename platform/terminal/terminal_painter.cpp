@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "display/text_wrap.h"
 #include "msdos/utf8.h"
 #include "terminal/color_map.h"
-#include "display/text_wrap.h"
 
 namespace term {
 

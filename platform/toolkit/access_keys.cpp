@@ -1,10 +1,10 @@
 #include "access_keys.h"
 
+#include "focus_order.h"
+#include "letter_case.h"
 #include "toolkit/application.h"
 #include "toolkit/check_box.h"
 #include "toolkit/command_button.h"
-#include "focus_order.h"
-#include "letter_case.h"
 
 namespace tk {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "toolkit/combo_box.h"
 #include "focus_order.h"
 #include "key_router.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/names.h"
 

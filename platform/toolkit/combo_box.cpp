@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "drop_down.h"
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
-#include "drop_down.h"
 #include "toolkit/window.h"
 
 namespace tk {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "toolkit/application.h"
-#include "toolkit/draw_helpers.h"
 #include "listed_names.h"
 #include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
 #include "toolkit/window.h"
 
 namespace tk {

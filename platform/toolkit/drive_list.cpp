@@ -1,9 +1,9 @@
 #include "toolkit/drive_list.h"
 
+#include "letter_case.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "toolkit/application.h"
-#include "letter_case.h"
 
 namespace tk {
 

@@ -1,11 +1,11 @@
 #include "toolkit/file_list.h"
 
+#include "listed_names.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "msdos/name_order.h"
 #include "msdos/wildcard.h"
 #include "toolkit/application.h"
-#include "listed_names.h"
 
 namespace tk {
 

@@ -1,9 +1,9 @@
 #include "key_router.h"
 
 #include "access_keys.h"
+#include "focus_order.h"
 #include "toolkit/application.h"
 #include "toolkit/command_button.h"
-#include "focus_order.h"
 #include "toolkit/window.h"
 
 namespace tk {

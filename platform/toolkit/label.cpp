@@ -1,8 +1,8 @@
 #include "toolkit/label.h"
 
+#include "display/text_wrap.h"
 #include "toolkit/application.h"
 #include "toolkit/draw_helpers.h"
-#include "display/text_wrap.h"
 
 namespace tk {
 

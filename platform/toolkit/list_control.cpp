@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "toolkit/application.h"
-#include "toolkit/draw_helpers.h"
 #include "letter_case.h"
 #include "msdos/clock.h"
+#include "toolkit/application.h"
+#include "toolkit/draw_helpers.h"
 
 namespace tk {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "control_factory.h"
 #include "toolkit/application.h"
 #include "toolkit/command_button.h"
-#include "control_factory.h"
 #include "toolkit/names.h"
 
 namespace tk {

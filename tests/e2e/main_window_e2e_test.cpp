@@ -3,9 +3,9 @@
 // walking the tab order; Alt+X leaving the terminal as it was.
 #include <gtest/gtest.h>
 
+#include "form_reader/form_reader.h"
 #include "installed_program.h"
 #include "screen_cells.h"
-#include "form_reader/form_reader.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/forms.h"
 #include "form_reader/form_reader.h"
+#include "forms/forms.h"
 
 namespace {
 

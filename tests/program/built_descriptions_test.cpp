@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "form_reader/form_reader.h"
 #include "forms/forms.h"
 #include "support/pty_terminal.h"
-#include "form_reader/form_reader.h"
 
 namespace {
 

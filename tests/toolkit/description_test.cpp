@@ -2,8 +2,8 @@
 // file and the problem instead of crashing.
 #include <gtest/gtest.h>
 
-#include "support/case_name.h"
 #include "form_reader/form_reader.h"
+#include "support/case_name.h"
 #include "toolkit_fixture.h"
 
 namespace tktest {

@@ -1,8 +1,8 @@
 // Drawing: word wrap of labels, alignment, the access-key and button-text colours, the desktop,
 // borders and the order of the windows.
-#include "toolkit/label.h"
-#include "support/case_name.h"
 #include "display/text_wrap.h"
+#include "support/case_name.h"
+#include "toolkit/label.h"
 #include "toolkit_fixture.h"
 
 namespace tktest {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "description_source.h"
-#include "kinds.h"
 #include "form_reader/form_reader.h"
+#include "kinds.h"
 
 namespace fs = std::filesystem;
 using formgen::kindInfo;

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "display/cell_screen.h"
 #include "terminal/glyph_table.h"
 #include "terminal/screen_layout.h"
 #include "terminal/terminal_caps.h"
-#include "display/cell_screen.h"
 
 namespace term {
 

@@ -2,8 +2,8 @@
 #include <span>
 #include <vector>
 
-#include "toolkit/control.h"
 #include "display/text_wrap.h"
+#include "toolkit/control.h"
 
 namespace tk {
 
