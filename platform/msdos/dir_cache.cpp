@@ -1,4 +1,4 @@
-#include "dir_cache.h"
+#include "msdos/dir_cache.h"
 
 #include <malloc.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "dir_cache.h"
+#include "msdos/dir_cache.h"
 #include "msdos/host_dir.h"
 #include "msdos/host_error.h"
 #include "msdos/result.h"

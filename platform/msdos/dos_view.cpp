@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <map>
 
-#include "dir_cache.h"
+#include "msdos/dir_cache.h"
 #include "dir_lookup.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_error.h"
