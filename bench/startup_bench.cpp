@@ -368,6 +368,49 @@ void BM_KeyBurst(benchmark::State& state, int count) {
     });
 }
 
+// The memory a process holds now (not its peak), from its status.
+double residentMb(int pid) {
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (f == nullptr) throw std::runtime_error("no status of the program");
+    char line[256];
+    long kb = -1;
+    while (kb < 0 && std::fgets(line, sizeof line, f) != nullptr) std::sscanf(line, "VmRSS: %ld kB", &kb);
+    std::fclose(f);
+    if (kb < 0) throw std::runtime_error("no VmRSS in the program's status");
+    return double(kb) / 1024.0;
+}
+
+// Memory given back: started in a directory of `count` names of 200 bytes, the program goes up to
+// its parent and into the 1,000-file directory beside it; what it holds there, against a fresh
+// start in that directory.
+void BM_MemoryAfterBigDirectory(benchmark::State& state, int count) {
+    guarded(state, [&] {
+        const fs::path& big = world().dir(Shape::Long, count);
+        const fs::path& small = world().dir(Shape::Plain, 1000);
+        for (auto _ : state) {
+            PtyTerminal fresh(world().quorvane(small));
+            frameDrawn(fresh, [&] { return mainWindowShown(fresh, Shape::Plain); });
+            samples()["rss fresh in 1000"].push_back(residentMb(fresh.pid()));
+            fresh.alt('x');
+            reap(fresh);
+            PtyTerminal t(world().quorvane(big));
+            frameDrawn(t, [&] { return mainWindowShown(t, Shape::Long); });
+            t.alt('d');
+            t.press(tk::Key::Up);
+            t.press(tk::Key::Enter);  // the parent, music/
+            frameDrawn(t, [&] { return t.contains("plain1000"); });
+            t.type("plain1000");
+            t.press(tk::Key::Enter);
+            frameDrawn(t, [&] { return mainWindowShown(t, Shape::Plain) && !t.contains("SONG0001000"); });
+            const double after = residentMb(t.pid());
+            samples()["rss 1000 after " + std::to_string(count)].push_back(after);
+            state.SetIterationTime(after / 1000.0);  // reported as "ms": MB / 1000
+            t.alt('x');
+            reap(t);
+        }
+    });
+}
+
 void registerAll() {
     const auto timed = [](benchmark::internal::Benchmark* b, int repetitions) {
         b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->ReportAggregatesOnly(true);
@@ -380,6 +423,8 @@ void registerAll() {
     timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/100000/", BM_ReadyAfterPlayer, 100000, 20), 3);
     timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/1000000/", BM_ReadyAfterPlayer, 1000000, 10), 2);
     timed(benchmark::RegisterBenchmark("KeyBurst/plain/100000/", BM_KeyBurst, 100000), 9);
+    timed(benchmark::RegisterBenchmark("MemoryAfterBigDirectory/long/100000/", BM_MemoryAfterBigDirectory, 100000), 3);
+    timed(benchmark::RegisterBenchmark("MemoryAfterBigDirectory/long/1000000/", BM_MemoryAfterBigDirectory, 1000000), 2);
 }
 
 void printRatio(const std::string& what, const std::optional<double>& ratio, double target) {
@@ -487,6 +532,10 @@ void printTargets() {
         {"peak RSS beyond the names, 1,000,000 plain names, vs nnn", beyondNames("quorvane", Shape::Plain, 1000000),
          beyondNames("nnn", Shape::Plain, 1000000), 0.5},
         {"100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", "quorvane burst", "nnn burst", 1.0},
+        {"RSS in 1,000 files after 1,000,000 names of 200 bytes, vs a fresh start there", "rss 1000 after 1000000",
+         "rss fresh in 1000", 1.5, false},
+        {"RSS in 1,000 files after 100,000 names of 200 bytes, vs a fresh start there", "rss 1000 after 100000",
+         "rss fresh in 1000", 1.5, false},
         {"peak RSS, 100,000 plain files, vs nnn", of("quorvane", Shape::Plain, 100000, "rss"),
          of("nnn", Shape::Plain, 100000, "rss"), 0.8},
         {"start-up, 100,000 plain files, vs floor", of("quorvane", Shape::Plain, 100000, "total"),
