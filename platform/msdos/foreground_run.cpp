@@ -157,11 +157,12 @@ std::vector<std::string> currentEnvironment() {
 
 // Asked to end during the run: once the child is gone the process ends with the signal's status,
 // by unwinding, so that temporary files go and main puts the terminal back.
-ForegroundOutcome runInForeground(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+RunOutcome runInForeground(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     const auto mode = terminalMode();
     const bool foreground = ownsTerminal();
     RunSignals signals;
-    ForegroundOutcome out;
+    RunOutcome out;
+    out.exitStatus.reset();
     if (const auto child = spawn(argv, env, foreground); !child) {
         out.started = false;
         out.reason = argv[0] + ": " + child.error().reason;

@@ -57,11 +57,11 @@ std::string lastPart(std::string_view dosPath) {
 }
 
 // The shell's own way of saying that it found no program to run, or one it could not run.
-void examineShellStatus(const ForegroundOutcome& ran, std::string_view program, RunOutcome& out) {
-    if (ran.exitStatus != 127 && ran.exitStatus != 126) return;
+void examineShellStatus(std::string_view program, RunOutcome& out) {
+    if (out.exitStatus != 127 && out.exitStatus != 126) return;
     out.programFailed = true;
     out.reason = std::string(programWord(program)) +
-                 (ran.exitStatus == 127 ? ": program not found" : ": program cannot be run");
+                 (out.exitStatus == 127 ? ": program not found" : ": program cannot be run");
 }
 
 }  // namespace
@@ -72,9 +72,8 @@ RunOutcome ShellInterpreter::run(const PlayerLine& line) {
     if (!file) return RunOutcome{false, false, lastPart(line.path) + ": " + dosErrorText(file.error())};
     std::string script = programText(dos_, line.program) + " \"$1\" " + cp850ToHostText(line.switches);
     const DosView::Pause running(dos_);  // the player may change what any path names
-    ForegroundOutcome ran = runInForeground({"/bin/sh", "-c", script, "sh", *file}, currentEnvironment());
-    RunOutcome out = ran;
-    examineShellStatus(ran, line.program, out);
+    RunOutcome out = runInForeground({"/bin/sh", "-c", script, "sh", *file}, currentEnvironment());
+    examineShellStatus(line.program, out);
     return out;
 }
 

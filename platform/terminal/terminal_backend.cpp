@@ -110,6 +110,7 @@ struct TerminalBackend::Impl {
     std::optional<tk::InputEvent> takeEvent();
     std::optional<tk::KeyEvent> takeKey();
     void readInput(Ms timeout);
+    void waitForKey();
     void consoleOutput(std::string_view bytes);
     void out(std::string_view bytes);
     std::string leaveSequenceFor(int rows) const;
@@ -131,6 +132,7 @@ struct TerminalBackend::Impl {
     std::string leaveSequence;  // for a terminal of leaveRows rows
     int leaveRows = -1;
     bool suspended = false;
+    bool holding = false;  // waiting for a key with the console in view
     bool resized = false;
     // The program cleared the console while the windows were up: the terminal's own screen is
     // cleared too once they are gone, or the next output would continue under what it showed.
@@ -256,13 +258,22 @@ void TerminalBackend::Impl::readInput(Ms timeout) {
         const Ms left = std::max(Ms(0), decoder.deadline() - now());
         timeout = timeout.count() < 0 ? left : std::min(timeout, left);
     }
-    if (input.wait(timeout, suspended ? -1 : signals.wakeFd())) {
+    if (input.wait(timeout, suspended || holding ? -1 : signals.wakeFd())) {
         const std::string bytes = input.readWaiting();
         for (const tk::InputEvent& e : decoder.feed(bytes, now())) queue.push_back(e);
     }
     for (const tk::InputEvent& e : decoder.flush(now())) queue.push_back(e);
     // Nothing will ever come again; the program ends as on a hang-up.
     if (input.lost()) msdos::endProcess(128 + SIGHUP);
+}
+
+// Any key ends the wait, Ctrl+C and Ctrl+\ too. A signal that comes meanwhile (a resize) is
+// acted on once the windows are back.
+void TerminalBackend::Impl::waitForKey() {
+    const NonCanonicalMode anyKey(STDIN_FILENO, false);
+    holding = true;
+    while (!takeKey()) readInput(Ms(-1));
+    holding = false;
 }
 
 void TerminalBackend::Impl::consoleOutput(std::string_view bytes) {
@@ -331,6 +342,21 @@ std::optional<tk::KeyEvent> TerminalBackend::pollKey() {
     impl_->readInput(Ms(0));
     while (impl_->decoder.pending()) impl_->readInput(Ms(-1));
     return impl_->takeKey();
+}
+
+// The terminal's own screen is the one under the alternate screen the windows are drawn on: it
+// comes into view as the windows leave, in the program's mode, and they come back drawn whole.
+void TerminalBackend::holdConsole() {
+    Impl& t = *impl_;
+    if (t.suspended) {
+        tcflush(STDIN_FILENO, TCIFLUSH);
+        t.waitForKey();
+        return;
+    }
+    t.out(t.leaveSequence);
+    t.waitForKey();
+    t.opening = t.enterSequence + t.resetSequence;
+    t.painter.redraw();
 }
 
 void TerminalBackend::suspend() {

@@ -186,7 +186,7 @@ void Application::dispatch(const InputEvent& e) {
         case InputEvent::Type::Key:
             if (isRepaintKey(e.key)) {
                 backend_.repaint();
-            } else if (Window* w = activeWindow()) {
+            } else if (Window* w = activeWindow(); w && !windowTakesKey(*w, e.key)) {
                 impl_->keys.route(*w, e.key);
             }
             break;
@@ -250,6 +250,11 @@ bool Application::raise(Control& c, Event e) {
     if (!isLive(c.window())) return false;
     HandlerScope scope(impl_->depth);
     return handlers(c.window().name()).raise(c.name(), e, c.index());
+}
+
+bool Application::windowTakesKey(Window& w, const KeyEvent& k) {
+    HandlerScope scope(impl_->depth);
+    return handlers(w.name()).raiseWindowKey(k);
 }
 
 int Application::raiseKeyPress(Control& c, int keyCode) {

@@ -16,6 +16,8 @@ void FormHandlers::onKeyPress(std::string_view control, KeyHandler h) {
     ++registrations_;
 }
 
+void FormHandlers::onWindowKey(WindowKeyHandler h) { windowKey_ = std::move(h); }
+
 void FormHandlers::checkControls(const FormDescription& d) const {
     auto check = [&d](std::string_view control) {
         for (const ControlDescription& c : d.controls)
@@ -46,6 +48,12 @@ int FormHandlers::raiseKeyPress(std::string_view control, int index, int keyCode
     KeyHandler h = it->second;
     h(index, keyCode);
     return keyCode;
+}
+
+bool FormHandlers::raiseWindowKey(const KeyEvent& key) const {
+    if (!windowKey_) return false;
+    WindowKeyHandler h = windowKey_;  // the handler may replace its own registration
+    return h(key);
 }
 
 }  // namespace tk

@@ -35,6 +35,12 @@ std::optional<KeyEvent> HeadlessBackend::pollKey() {
     return k;
 }
 
+void HeadlessBackend::holdConsole() {
+    if (consoleKeys.empty()) throw InputExhausted();
+    consoleKeys.pop_front();
+    holds.push_back({console.size(), suspends > resumes});
+}
+
 void HeadlessBackend::key(Key k, bool alt, bool shift) {
     InputEvent e;
     e.key.key = k;

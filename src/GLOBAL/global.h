@@ -9,12 +9,17 @@
 #include "GLOBAL/state.h"
 #include "msdos/host_file.h"
 #include "msdos/interpreter.h"
+#include "display/input_event.h"
 
 namespace qv {
 
 // Runs a player line, or an interactive shell for std::nullopt (the command "none"). Unloads the
 // main and JukeBox windows, runs, and shows the main window again (which loads afresh).
 void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber);
+
+// Ctrl+O, as in mc: the terminal's own screen, as the last player or DOS shell left it, until a
+// key; then the window again. True when key was Ctrl+O.
+bool ConsoleKey(const tk::KeyEvent& key);
 
 // The player line for a file: program, WithBackslash(directory) + file name, switches; the
 // player gets the host file as the list showed it.

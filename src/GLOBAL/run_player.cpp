@@ -1,18 +1,47 @@
-// A player run or the DOS shell with the windows closed, and the player line for a file.
+// A player run or the DOS shell with the windows closed, what the player left on the screen, and
+// the player line for a file.
+#include <chrono>
+#include <cstdint>
+
 #include "GLOBAL/global.h"
 #include "app.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
+#include "msdos/clock.h"
 #include "msdos/file_ops.h"
 
 namespace qv {
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// A player that ends this soon after it started most likely could not play the file: xmp and
+// openmpt123 exit 0 even then.
+constexpr std::chrono::milliseconds kEndedAtOnce = 2s;
+
+// Whether the player's own screen stays until a key, so that what it said can be read. Nothing
+// is held when nothing ran: the error dialog says why.
+bool HoldsPlayerScreen(const msdos::RunOutcome& outcome, std::chrono::milliseconds ran) {
+    if (!outcome.started) return false;
+    switch (State.Prefs.holdAfterPlay) {
+        case HoldAfterPlay::Never: return false;
+        case HoldAfterPlay::Always: return true;
+        case HoldAfterPlay::Failed: return outcome.exitStatus != 0 || ran < kEndedAtOnce;
+    }
+    return false;
+}
+
 msdos::RunOutcome RunLine(const msdos::PlayerLine& line) {
     tk::Backend& console = app().backend();
+    msdos::Clock& clock = app().clock();
     console.suspend();
+    const std::chrono::milliseconds started = clock.now();
     msdos::RunOutcome outcome = services().interpreter.run(line);
+    if (HoldsPlayerScreen(outcome, clock.now() - started)) {
+        console.printLine("Press a key to return to Quorvane");
+        console.holdConsole();
+    }
     console.resume();
     return outcome;
 }
@@ -44,6 +73,13 @@ void RunPlayer(const std::optional<msdos::PlayerLine>& command, int setNumber) {
     const msdos::RunOutcome outcome = command ? RunLine(*command) : RunShell(here);
     Dulvo1::show();
     if (outcome.failed()) ShowError("Play Attempt Error", outcome.reason);
+}
+
+bool ConsoleKey(const tk::KeyEvent& key) {
+    constexpr std::uint8_t kCtrlO = 15;
+    if (key.key != tk::Key::Char || !key.ctrl || key.alt || key.ch != kCtrlO) return false;
+    app().backend().holdConsole();
+    return true;
 }
 
 // A root ("C:\") already ends in a backslash; a deeper directory list path never does.

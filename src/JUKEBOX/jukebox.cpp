@@ -82,6 +82,7 @@ void ListGotFocus(int) {
 
 void registerJBox() {
     auto h = JBox::handlers();
+    h.onWindowKey(ConsoleKey);
     h.on(JBox::cmdJBox, tk::Event::Click, ClickJBox);
     h.on(JBox::lstJBox, tk::Event::GotFocus, ListGotFocus);
 }

@@ -63,6 +63,9 @@ public:
         h_.onKeyPress(c.name, std::move(f));
     }
 
+    // Every key that comes to the window, before its controls; true takes the key.
+    void onWindowKey(std::function<bool(const tk::KeyEvent& key)> f) { h_.onWindowKey(std::move(f)); }
+
 private:
     tk::FormHandlers& h_;
 };

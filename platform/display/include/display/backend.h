@@ -34,6 +34,11 @@ public:
     virtual std::optional<KeyEvent> pollKey() = 0;        // never waits; takes one key
     virtual void suspend() = 0;                           // the terminal to a child process
     virtual void resume() = 0;                            // back; the next present is full
+    // Holds the console in view until a key, which it takes. With the windows up, the terminal's
+    // own screen is shown as the last child process left it (before any, as the program found
+    // it), and after the key the windows again, unchanged. While suspended the console is in
+    // view already: it waits for a key typed from now on, not one typed to the child.
+    virtual void holdConsole() = 0;
 };
 
 }  // namespace tk

@@ -1,6 +1,5 @@
 #pragma once
 // Running a host program that owns the terminal until it ends.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,8 @@ namespace msdos {
 // ended, and the reason says so. SIGTERM, SIGHUP or a hang-up of the terminal end the child's
 // group (SIGHUP and SIGTERM, SIGKILL after two seconds at most) and then this process, with
 // 128 + the signal, by msdos::endProcess. The terminal and its mode are taken back afterwards,
-// whatever the child left.
-struct ForegroundOutcome : RunOutcome {
-    std::optional<int> exitStatus;  // when the child ended by itself
-};
-ForegroundOutcome runInForeground(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+// whatever the child left. The outcome's exit status is the child's when it ended by itself.
+RunOutcome runInForeground(const std::vector<std::string>& argv, const std::vector<std::string>& env);
 
 // This process's environment as "NAME=value" texts.
 std::vector<std::string> currentEnvironment();

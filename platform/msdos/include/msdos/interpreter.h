@@ -1,5 +1,6 @@
 #pragma once
 // The command interpreter: runs a player line or an interactive shell and waits for it.
+#include <optional>
 #include <string>
 
 namespace msdos {
@@ -21,6 +22,8 @@ struct RunOutcome {
     std::string reason;        // why it did not start, or why the program did not run
     bool programFailed = false;  // the interpreter could not find (exit status 127) or run (126) the program
     bool ended = false;          // it stopped again as soon as it was continued, so it was ended
+    // The child's exit status when it ended by itself; none when a signal ended it (or nothing ran).
+    std::optional<int> exitStatus = 0;
     bool failed() const { return !started || programFailed || ended; }
 };
 

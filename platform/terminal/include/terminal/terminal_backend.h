@@ -47,6 +47,8 @@ public:
     // Takes it back: the program's mode (undoing whatever a child left), mouse on; the next
     // present repaints everything.
     void resume() override;
+    // While suspended, keys typed to the child before the call are dropped.
+    void holdConsole() override;
 
 private:
     struct Impl;

@@ -76,6 +76,7 @@ public:
 private:
     Window& load(std::string_view name);
     void dispatch(const InputEvent& e);
+    bool windowTakesKey(Window& w, const KeyEvent& k);  // its window key handler took it
     void destroyUnloaded();  // the windows unloaded while handlers ran, once none runs
     struct Impl;
     std::unique_ptr<Impl> impl_;

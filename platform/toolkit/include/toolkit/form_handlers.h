@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "toolkit/form_description.h"
+#include "display/input_event.h"
 #include "toolkit/names.h"
 
 namespace tk {
@@ -22,11 +23,17 @@ public:
     void onLoad(std::function<void()> h) { load_ = std::move(h); }
     void on(std::string_view control, Event e, Handler h);
     void onKeyPress(std::string_view control, KeyHandler h);
+    // Sees each key that comes to the window while it is the active one, before its controls and
+    // the keys the toolkit acts on (Tab, access keys, Enter, Esc); returns true when it took the
+    // key, which then goes no further.
+    using WindowKeyHandler = std::function<bool(const KeyEvent& key)>;
+    void onWindowKey(WindowKeyHandler h);
 
     // Used by the toolkit.
     void runLoad() const;
     bool raise(std::string_view control, Event e, int index) const;  // false: no handler
     int raiseKeyPress(std::string_view control, int index, int keyCode) const;
+    bool raiseWindowKey(const KeyEvent& key) const;  // false: no handler, or it left the key
     // Throws std::logic_error when a handler names a control the description does not have: a
     // misspelt registration would otherwise never run.
     void checkControls(const FormDescription& d) const;
@@ -47,6 +54,7 @@ private:
     std::function<void()> load_;
     std::map<std::pair<std::string, Event>, Handler, ByControlAndEvent> handlers_;
     std::map<std::string, KeyHandler, NameLess> keys_;
+    WindowKeyHandler windowKey_;
     std::size_t registrations_ = 0;
 };
 

@@ -35,6 +35,9 @@ public:
     std::optional<KeyEvent> pollKey() override;
     void suspend() override { ++suspends; }
     void resume() override { ++resumes; }
+    // Takes the next of consoleKeys; throws InputExhausted when there is none, as a wait for a
+    // key that never comes.
+    void holdConsole() override;
 
     // Script.
     void key(Key k, bool alt = false, bool shift = false);
@@ -57,6 +60,14 @@ public:
     CellScreen screen;
     std::string rowUtf8(int row) const;
     int bells = 0, suspends = 0, resumes = 0, clears = 0, presents = 0, repaints = 0;
+    // Each hold of the console: how many lines had been printed by then, and whether the terminal
+    // was suspended (more suspends than resumes) or the windows were up.
+    struct Hold {
+        std::size_t lines = 0;
+        bool suspended = false;
+        bool operator==(const Hold&) const = default;
+    };
+    std::vector<Hold> holds;
     std::vector<std::string> console;  // printed lines (CP850)
     std::deque<InputEvent> events;
 
