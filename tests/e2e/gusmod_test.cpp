@@ -2,6 +2,8 @@
 // players; and the first run of the program, which creates that set and plays through gusmod.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FirstRunE2E, CreatesTheGusModSetBesideTheProgramAndPlaysTheModuleThroughGusmod) {
     InstalledProgram p;
     fs::copy_file(qvtest::builtProgram("demo/DEMO.MOD"), p.music() / "DEMO.MOD");
-    p.addRecordingPlayer("xmp", "echo 'fake xmp ended'\nread -r _");
+    // An xmp whose first sound output works.
+    p.addRecordingPlayer("xmp", "[ \"$1\" = --probe-only ] && exit 0\necho 'fake xmp ended'\nread -r _");
     ASSERT_FALSE(fs::exists(p.config()));
     PtyTerminal t(p.options());
     ASSERT_TRUE(t.waitFor("DEMO.MOD", 20s)) << t.screenText();
@@ -146,14 +149,144 @@ TEST(FirstRunE2E, CreatesTheGusModSetBesideTheProgramAndPlaysTheModuleThroughGus
 
     t.press(tk::Key::Enter);
     ASSERT_TRUE(t.waitFor("fake xmp ended", 20s)) << t.screenText();
-    EXPECT_EQ(p.runs(),
-              std::vector<std::string>{"xmp [" + (p.music() / "DEMO.MOD").string() + "]"});
+    EXPECT_EQ(p.runs(), (std::vector<std::string>{"xmp [--probe-only] [-d] [pulseaudio]",
+                                                  "xmp [-d] [pulseaudio] [" + (p.music() / "DEMO.MOD").string() + "]"}));
     t.type("\r");
     ASSERT_TRUE(t.waitFor("Player Config:", 20s)) << t.screenText();
     t.alt('x');
     ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
     EXPECT_EQ(t.unrestored(), "");
     EXPECT_EQ(fileText(p.config()), record) << "a run with no change rewrote the sets";
+}
+
+// Players whose sound outputs answer as the case says: each probe is recorded, and the module is
+// played with the first output that opened, or not at all.
+struct Sound {
+    const char* what;
+    std::string player;
+    std::string probeAnswer;  // shell code after the probe is recorded: its exit status says
+    std::vector<std::string> runs;  // after the module's path: the module's runs; "" for none
+    bool played;
+};
+void PrintTo(const Sound& s, std::ostream* os) { *os << s.what; }
+
+class GusmodSound : public Gusmod, public ::testing::WithParamInterface<Sound> {};
+
+TEST_P(GusmodSound, AsksThePlayerForARealOutputInTurnAndNeverLetsItChooseAFile) {
+    const Sound& c = GetParam();
+    p.addRecordingPlayer(c.player, "case \"$*\" in --probe-only*|*/dev/null/gusmod-probe) " + c.probeAnswer + " ;; esac\n"
+                                   "echo $$ >> '" + (p.dir() / "pids").string() + "'\nexit 3");
+    const fs::path song = p.touch("SONG.MOD");
+    PtyTerminal t(gusmod({song.string()}));
+    std::vector<std::string> expected = c.runs;
+    if (c.played) {
+        expected.back() += " [" + song.string() + "]";
+        ASSERT_EQ(t.waitExit(20s), 3) << t.screenText();
+        EXPECT_EQ(pids(), std::vector<std::string>{std::to_string(t.pid())}) << "the player replaced gusmod";
+    } else {
+        const std::string notice = "gusmod: no sound output (check: " +
+                                   std::string(c.player == "xmp" ? "xmp --probe-only -d alsa" : "openmpt123 --batch MODULE") +
+                                   "); press a key";
+        ASSERT_TRUE(t.waitFor(notice, 20s)) << t.screenText();
+        EXPECT_EQ(t.line(0), notice) << "not one row of the terminal";
+        EXPECT_EQ(t.waitExit(300ms), std::nullopt) << "it did not wait for a key";
+        t.type("k");
+        ASSERT_EQ(t.waitExit(20s), 1) << t.screenText();
+        EXPECT_TRUE(t.ttyModeAsAtStart()) << t.ttyMode();
+    }
+    EXPECT_EQ(p.runs(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, GusmodSound,
+    ::testing::Values(
+        Sound{"xmp with PulseAudio", "xmp", "exit 0",
+              {"xmp [--probe-only] [-d] [pulseaudio]", "xmp [-d] [pulseaudio]"}, true},
+        Sound{"xmp with ALSA only", "xmp", "[ \"$3\" = alsa ]; exit",
+              {"xmp [--probe-only] [-d] [pulseaudio]", "xmp [--probe-only] [-d] [alsa]", "xmp [-d] [alsa]"}, true},
+        Sound{"xmp without sound", "xmp", "exit 1",
+              {"xmp [--probe-only] [-d] [pulseaudio]", "xmp [--probe-only] [-d] [alsa]",
+               "xmp [--probe-only] [-d] [oss]"},
+              false},
+        Sound{"openmpt123 with PortAudio only", "openmpt123", "[ \"$2\" = portaudio ]; exit",
+              {"openmpt123 [--driver] [pulseaudio] [--batch] [--] [/dev/null/gusmod-probe]",
+               "openmpt123 [--driver] [portaudio] [--batch] [--] [/dev/null/gusmod-probe]",
+               "openmpt123 [--driver] [portaudio]"},
+              true},
+        Sound{"openmpt123 without sound", "openmpt123", "exit 1",
+              {"openmpt123 [--driver] [pulseaudio] [--batch] [--] [/dev/null/gusmod-probe]",
+               "openmpt123 [--driver] [portaudio] [--batch] [--] [/dev/null/gusmod-probe]"},
+              false}),
+    qvtest::NamedByWhat());
+
+struct OwnOutput {
+    const char* what;
+    std::string player;
+    std::vector<std::string> options;
+};
+void PrintTo(const OwnOutput& o, std::ostream* os) { *os << o.what; }
+
+class GusmodOwnOutput : public Gusmod, public ::testing::WithParamInterface<OwnOutput> {};
+
+// Options that choose the output are the user's: the player gets them unchanged, unasked.
+TEST_P(GusmodOwnOutput, OptionsThatChooseTheOutputGoToThePlayerUnasked) {
+    addFake(GetParam().player);
+    const fs::path song = p.touch("SONG.MOD");
+    std::vector<std::string> arguments{song.string()};
+    arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+    PtyTerminal t(gusmod(arguments));
+    ASSERT_EQ(t.waitExit(20s), 3) << t.screenText();
+    std::string run = GetParam().player;
+    for (const std::string& a : arguments) run += " [" + a + "]";
+    EXPECT_EQ(p.runs(), std::vector<std::string>{run});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, GusmodOwnOutput,
+    ::testing::Values(OwnOutput{"xmp null output", "xmp", {"-N", "--nocmd", "-t", "1"}},
+                      OwnOutput{"xmp driver named", "xmp", {"--driver=alsa"}},
+                      OwnOutput{"openmpt123 render", "openmpt123", {"--render"}},
+                      OwnOutput{"mpv null output", "mpv", {"--ao=null"}}),
+    qvtest::NamedByWhat());
+
+// The demo as scripts/run plays it, the program and gusmod side by side and the module in the
+// directory it starts in, with the real xmp on a machine with no sound device: the player's
+// file writer is never reached, so no file appears anywhere, and the line says what is wrong.
+TEST(NoSoundE2E, TheDemoMakesNoFileAndSaysThereIsNoSoundOutput) {
+    const fs::path xmp = qvtest::onPath("xmp");
+    ASSERT_FALSE(xmp.empty()) << "the tests install xmp";
+    for (const char* output : {"pulseaudio", "alsa", "oss"}) {
+        const std::string probe = xmp.string() + " --probe-only -d " + output + " </dev/null >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0) GTEST_SKIP() << "this machine has sound: " << output;
+    }
+    InstalledProgram p;
+    fs::copy_file(qvtest::builtProgram("demo/DEMO.MOD"), p.music() / "DEMO.MOD");
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains("DEMO.MOD") && t.contains("GusMod 2.04"); }, 20s))
+        << t.screenText();
+    // Everything but the per-user configuration (the sound library keeps a file of its own in
+    // XDG_CONFIG_HOME, which the tests place here too).
+    auto tree = [&] {
+        std::vector<std::string> files;
+        for (auto e = fs::recursive_directory_iterator(p.dir()); e != fs::recursive_directory_iterator(); ++e) {
+            if (e->path() == p.dir() / "config") e.disable_recursion_pending();
+            else files.push_back(e->path().string());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const std::vector<std::string> before = tree();
+
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitFor("gusmod: no sound output (check: xmp --probe-only -d alsa); press a key", 20s))
+        << t.screenText();
+    EXPECT_EQ(tree(), before);
+    t.type("k");
+    ASSERT_TRUE(t.waitFor("Player Config:", 20s)) << t.screenText();
+    EXPECT_EQ(tree(), before);
+    EXPECT_FALSE(fs::exists(p.music() / "out.wav"));
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
 }
 
 }  // namespace

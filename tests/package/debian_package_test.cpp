@@ -115,7 +115,9 @@ protected:
         }
         fs::permissions(home(), fs::perms::owner_all);
         fs::copy_file(qvtest::buildDir() / "demo" / "DEMO.MOD", music() / "DEMO.MOD");
-        writeScript(silent() / "xmp", "for a; do printf '[%s]' \"$a\" >> '" + played().string() + "'; done");
+        // An xmp whose first sound output works, which plays nothing.
+        writeScript(silent() / "xmp", "[ \"$1\" = --probe-only ] && exit 0\n"
+                                      "for a; do printf '[%s]' \"$a\" >> '" + played().string() + "'; done");
     }
 
     fs::path home() const { return u.dir() / "home"; }
@@ -153,7 +155,7 @@ protected:
             << t.screenText();
         t.press(tk::Key::Enter);
         ASSERT_TRUE(t.waitUntil([&] { return fs::exists(played()); }, 20s)) << t.screenText();
-        EXPECT_EQ(fileText(played()), "[" + module.string() + "]");
+        EXPECT_EQ(fileText(played()), "[-d][pulseaudio][" + module.string() + "]");
         ASSERT_TRUE(t.waitUntil([&] { return t.contains("Player Config:") && t.contains("DEMO.MOD"); }, 20s))
             << t.screenText();
         t.alt('x');
