@@ -267,7 +267,7 @@ void TerminalBackend::Impl::readInput(Ms timeout) {
     if (input.lost()) msdos::endProcess(128 + SIGHUP);
 }
 
-// Any key ends the wait, Ctrl+C and Ctrl+\ too. A signal that comes meanwhile (a resize) is
+// Any key ends the wait, Ctrl+C too. A signal that comes meanwhile (a resize) is
 // acted on once the windows are back.
 void TerminalBackend::Impl::waitForKey() {
     const NonCanonicalMode anyKey(STDIN_FILENO, false);

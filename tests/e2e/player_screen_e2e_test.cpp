@@ -22,17 +22,22 @@ bool consoleShown(const PtyTerminal& t, std::string_view text) {
     return !t.altScreen() && t.contains(text) && !t.contains(kWindow);
 }
 
+// Plays the selected file once; returns when the window is back.
+void playOnce(const InstalledProgram& p, PtyTerminal& t, std::string_view shown) {
+    ASSERT_TRUE(t.waitFor(shown, 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(p.waitForRuns(1, 20s));
+    ASSERT_TRUE(t.waitFor(kWindow, 20s)) << t.screenText();
+    ASSERT_TRUE(t.settle(300ms, 20s));
+}
+
 TEST(PlayerScreenE2E, CtrlOShowsWhatThePlayerPrintedUntilAKeyThenTheWindowUnchanged) {
     InstalledProgram p;
     p.touch("SONG.MOD");
     p.touch("TWO.MOD");
     p.useRecordingSet("echo 'the player said: no such device'");
     PtyTerminal t(p.options());
-    ASSERT_TRUE(t.waitFor("TWO.MOD", 20s)) << t.screenText();
-    t.press(tk::Key::Enter);
-    ASSERT_TRUE(p.waitForRuns(1, 20s));
-    ASSERT_TRUE(t.waitFor(kWindow, 20s)) << t.screenText();
-    ASSERT_TRUE(t.settle(300ms, 20s));
+    playOnce(p, t, "TWO.MOD");
     const std::string window = t.screenText();
 
     t.ctrl('o');
@@ -79,10 +84,7 @@ TEST(PlayerScreenE2E, CtrlOInTheJukeBoxWindowShowsTheLastSongsScreenAndTheJukeBo
     p.touch("SONG.MOD");
     p.useRecordingSet("echo 'the last song said so'");
     PtyTerminal t(p.options());
-    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
-    t.press(tk::Key::Enter);
-    ASSERT_TRUE(p.waitForRuns(1, 20s));
-    ASSERT_TRUE(t.waitFor(kWindow, 20s)) << t.screenText();
+    playOnce(p, t, "SONG.MOD");
     t.alt('q');
     t.alt('j');
     ASSERT_TRUE(t.waitFor(kJukeBoxHeading, 20s)) << t.screenText();

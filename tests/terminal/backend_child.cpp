@@ -56,6 +56,14 @@ void carelessChild(term::TerminalBackend& b) {
     b.resume();
 }
 
+void heldConsole(term::TerminalBackend& b) {
+    b.suspend();
+    b.clearConsole();
+    b.printLine("held");
+    b.holdConsole();
+    b.resume();
+}
+
 // Acts on a key; false for F10.
 bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent& e) {
     if (e.type != tk::InputEvent::Type::Key) return true;
@@ -68,6 +76,8 @@ bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent&
             screen.cursorCol = 10;
             break;
         case tk::Key::F5: carelessChild(b); break;
+        case tk::Key::F6: heldConsole(b); break;
+        case tk::Key::F7: b.holdConsole(); break;
         case tk::Key::F10: return false;
         default: break;
     }

@@ -8,6 +8,8 @@
 //   F3   bell
 //   F4   the cursor shown at row 5, column 10
 //   F5   suspend, run `stty raw -echo` as a careless child would, resume
+//   F6   suspend; clear the console, print "held", hold the console until a key; resume
+//   F7   hold the console (the terminal's own screen) until a key, with the screen up
 //   F10  end (exit status 0)
 // A construction failure prints its message and exits with status 1.
 #include "display/cell_screen.h"

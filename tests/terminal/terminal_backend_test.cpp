@@ -214,6 +214,42 @@ TEST(TerminalBackend, ResumeShowsTheScreenPresentedWhileAway) {
     endChild(*t);
 }
 
+// A hold ends on any key, Ctrl+C too, which ends neither the program nor the hold's caller.
+TEST(TerminalBackend, AHoldWhileSuspendedEndsOnAnyKeyCtrlCToo) {
+    auto t = readyChild();
+    t->press(tk::Key::F6);
+    ASSERT_TRUE(t->waitFor("held", kWait)) << t->screenText();
+    EXPECT_FALSE(t->altScreen());
+    t->ctrl('c');
+    ASSERT_TRUE(t->waitFor("event: f6", kWait)) << t->screenText();
+    EXPECT_EQ(t->waitExit(0ms), std::nullopt);
+    EXPECT_TRUE(t->settle(100ms, kWait));
+    EXPECT_TRUE(t->altScreen());
+    EXPECT_EQ(t->line(1), "┌──┐");
+    endChild(*t);
+}
+
+// With the screen up, a hold shows the terminal's own screen, here the blank one the program
+// started on, and then the screen again whole; the key that ended it is no event.
+TEST(TerminalBackend, AHoldWithTheScreenUpShowsTheTerminalsOwnScreenThenTheScreenWhole) {
+    auto t = readyChild();
+    const std::string programMode = t->ttyMode();
+    t->press(tk::Key::F7);
+    ASSERT_TRUE(t->waitUntil([&] { return !t->altScreen(); }, kWait)) << t->screenText();
+    EXPECT_FALSE(t->contains("┌──┐"));
+    EXPECT_FALSE(t->mouseReporting());
+    t->type("k");
+    ASSERT_TRUE(t->waitFor("event: f7", kWait)) << t->screenText();
+    EXPECT_TRUE(t->settle(100ms, kWait));
+    EXPECT_TRUE(t->altScreen());
+    EXPECT_TRUE(t->mouseReporting());
+    EXPECT_EQ(t->ttyMode(), programMode);
+    EXPECT_EQ(t->line(1), "┌──┐");
+    EXPECT_EQ(t->line(5), std::string(80, 'm'));
+    EXPECT_FALSE(t->contains("'k'"));
+    endChild(*t);
+}
+
 TEST(TerminalBackend, ResumeUndoesTheModesAChildLeft) {
     auto t = readyChild();
     const std::string programMode = t->ttyMode();

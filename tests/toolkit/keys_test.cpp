@@ -141,6 +141,22 @@ TEST_F(Keys, KeyPressComesBeforeTheKeyActsAndZeroSwallowsIt) {
     EXPECT_EQ(log, std::vector<std::string>({"text then: ", "text then: A", "text then: A"}));
 }
 
+// The window's own key handler sees each key before the toolkit and the controls do; a key it
+// takes goes no further, one it leaves goes on as always.
+TEST_F(Keys, TheWindowsKeyHandlerSeesEveryKeyFirstAndMayTakeIt) {
+    app.handlers("D").onWindowKey([&](const tk::KeyEvent& k) {
+        log.push_back("window key " + std::to_string(k.key == tk::Key::Char ? k.ch : 0));
+        return k.key == tk::Key::Enter || (k.key == tk::Key::Char && k.ch == 'x');
+    });
+    name().setText("");
+    typeKeys("axb");
+    press(tk::Key::Enter);
+    altKey('o');
+    EXPECT_EQ(name().text(), "ab");
+    EXPECT_EQ(log, std::vector<std::string>({"window key 97", "txtName key 97", "window key 120", "window key 98",
+                                             "txtName key 98", "window key 0", "window key 111", "cmdOk click"}));
+}
+
 TEST_F(Keys, SwallowedEnterAndBackspaceDoNothing) {
     removeButtonFlags();
     app.handlers("D").onKeyPress("txtName", [&](int, int& code) { code = 0; });
