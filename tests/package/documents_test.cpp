@@ -54,7 +54,11 @@ std::set<std::string> manPageKeys(const std::string& page) {
     std::set<std::string> keys;
     const std::vector<std::string> lines = section(page, ".SH KEYS", ".SH ");
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i - 1] == ".TP" && lines[i].starts_with(".B ")) addKeys(lines[i].substr(3), keys);
+        if (lines[i - 1] != ".TP" || !lines[i].starts_with(".B ")) continue;
+        // A backslash is written \e in a page: Ctrl+\e is the key Ctrl+\.
+        std::string names = lines[i].substr(3);
+        for (std::size_t at; (at = names.find("\\e")) != std::string::npos;) names.replace(at, 2, "\\");
+        addKeys(names, keys);
     }
     return keys;
 }
