@@ -100,6 +100,28 @@ TEST(PlayerScreenE2E, CtrlOInTheJukeBoxWindowShowsTheLastSongsScreenAndTheJukeBo
     ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
 }
 
+// A player that ignores Ctrl+C is ended by Ctrl+\, as the keys table says, and Quorvane carries on.
+TEST(PlayerScreenE2E, CtrlBackslashEndsAPlayerThatIgnoresCtrlC) {
+    InstalledProgram p;
+    p.touch("SONG.MOD");
+    const auto pidFile = p.dir() / "player.pid";
+    p.useRecordingSet("trap '' INT\n" + qvtest::writePid("$$", pidFile) + "exec sleep 30");
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::readPid(pidFile) > 0; }, 20s)) << t.screenText();
+    const int player = qvtest::readPid(pidFile);
+    t.ctrl('c');
+    t.pump(300ms);
+    ASSERT_FALSE(qvtest::processGone(player)) << "this player was to ignore Ctrl+C";
+    t.type("\x1c");  // Ctrl+\ as a terminal sends it
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::processGone(player); }, 20s)) << "the player still runs";
+    ASSERT_TRUE(t.waitFor(kWindow, 20s)) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+    EXPECT_EQ(t.unrestored(), "");
+}
+
 // quorvane.ini beside DULVO.CFG asks for the hold after a failed song. Until the program reads
 // quorvane.ini these cases are disabled (they pass with the setting made in the program).
 class HoldAfterFailure : public ::testing::Test {
