@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -174,7 +175,7 @@ class GusmodSound : public Gusmod, public ::testing::WithParamInterface<Sound> {
 
 TEST_P(GusmodSound, AsksThePlayerForARealOutputInTurnAndNeverLetsItChooseAFile) {
     const Sound& c = GetParam();
-    p.addRecordingPlayer(c.player, "case \"$*\" in --probe-only*|*/dev/null/gusmod-probe) " + c.probeAnswer + " ;; esac\n"
+    p.addRecordingPlayer(c.player, "case \"$*\" in --probe-only*|*/dev/null/gusmod-probe|*av://lavfi:anullsrc) " + c.probeAnswer + " ;; esac\n"
                                    "echo $$ >> '" + (p.dir() / "pids").string() + "'\nexit 3");
     const fs::path song = p.touch("SONG.MOD");
     PtyTerminal t(gusmod({song.string()}));
@@ -184,9 +185,10 @@ TEST_P(GusmodSound, AsksThePlayerForARealOutputInTurnAndNeverLetsItChooseAFile) 
         ASSERT_EQ(t.waitExit(20s), 3) << t.screenText();
         EXPECT_EQ(pids(), std::vector<std::string>{std::to_string(t.pid())}) << "the player replaced gusmod";
     } else {
-        const std::string notice = "gusmod: no sound output (check: " +
-                                   std::string(c.player == "xmp" ? "xmp --probe-only -d alsa" : "openmpt123 --batch MODULE") +
-                                   "); press a key";
+        const std::map<std::string, std::string> checks = {{"xmp", "xmp --probe-only -d alsa"},
+                                                            {"openmpt123", "openmpt123 --batch MODULE"},
+                                                            {"mpv", "mpv --ao=alsa MODULE"}};
+        const std::string notice = "gusmod: no sound output (check: " + checks.at(c.player) + "); press a key";
         ASSERT_TRUE(t.waitFor(notice, 20s)) << t.screenText();
         EXPECT_EQ(t.line(0), notice) << "not one row of the terminal";
         EXPECT_EQ(t.waitExit(300ms), std::nullopt) << "it did not wait for a key";
@@ -216,6 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
         Sound{"openmpt123 without sound", "openmpt123", "exit 1",
               {"openmpt123 [--driver] [pulseaudio] [--batch] [--] [/dev/null/gusmod-probe]",
                "openmpt123 [--driver] [portaudio] [--batch] [--] [/dev/null/gusmod-probe]"},
+              false},
+        Sound{"mpv with PulseAudio", "mpv", "[ \"$2\" = --ao=pulse ]; exit",
+              {"mpv [--no-config] [--ao=pipewire] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
+               "mpv [--no-config] [--ao=pulse] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
+               "mpv [--ao=pulse]"},
+              true},
+        Sound{"mpv without sound", "mpv", "exit 2",
+              {"mpv [--no-config] [--ao=pipewire] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
+               "mpv [--no-config] [--ao=pulse] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
+               "mpv [--no-config] [--ao=alsa] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
+               "mpv [--no-config] [--ao=jack] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]"},
               false}),
     qvtest::NamedByWhat());
 
