@@ -171,6 +171,14 @@ struct Sound {
 };
 void PrintTo(const Sound& s, std::ostream* os) { *os << s.what; }
 
+// The probes' runs as the fakes record them.
+std::string openmptProbe(const std::string& driver) {
+    return "openmpt123 [--driver] [" + driver + "] [--batch] [--] [/dev/null/gusmod-probe]";
+}
+std::string mpvProbe(const std::string& ao) {
+    return "mpv [--no-config] [--ao=" + ao + "] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]";
+}
+
 class GusmodSound : public Gusmod, public ::testing::WithParamInterface<Sound> {};
 
 TEST_P(GusmodSound, AsksThePlayerForARealOutputInTurnAndNeverLetsItChooseAFile) {
@@ -211,24 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
                "xmp [--probe-only] [-d] [oss]"},
               false},
         Sound{"openmpt123 with PortAudio only", "openmpt123", "[ \"$2\" = portaudio ]; exit",
-              {"openmpt123 [--driver] [pulseaudio] [--batch] [--] [/dev/null/gusmod-probe]",
-               "openmpt123 [--driver] [portaudio] [--batch] [--] [/dev/null/gusmod-probe]",
-               "openmpt123 [--driver] [portaudio]"},
+              {openmptProbe("pulseaudio"), openmptProbe("portaudio"), "openmpt123 [--driver] [portaudio]"},
               true},
         Sound{"openmpt123 without sound", "openmpt123", "exit 1",
-              {"openmpt123 [--driver] [pulseaudio] [--batch] [--] [/dev/null/gusmod-probe]",
-               "openmpt123 [--driver] [portaudio] [--batch] [--] [/dev/null/gusmod-probe]"},
+              {openmptProbe("pulseaudio"), openmptProbe("portaudio")},
               false},
         Sound{"mpv with PulseAudio", "mpv", "[ \"$2\" = --ao=pulse ]; exit",
-              {"mpv [--no-config] [--ao=pipewire] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
-               "mpv [--no-config] [--ao=pulse] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
-               "mpv [--ao=pulse]"},
+              {mpvProbe("pipewire"), mpvProbe("pulse"), "mpv [--ao=pulse]"},
               true},
         Sound{"mpv without sound", "mpv", "exit 2",
-              {"mpv [--no-config] [--ao=pipewire] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
-               "mpv [--no-config] [--ao=pulse] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
-               "mpv [--no-config] [--ao=alsa] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]",
-               "mpv [--no-config] [--ao=jack] [--really-quiet] [--no-video] [--length=0.05] [av://lavfi:anullsrc]"},
+              {mpvProbe("pipewire"), mpvProbe("pulse"), mpvProbe("alsa"), mpvProbe("jack")},
               false}),
     qvtest::NamedByWhat());
 
