@@ -46,24 +46,40 @@ Result<RecordFile, HostError> RecordFile::openExisting(std::string hostPath, std
     return openAt(std::move(hostPath), recordLength, 0);
 }
 
+Result<RecordFile, HostError> RecordFile::openOrCreate(std::string hostPath, std::size_t recordLength) {
+    return openAt(std::move(hostPath), recordLength, O_CREAT);
+}
+
 Result<RecordFile, HostError> RecordFile::openAt(std::string hostPath, std::size_t recordLength, int createFlag) {
     UniqueFd fd(hostOps().open(hostPath.c_str(), O_RDWR | createFlag | O_CLOEXEC, 0666));
-    if (fd) return RecordFile(std::move(fd), recordLength, std::move(hostPath), true);
+    if (fd) return RecordFile(std::move(fd), recordLength, std::move(hostPath), HostError{});
     const int err = errno;
     if (err != EACCES && err != EROFS && err != EPERM) return hostError(err);
     UniqueFd readOnly(hostOps().open(hostPath.c_str(), O_RDONLY | O_CLOEXEC, 0));
     if (!readOnly) return hostError(errno == ENOENT ? err : errno);  // no file to read: it cannot be made
-    return RecordFile(std::move(readOnly), recordLength, std::move(hostPath), false);
+    return RecordFile(std::move(readOnly), recordLength, std::move(hostPath), hostError(err));
 }
 
-RecordFile::RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, bool writable)
-    : fd_(std::move(fd)), recordLength_(recordLength), hostPath_(std::move(hostPath)), writable_(writable) {}
+RecordFile::RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, HostError writeRefusal)
+    : fd_(std::move(fd)),
+      recordLength_(recordLength),
+      hostPath_(std::move(hostPath)),
+      writable_(!writeRefusal),
+      writeRefusal_(std::move(writeRefusal)) {}
 
 FileStamp RecordFile::stamp() const {
     struct stat st {};
     if (fstat(fd_.get(), &st) != 0) return {};
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
             static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// A path that cannot be looked at for another reason than its absence counts as this file's.
+RecordFile::AtPath RecordFile::atPath() const {
+    struct stat there {}, open {};
+    if (stat(hostPath_.c_str(), &there) != 0) return errno == ENOENT || errno == ENOTDIR ? AtPath::Gone : AtPath::Same;
+    if (fstat(fd_.get(), &open) != 0) return AtPath::Same;
+    return there.st_dev == open.st_dev && there.st_ino == open.st_ino ? AtPath::Same : AtPath::Replaced;
 }
 
 RecordFile::Lock::Lock(const RecordFile& file) : fd_(file.fd_.get()) {

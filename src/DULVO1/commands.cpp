@@ -150,9 +150,10 @@ void SetupCommand() {
     Options1::showModal();
     const std::string result = Options1::window().tag();
     if (!result.empty()) {
-        const int before = State.CurrentSet;
+        const SetIdentity before = IdentityAt(State.CurrentSet);
         if (result == kTagSaveNew) State.CurrentSet = 0;
-        if (!SavePlayerSet()) State.CurrentSet = before;  // nothing saved: the set shown before stays
+        // Nothing saved: the set shown before stays, wherever a list read again has put it.
+        if (!SavePlayerSet()) State.CurrentSet = PositionOfSet(before);
         FillSetList();
         ApplyPlayerSet();
     }

@@ -25,9 +25,11 @@ void ApplyDisplaySettings() {
     s.desktopFill = 0;
 }
 
+// The handed-over set is known by what it is from the list of the run, before that list goes.
 void TakeHandOver() {
     int position = 0;
     if (ReadHandOver(State.CurrentSet, position)) State.RestoreFileIdx = position;
+    State.HandedSet = IdentityAt(State.CurrentSet);
 }
 
 // The design holds only lblOptns(0); the other five slots are made from it.
@@ -48,11 +50,11 @@ void RestoreJukeBoxQueue() {
 
 // The program's start-up, and the return path of every player run.
 void LoadDulvo1() {
+    TakeHandOver();
     State.PlayerSets.clear();
     ApplyDisplaySettings();
     LocateConfigFile();
     StartDir(kRememberStartDir);
-    TakeHandOver();
     CreateOptionSlots();
     OpenConfigFile();
     LoadPlayerSets();

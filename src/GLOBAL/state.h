@@ -2,6 +2,7 @@
 // What the program keeps while its windows come and go: a player run unloads every window, and
 // a window's load or a handler finds here what the last one left. Everything else lives in the
 // windows' controls. `State = ProgramState{}` is the program as at process start.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ struct JBoxEntry {
     std::string fileName;
     std::string directory;
     std::string hostPath = {};  // the file as the main window's list showed it
+};
+
+// A Player Set by what it is rather than where it stands in a list: a list read again after a
+// player run or a save may hold sets another copy of the program added.
+struct SetIdentity {
+    std::uint64_t record = 0;  // 0 = none
+    std::string name;
 };
 
 struct ProgramState {
@@ -48,6 +56,7 @@ struct ProgramState {
 
     // Handed over across a player run.
     int HandSet = 0;      // Player Set position to make current again; 0 = nothing handed over
+    SetIdentity HandedSet;  // the set at HandSet in the list of the run, kept by the next load
     int HandFileIdx = 0;  // selected file index + 1; 0 = none
     std::vector<JBoxEntry> JBoxSaved;  // the saved queue, in queue order
     int SavedCount = 0;

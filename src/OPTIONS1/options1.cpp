@@ -48,15 +48,24 @@ void onLoad() {
         const std::string& text = Dulvo1::lblOptns(i).caption();
         if (kSlots[i].form == Form::Number) {
             Options1::chkOptions().setValue(ToInteger16(TextNumber(text)));
+            Options1::chkOptions().setTag(text);  // until the box is clicked (below)
         } else {
             kSlots[i].box().setText(text);
         }
     }
 }
 
+// A check box shows 0 or 1, but another program may have written any number as the flag: one the
+// user left untouched keeps the number it came with, so a 2 stays a 2 rather than becoming the
+// default flag 1. Its tag holds that text until the box is clicked.
+std::string numberSlot() {
+    const tk::CheckBox& box = Options1::chkOptions();
+    return box.tag().empty() ? NumberText(box.value()) : box.tag();
+}
+
 std::string fieldText(const SlotField& f) {
     switch (f.form) {
-        case Form::Number: return NumberText(Options1::chkOptions().value());
+        case Form::Number: return numberSlot();
         case Form::UpperCased: return msdos::upcase(f.box().text());
         case Form::AsTyped: break;
     }
@@ -77,7 +86,7 @@ void onOk() {
             Options1::window().setTag(kTagSaveNew);
         } else {
             // Create mode stays on, so nothing is written back.
-            ShowError("Player Set Name Duplicate", std::string(kDuplicateStart) + kDuplicateEnd);
+            ShowNameDuplicate();
         }
     }
     if (!createMode()) writeSlots();
@@ -90,6 +99,7 @@ void onCreate() {
     for (TextField f : {Options1::CmdLine, Options1::FMask, Options1::Switches, Options1::txtName})
         f().setText("");
     Options1::chkOptions().setValue(0);
+    Options1::chkOptions().setTag("");
     Options1::CmdLine().setFocus();
 }
 
@@ -166,10 +176,15 @@ bool IsNewSetName(const std::string& name) {
     return true;
 }
 
+void ShowNameDuplicate() {
+    ShowError("Player Set Name Duplicate", std::string(kDuplicateStart) + kDuplicateEnd);
+}
+
 void registerOptions1() {
     auto h = Options1::handlers();
     h.onLoad(onLoad);
     h.on(Options1::OpCmdBut, Event::Click, onButton);
+    h.on(Options1::chkOptions, Event::Click, [] { Options1::chkOptions().setTag(""); });
     registerFocus(h);
 }
 

@@ -269,3 +269,36 @@ TEST(OptionsEditor, EachFieldShowsItsHelpLineInTabOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A default flag another program wrote as 2 shows as a ticked box; OK on the untouched box keeps
+// the 2 (and so the other set's flag 1), while a box clicked off and on again stores 1.
+TEST(OptionsEditor, AnUntouchedDefaultBoxKeepsTheStoredNumber) {
+    struct Case {
+        const char* what;
+        int clicks;
+        int stored;       // Two's flag afterwards
+        int otherStored;  // One's flag afterwards
+    };
+    for (const Case c : {Case{"untouched", 0, 2, 1}, Case{"clicked twice", 2, 1, 0}}) {
+        ProgramWorld w;
+        w.writeConfig({ProgramWorld::playerSet("One", "P1", "*.1", "", "", 1),
+                       ProgramWorld::playerSet("Two", "P2", "*.2", "", "", 2)});
+        w.start();
+        w.form("Dulvo1").get<tk::ComboBox>("cmb1").setListIndex(1);  // Two
+        ASSERT_EQ(w.caption("Dulvo1", "lblOptns", 4), " 2");
+        DialogSteps steps(w, {[&] {
+            EXPECT_EQ(qvtest::defaultBox(w).value(), 1) << c.what;
+            for (int i = 0; i < c.clicks; ++i) w.alt('d');
+            w.press(tk::Key::Enter);
+        }});
+        EXPECT_TRUE(steps.runAfter([&] { qvtest::openSetup(w); })) << c.what;
+        const auto sets = qvtest::records(w);
+        ASSERT_EQ(sets.size(), 2u) << c.what;
+        EXPECT_EQ(sets[1].isDefault(), c.stored) << c.what;
+        EXPECT_EQ(sets[0].isDefault(), c.otherStored) << c.what;
+    }
+}
+
+}  // namespace

@@ -25,10 +25,11 @@ std::string reason(int err) { return std::strerror(err); }
 const std::vector<qv::PlayerSet> kSets{ProgramWorld::playerSet("Two", "P2", "*.2", "", "", 1),
                                        ProgramWorld::playerSet("One", "P1", "*.1")};
 
-// A write refused at once, and one that fails half-way through the record.
+// A write refused at once, and one that fails half-way through the record. (A disk without room
+// is reported instead: playersets_replaced_test.cpp.)
 TEST(PlayerSetsFaults, AFailedWriteWhileSavingEndsTheProgramAndKeepsTheRecordWhole) {
     for (auto op : {Call::Write, Call::TornWrite}) {
-        for (int err : {ENOSPC, EIO}) {
+        for (int err : {EIO}) {
             for (bool asNew : {false, true}) {
                 ProgramWorld w;
                 w.writeConfig(kSets);

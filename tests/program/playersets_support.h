@@ -49,9 +49,9 @@ inline std::string slot(ProgramWorld& w, int i) { return w.caption("Dulvo1", "lb
 // What the Setup command does after the editor: the slots, then the save and the list.
 inline void saveAs(const qv::SetSlots& slots, bool asNew) {
     qv::WriteSlots(slots);
-    const int before = qv::State.CurrentSet;
+    const qv::SetIdentity before = qv::IdentityAt(qv::State.CurrentSet);
     if (asNew) qv::State.CurrentSet = 0;
-    if (!qv::SavePlayerSet()) qv::State.CurrentSet = before;
+    if (!qv::SavePlayerSet()) qv::State.CurrentSet = qv::PositionOfSet(before);
     qv::FillSetList();
 }
 

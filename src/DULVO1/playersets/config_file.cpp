@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,18 +18,15 @@
 
 namespace qv {
 
-namespace {
-
-// Failures of DULVO.CFG itself are not handled: the program ends with one line that names the
-// file as the user knows it on Linux, not by its DOS text, and the reason, e.g. "cannot create
-// /usr/bin/DULVO.CFG: Permission denied". verb: "create", "open", "read" or "write".
-[[noreturn]] void ConfigFailure(const std::string& verb, const std::string& reason) {
+void ConfigFailure(const std::string& verb, const std::string& reason) {
     const std::string opened = ConfigHostPath();
     const std::string path =
         !opened.empty() ? opened
                         : app().dosView().toHost(State.ConfigFileName).value_or(msdos::cp850ToHostText(State.ConfigFileName));
     msdos::fatal("cannot " + verb + " " + path + ": " + reason);
 }
+
+namespace {
 
 // Whether ConfigFileName names an existing file: tells a failed creation from a failed opening.
 bool ConfigFileExists() {
@@ -52,8 +50,14 @@ msdos::RecordFile& openFile() {
     return *State.ConfigFile;
 }
 
-void writeRecord(const PlayerSet& set) {
-    if (auto e = openFile().write(set.record, set.bytes.data())) ConfigFailure("write", e.reason);
+// A disk without room for a record is the one failure of writing that a save may report and
+// live on; every other ends the program.
+bool noRoom(const msdos::HostError& e) { return e.err == ENOSPC || e.err == EDQUOT; }
+
+msdos::HostError writeRecord(const PlayerSet& set, OnNoRoom onNoRoom = OnNoRoom::End) {
+    msdos::HostError e = openFile().write(set.record, set.bytes.data());
+    if (e && (onNoRoom == OnNoRoom::End || !noRoom(e))) ConfigFailure("write", e.reason);
+    return e;
 }
 
 PlayerSet setOfRecord(std::uint64_t k, const std::uint8_t* bytes) {
@@ -75,13 +79,14 @@ std::vector<std::uint8_t> missingRecords(std::size_t count) {
     return bytes;
 }
 
-// The first set other than the saved one whose flag is 1 loses it; only one per save.
-void clearOtherDefault(int saved) {
+// The first set other than the saved one whose flag is 1 loses it; only one per save. A disk
+// that has no room for the cleared flag leaves it: the set itself is saved.
+void clearOtherDefault(int saved, OnNoRoom onNoRoom) {
     for (int k = 1; k <= State.SetCount; ++k) {
         PlayerSet& other = State.PlayerSets[k - 1];
         if (k != saved && other.isDefault() == 1) {
             other.setIsDefault(0);
-            writeRecord(other);
+            if (writeRecord(other, onNoRoom)) other.setIsDefault(1);
             return;
         }
     }
@@ -94,15 +99,14 @@ int recordsHeld() {
     return static_cast<int>(count);
 }
 
-// Another copy of the program wrote the file since this one read it: the sets are read again,
-// and the current one is the set of the same record (none when the file no longer holds it).
+// Another copy of the program wrote the file since this one read it (or another file is at its
+// path now): the sets are read again, and the current one is found by what it is (none when
+// the file no longer holds it).
 void reloadKeepingCurrent() {
-    const std::uint64_t record = State.CurrentSet > 0 ? State.PlayerSets[State.CurrentSet - 1].record : 0;
+    const SetIdentity current = IdentityAt(State.CurrentSet);
     State.SetCount = recordsHeld();
     LoadPlayerSets();
-    State.CurrentSet = 0;
-    for (int k = 1; k <= State.SetCount; ++k)
-        if (State.PlayerSets[k - 1].record == record) State.CurrentSet = k;
+    State.CurrentSet = PositionOfSet(current);
     State.SetsInFileOrder = false;  // CurrentSet counts in the order just read
 }
 
@@ -117,6 +121,69 @@ msdos::Result<msdos::RecordFile, msdos::HostError> openConfigFile() {
     return msdos::RecordFile::open(app().dosView(), State.ConfigFileName, PlayerSet::kSize);
 }
 
+// Every set this copy holds, each into its own record: the file was deleted and made again.
+void writeHeldSets() {
+    for (const PlayerSet& set : State.PlayerSets) writeRecord(set);
+}
+
+// The file at its path, locked: a save goes into the file that a user and the next start find
+// there. One that another program put there instead is opened (and read again, as its stamp
+// differs); one that was deleted is made again with this copy's sets, unless another copy made
+// it first. False when the file there may not be written.
+bool lockFileAtPath(std::optional<msdos::RecordFile::Lock>& lock) {
+    using AtPath = msdos::RecordFile::AtPath;
+    bool madeAgain = false;
+    for (;;) {
+        lock.emplace(openFile());
+        if (lock->error()) ConfigFailure("lock", lock->error().reason);
+        const AtPath at = openFile().atPath();
+        if (at == AtPath::Same) break;
+        lock.reset();
+        std::string path = openFile().hostPath();
+        auto there = at == AtPath::Gone ? msdos::RecordFile::openOrCreate(std::move(path), PlayerSet::kSize)
+                                        : msdos::RecordFile::openExisting(std::move(path), PlayerSet::kSize);
+        if (!there && at == AtPath::Replaced && there.error().err == ENOENT) continue;  // gone since: made next round
+        if (!there) return false;
+        State.ConfigFile = std::move(*there);
+        madeAgain = at == AtPath::Gone;
+    }
+    if (!ConfigWritable()) return false;
+    if (madeAgain && openFile().lengthBytes() == 0) {
+        writeHeldSets();
+        State.ConfigStamp = openFile().stamp();
+    }
+    if (openFile().stamp() != State.ConfigStamp) reloadKeepingCurrent();
+    return true;
+}
+
+// The name a Create gives its set, as the Player Set editor compares it with the listed names.
+bool nameHeld(const std::string& name) {
+    for (const PlayerSet& set : State.PlayerSets)
+        if (set.setName() == name) return true;
+    return false;
+}
+
+void appendSet() {
+    const int end = recordsHeld();
+    if (end >= kMaxSets) ConfigFailure("write", TooManySets());
+    State.SetCount = static_cast<int>(State.PlayerSets.size()) + 1;
+    State.CurrentSet = State.SetCount;
+    State.PlayerSets.resize(static_cast<std::size_t>(State.SetCount));
+    State.PlayerSets.back().record = static_cast<std::uint64_t>(end) + 1;
+}
+
+// A set that did not reach the file: the list is as before the save (the record file has put
+// back the record's bytes and its length).
+void undoAppend(std::size_t held, const PlayerSet& before) {
+    if (State.PlayerSets.size() > held) {
+        State.PlayerSets.resize(held);
+        State.SetCount = static_cast<int>(held);
+        State.CurrentSet = 0;
+        return;
+    }
+    State.PlayerSets[State.CurrentSet - 1] = before;
+}
+
 }  // namespace
 
 void OpenAndCountRecords() {
@@ -126,6 +193,8 @@ void OpenAndCountRecords() {
     State.ConfigFile = std::move(*opened);
     State.ConfigOpenedAt = State.ConfigFile->hostPath();
     State.SetCount = recordsHeld();
+    // No set to read and none can be written: nothing could be played or kept.
+    if (State.SetCount == 0 && !ConfigWritable()) ConfigFailure("write", State.ConfigFile->writeRefusal().reason);
 }
 
 void CloseConfigFile() { State.ConfigFile.reset(); }
@@ -147,31 +216,48 @@ bool ConfigWritable() { return openFile().writable(); }
 
 std::string ConfigHostPath() { return State.ConfigFile ? State.ConfigFile->hostPath() : std::string(); }
 
+SetIdentity IdentityAt(int position) {
+    if (position < 1 || position > static_cast<int>(State.PlayerSets.size())) return {};
+    const PlayerSet& set = State.PlayerSets[static_cast<std::size_t>(position) - 1];
+    return {set.record, set.setName()};
+}
+
+int PositionOfSet(const SetIdentity& wanted) {
+    if (wanted.record == 0) return 0;
+    int byName = 0, byRecord = 0;
+    for (int k = 1; k <= static_cast<int>(State.PlayerSets.size()); ++k) {
+        const PlayerSet& set = State.PlayerSets[static_cast<std::size_t>(k) - 1];
+        const bool named = set.setName() == wanted.name;
+        if (named && set.record == wanted.record) return k;
+        if (named) byName = k;
+        if (set.record == wanted.record) byRecord = k;
+    }
+    return byName > 0 ? byName : byRecord;
+}
+
 SetSlots DefaultSetSlots(const SetSlots& now) {
     return {"GUSMOD", "*.MOD", now[2], "GusMod 2.04", "1", ""};
 }
 
 // Under the file's lock, so that two copies of the program sharing it never write over each
 // other's sets: a new set goes after the file's real last record, an existing one into its own.
-bool SaveSlots(const SetSlots& slots) {
-    if (!ConfigWritable()) return false;
-    const msdos::RecordFile::Lock lock(openFile());
-    if (lock.error()) ConfigFailure("lock", lock.error().reason);
-    if (openFile().stamp() != State.ConfigStamp) reloadKeepingCurrent();
-    if (State.CurrentSet == 0) {
-        const int end = recordsHeld();
-        if (end >= kMaxSets) ConfigFailure("write", TooManySets());
-        State.SetCount = static_cast<int>(State.PlayerSets.size()) + 1;
-        State.CurrentSet = State.SetCount;
-        State.PlayerSets.resize(static_cast<std::size_t>(State.SetCount));
-        State.PlayerSets.back().record = static_cast<std::uint64_t>(end) + 1;
-    }
+// A new set's name is looked for among the sets the file holds then.
+SaveResult SaveSlots(const SetSlots& slots, OnNoRoom onNoRoom) {
+    std::optional<msdos::RecordFile::Lock> lock;
+    if (!lockFileAtPath(lock)) return SaveResult::NotWritable;
+    if (State.CurrentSet == 0 && nameHeld(slots[3])) return SaveResult::NameTaken;
+    const std::size_t held = State.PlayerSets.size();
+    if (State.CurrentSet == 0) appendSet();
     PlayerSet& set = State.PlayerSets[State.CurrentSet - 1];
+    const PlayerSet before = set;
     SetInto(set, slots);
-    writeRecord(set);
-    if (set.isDefault() == 1) clearOtherDefault(State.CurrentSet);
+    if (writeRecord(set, onNoRoom)) {
+        undoAppend(held, before);
+        return SaveResult::NoRoom;
+    }
+    if (set.isDefault() == 1) clearOtherDefault(State.CurrentSet, onNoRoom);
     State.ConfigStamp = openFile().stamp();
-    return true;
+    return SaveResult::Saved;
 }
 
 void SetInto(PlayerSet& set, const SetSlots& slots) {

@@ -2,6 +2,7 @@
 // lblOptns(0..5) on the main window, which WriteSlots fills.
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
+#include "OPTIONS1/options1.h"
 #include "forms/Dulvo1.h"
 #include "msdos/cp850.h"
 
@@ -30,18 +31,23 @@ void OpenConfigFile() {
     WriteSlots(DefaultSetSlots(readSlots()));
     State.PlayerSets.clear();
     State.CurrentSet = 0;
-    if (SaveSlots(readSlots())) return;
-    // A file that may not be written: the program works with the default set all the same.
-    State.PlayerSets.assign(1, PlayerSet{});
-    State.SetCount = 1;
-    State.CurrentSet = 1;
-    SetInto(State.PlayerSets[0], readSlots());
+    // Another copy that started with this one may have saved the first set meanwhile.
+    if (SaveSlots(readSlots()) != SaveResult::Saved && State.PlayerSets.empty())
+        ConfigFailure("write", "the file may not be written");
 }
 
 bool SavePlayerSet() {
-    if (SaveSlots(readSlots())) return true;
     const std::string path = ConfigHostPath();
-    ShowError("Player Set Not Saved", msdos::utf8ToCp850(path).value_or(path) + " cannot be written, so nothing was changed.");
+    const std::string shown = msdos::utf8ToCp850(path).value_or(path);
+    switch (SaveSlots(readSlots(), OnNoRoom::Report)) {
+        case SaveResult::Saved: return true;
+        case SaveResult::NameTaken: ShowNameDuplicate(); return false;
+        case SaveResult::NoRoom:
+            ShowError("Player Set Not Saved", shown + " has no room left on its disk, so nothing was changed.");
+            return false;
+        case SaveResult::NotWritable: break;
+    }
+    ShowError("Player Set Not Saved", shown + " cannot be written, so nothing was changed.");
     return false;
 }
 

@@ -2,6 +2,7 @@
 // choice of the current set, and putting the current set into effect in the main window.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "DULVO1/main_window.h"
@@ -37,22 +38,31 @@ void clickSetList() {
     ApplyPlayerSet();
 }
 
+// The name to choose the current set by, before the list is sorted: the set at CurrentSet (perhaps
+// just added or renamed); after a load, the set that was current before the run, found by what it
+// is, since another copy may have added sets that sort before it. A hand-over without that
+// knowledge counts in the name order of the previous load, so the list is sorted first.
+std::optional<std::string> nameBeforeSorting() {
+    if (!State.SetsInFileOrder) return State.PlayerSets[State.CurrentSet - 1].setName();
+    const int handed = PositionOfSet(State.HandedSet);
+    if (handed > 0) return State.PlayerSets[handed - 1].setName();
+    return std::nullopt;
+}
+
 }  // namespace
 
 int ChooseCurrentSet() {
     // A current set beyond the list (the file lost sets during a run) is chosen afresh by flag.
     const bool byName = State.CurrentSet > 0 && State.CurrentSet <= State.SetCount;
-    // The number counts in name order: after a load the list is sorted before the name is taken;
-    // otherwise the set at CurrentSet (perhaps just added or renamed) is named before sorting.
-    std::string name;
-    if (byName && !State.SetsInFileOrder) name = State.PlayerSets[State.CurrentSet - 1].setName();
+    std::optional<std::string> name;
+    if (byName) name = nameBeforeSorting();
     SortPlayerSets(State.PlayerSets, State.SetCount);
-    if (byName && State.SetsInFileOrder) name = State.PlayerSets[State.CurrentSet - 1].setName();
+    if (byName && !name) name = State.PlayerSets[State.CurrentSet - 1].setName();
     State.SetsInFileOrder = false;
     int chosen = byName ? State.CurrentSet : 1;
     for (int k = 1; k <= State.SetCount; ++k) {
         const PlayerSet& set = State.PlayerSets[k - 1];
-        if (byName ? set.setName() == name : set.isDefault() == 1) chosen = k;
+        if (byName ? set.setName() == *name : set.isDefault() == 1) chosen = k;
     }
     return chosen;
 }

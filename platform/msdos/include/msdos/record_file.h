@@ -28,12 +28,21 @@ public:
     // The same for an existing file by the host path it was found at, made by nothing: ENOENT
     // (or ENOTDIR) when it is no longer there.
     static Result<RecordFile, HostError> openExisting(std::string hostPath, std::size_t recordLength);
+    // The same, made empty when there is none.
+    static Result<RecordFile, HostError> openOrCreate(std::string hostPath, std::size_t recordLength);
 
     std::uint64_t lengthBytes() const;
     std::size_t recordLength() const;
     bool writable() const { return writable_; }
+    // Why a file opened for reading alone could not be opened for writing too.
+    const HostError& writeRefusal() const { return writeRefusal_; }
     const std::string& hostPath() const { return hostPath_; }
     FileStamp stamp() const;
+
+    // Whether the file at hostPath() is still this one: an editor that saves by rename, a sync
+    // tool or a mv puts another file there (or none) while this one stays open, unlinked.
+    enum class AtPath { Same, Replaced, Gone };
+    AtPath atPath() const;
 
     // An exclusive lock on the whole file (flock) for as long as it lives: another copy of the
     // program that saves into the same file waits for it, so a save sees the file as it is.
@@ -62,7 +71,7 @@ public:
     HostError write(std::uint64_t k, const std::uint8_t* buf);
 
 private:
-    RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, bool writable);
+    RecordFile(UniqueFd fd, std::size_t recordLength, std::string hostPath, HostError writeRefusal);
     static Result<RecordFile, HostError> openAt(std::string hostPath, std::size_t recordLength, int createFlag);
     Result<std::size_t, HostError> readAt(std::uint64_t offset, std::uint8_t* buf, std::size_t length) const;
     HostError writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t length) const;
@@ -70,6 +79,7 @@ private:
     std::size_t recordLength_;
     std::string hostPath_;
     bool writable_;
+    HostError writeRefusal_;
 };
 
 }  // namespace msdos
