@@ -41,6 +41,13 @@ DosError lookAt(const HostFile& file, struct stat& st) {
     return lstat(file.path().c_str(), &st) == 0 ? kOk : dosErrorFromErrno(errno);
 }
 
+// The same, and 5 for a directory that has taken the file's name since it was listed: the file
+// services act on files alone.
+DosError lookAtFile(const HostFile& file, struct stat& st) {
+    if (DosError gone = lookAt(file, st)) return gone;
+    return S_ISDIR(st.st_mode) ? kAccessDenied : kOk;
+}
+
 // Gives the file hostName in the host directory dir, unless an entry there already stands for
 // dosName, the name it is to have in the DOS view: DOS names ignore case, so that entry may
 // differ from the new name in case alone. It may be the file itself, whose case then changes.
@@ -84,13 +91,13 @@ DosError renameFile(const DosView& dos, const HostFile& file, std::string_view n
     if (newName.empty()) return kFileNotFound;
     if (newName.find_first_of(std::string_view("\\/:\0", 4)) != std::string_view::npos) return kPathNotFound;
     struct stat st {};
-    if (DosError gone = lookAt(file, st)) return gone;
+    if (DosError refused = lookAtFile(file, st)) return refused;
     return renameInto(dos, file, file.dir, newName, cp850ToHostText(newName));
 }
 
 DosError moveFile(const DosView& dos, const HostFile& file, std::string_view dosDir) {
     struct stat st {};
-    if (DosError gone = lookAt(file, st)) return gone;
+    if (DosError refused = lookAtFile(file, st)) return refused;
     auto dir = dos.resolve(dosDir);
     if (!dir) return dir.error();
     if (!dir->exists || stat(dir->host().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kPathNotFound;
@@ -101,8 +108,8 @@ DosError moveFile(const DosView& dos, const HostFile& file, std::string_view dos
 
 DosError deleteFile(const HostFile& file) {
     struct stat st {};
-    if (DosError gone = lookAt(file, st)) return gone;
-    if (S_ISDIR(st.st_mode) || readOnly(st)) return kAccessDenied;
+    if (DosError refused = lookAtFile(file, st)) return refused;
+    if (readOnly(st)) return kAccessDenied;
     return hostOps().unlink(file.path().c_str()) == 0 ? kOk : dosErrorFromErrno(errno);
 }
 

@@ -30,16 +30,19 @@ void onGotFocus() {
     box.setSelLength(static_cast<int>(box.text().size()));
 }
 
-// True when the file now has the new name. An empty name, or one equal to the old one ignoring
-// case (the same name to DOS), makes no DOS call.
-bool renameTo(const std::string& newName) {
-    if (newName.empty() || msdos::equalIgnoringCase(newName, State.Rename.oldName)) return false;
+// True when the file now has the new name: the text typed, upper-cased. The name left as shown
+// renames nothing; one that differs from it in letter case alone renames the file to that case
+// (the file services allow it), unless upper-casing makes it the old name again. An empty name
+// makes no DOS call either.
+bool renameTo(const std::string& typed) {
+    const std::string newName = msdos::upcase(typed);
+    if (newName.empty() || typed == State.Rename.oldName || newName == State.Rename.oldName) return false;
     int code = 0;
     return RenameFile(app().dosView(), State.Rename.file, newName, code) == 0;
 }
 
 void onOk() {
-    if (renameTo(msdos::upcase(RName::txtRename().text()))) {
+    if (renameTo(RName::txtRename().text())) {
         RName::window().setTag(kTagDone);
         RName::hide();
         return;

@@ -50,6 +50,19 @@ TEST_F(ShownFileOps, AFileWhoseDirectoryHasGoneFailsWithTwo) {
     EXPECT_TRUE(fs::is_empty(tree.path("E")));
 }
 
+// A directory took the shown file's name after the listing: Delete, Rename and Move all refuse it
+// with 5 and leave it where it is.
+TEST_F(ShownFileOps, ADirectoryThatTookTheFilesNameIsRefusedWithFive) {
+    fs::remove(tree.path("D/SONG.MOD"));
+    tree.touch("D/SONG.MOD/INSIDE.MOD", "inside");
+    EXPECT_EQ(msdos::deleteFile(inD("SONG.MOD")), 5);
+    EXPECT_EQ(msdos::renameFile(tree.view(), inD("SONG.MOD"), "NEW.MOD"), 5);
+    EXPECT_EQ(msdos::moveFile(tree.view(), inD("SONG.MOD"), "C:\\E"), 5);
+    EXPECT_EQ(tree.read("D/SONG.MOD/INSIDE.MOD"), "inside");
+    EXPECT_FALSE(tree.exists("D/NEW.MOD"));
+    EXPECT_TRUE(fs::is_empty(tree.path("E")));
+}
+
 TEST_F(ShownFileOps, EachActsOnTheFileByItsHostName) {
     EXPECT_EQ(msdos::renameFile(tree.view(), inD("song.mod"), "OTHER.MOD"), 0);
     EXPECT_EQ(tree.read("D/OTHER.MOD"), "lower");

@@ -121,6 +121,34 @@ TEST(RenameDialog, RefusedNamesBeepOnceAndKeepTheDialogOpen) {
     }
 }
 
+// A file shown as song.mod: OK on the name as shown renames nothing, while a change of its letter
+// case that the user typed renames it, to the upper-cased name.
+TEST(RenameDialog, TheNameAsShownIsRefusedAndATypedCaseChangeRenames) {
+    struct Case {
+        const char* label;
+        const char* typed;  // nullptr: the name is left as shown
+        int bells;
+        const char* hostName;
+    } cases[] = {
+        {"untouched", nullptr, 1, "song.mod"},
+        {"typed in upper case", "SONG.MOD", 0, "SONG.MOD"},
+        {"typed in mixed case", "Song.Mod", 0, "SONG.MOD"},
+    };
+    for (const Case& c : cases) {
+        ProgramWorld w;
+        startInMods(w, {"song.mod"}, 0);
+        openRename(w);
+        if (c.typed) w.type(c.typed);
+        w.press(tk::Key::Enter);
+        if (c.bells) w.press(tk::Key::Esc);
+        w.runUntilIdle();
+        EXPECT_FALSE(w.exhaustedInModal()) << c.label;
+        EXPECT_EQ(w.bells(), c.bells) << c.label;
+        EXPECT_EQ(hostNames(w), std::vector<std::string>{c.hostName}) << c.label;
+        EXPECT_EQ(w.file1().fileName(), c.hostName) << c.label;
+    }
+}
+
 TEST(RenameDialog, ATwelveCharacterNameTakesNoLetterUntilBackspaceShortensIt) {
     ProgramWorld w;
     startInMods(w, {"ABCDEFGH.MOD"}, 0);
