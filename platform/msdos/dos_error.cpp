@@ -4,6 +4,22 @@
 
 namespace msdos {
 
+int errnoOfDosError(DosError dosError) {
+    switch (dosError) {
+    case kFileNotFound:
+    case kPathNotFound:
+        return ENOENT;
+    case kAccessDenied:
+        return EACCES;
+    case kInvalidDrive:
+        return ENODEV;
+    case kNotReady:
+        return ENOMEDIUM;
+    default:
+        return EIO;
+    }
+}
+
 DosError dosErrorFromErrno(int err, bool onLastComponent) {
     switch (err) {
     case 0:

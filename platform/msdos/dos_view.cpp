@@ -403,12 +403,23 @@ bool DosView::isDirectory(std::string_view dosPath) const {
 bool DosView::canEnter(std::string_view dosPath) const { return enterableDir(dosPath).has_value(); }
 
 // Asked of the kernel: root may enter any directory, whatever its mode says.
-std::optional<HostPath> DosView::enterableDir(std::string_view dosPath) const {
+Result<HostPath, HostError> DosView::entered(std::string_view dosPath) const {
     bool isDir = false;
     auto r = walk(dosPath, true, &isDir);
-    const bool enterable = r && isDir &&
-                           faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) == 0;
-    return enterable ? std::optional<HostPath>(*std::move(r)) : std::nullopt;
+    if (!r) return hostError(errnoOfDosError(r.error()));
+    if (!isDir) return hostError(ENOTDIR);
+    if (faccessat(AT_FDCWD, r->host().c_str(), R_OK | X_OK, AT_EACCESS) != 0) return hostError(errno);
+    return *std::move(r);
+}
+
+std::optional<HostPath> DosView::enterableDir(std::string_view dosPath) const {
+    auto r = entered(dosPath);
+    return r ? std::optional<HostPath>(*std::move(r)) : std::nullopt;
+}
+
+HostError DosView::enterRefusal(std::string_view dosPath) const {
+    auto r = entered(dosPath);
+    return r ? HostError{} : r.error();
 }
 
 DosView::Look::Look(const DosView& view) : view_(view) { ++view.s_->looks; }

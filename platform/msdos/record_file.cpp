@@ -15,27 +15,6 @@
 
 namespace msdos {
 
-namespace {
-
-// The host's word for a DOS path that cannot be reached.
-int errnoOfDosError(DosError dosErr) {
-    switch (dosErr) {
-    case kFileNotFound:
-    case kPathNotFound:
-        return ENOENT;
-    case kAccessDenied:
-        return EACCES;
-    case kInvalidDrive:
-        return ENODEV;
-    case kNotReady:
-        return ENOMEDIUM;
-    default:
-        return EIO;
-    }
-}
-
-}  // namespace
-
 Result<RecordFile, HostError> RecordFile::open(const DosView& dos, std::string_view dosPath, std::size_t recordLength) {
     auto host = dos.toHost(dosPath);
     if (!host) return hostError(errnoOfDosError(host.error()));

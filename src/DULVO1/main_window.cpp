@@ -106,13 +106,30 @@ void Drive1Change() {
     dos.setCurrentDrive(DriveLetter(drive));
 }
 
-void Dir2KeyPress(int& keyCode) {
-    if (keyCode == kKeyEnter) Dulvo1::Dir2().setPath(Dulvo1::Dir2().item(Dulvo1::Dir2().listIndex()));
-}
-
 namespace {
 
 void SetHelpLine(const std::string& text) { Dulvo1::MnHelp().setCaption(text); }
+
+// A directory that cannot be entered stays closed: the bell, and the host's reason on the help
+// line ("MUSIC: Permission denied"), until the focus moves.
+void OpenHighlightedDir() {
+    tk::DirList& dir = Dulvo1::Dir2();
+    const std::string wanted = dir.item(dir.listIndex());
+    if (dir.setPath(wanted)) return;
+    const msdos::HostError why = app().dosView().enterRefusal(wanted);
+    if (!why) return;
+    app().backend().bell();
+    const std::string name = wanted.substr(PathPart(wanted).size());
+    SetHelpLine((name.empty() ? wanted : name) + ": " + why.reason);
+}
+
+}  // namespace
+
+void Dir2KeyPress(int& keyCode) {
+    if (keyCode == kKeyEnter) OpenHighlightedDir();
+}
+
+namespace {
 
 // Enter plays only where a file is what the user is looking at.
 void PlayIsDefault(bool on) { Dulvo1::Command1(0).setDefault(on); }

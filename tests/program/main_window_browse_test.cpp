@@ -2,8 +2,12 @@
 // current directory follows the directory list, and the file controls are enabled exactly while
 // files are listed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "DULVO1/main_window.h"
+#include "msdos/as_nobody.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
 
@@ -94,6 +98,33 @@ TEST(MainWindowBrowse, EnterOnAHighlightedDirectoryOpensItAndPlaysNothing) {
     EXPECT_TRUE(w.commandLines().empty());
     EXPECT_TRUE(w.loaded("Dulvo1"));
     EXPECT_TRUE(w.focusIs("Dulvo1", "Dir2"));
+}
+
+// Root may enter any directory, so the check runs as an ordinary user: Enter on a directory that
+// may be neither read nor searched leaves the list where it is, rings once and says why.
+TEST(MainWindowBrowse, EnterOnADirectoryThatCannotBeEnteredBeepsAndSaysWhy) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.mkdir("MODS/LOCKED");
+    w.mkdir("QV");
+    w.writeConfig({ProgramWorld::playerSet("Mods", "XMP", "*.MOD")});
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::recursive_directory_iterator(w.hostPath("")))
+        fs::permissions(e.path(), e.is_directory() ? fs::perms::all : fs::perms(0666));
+    fs::permissions(w.hostPath(""), fs::perms::all);
+    fs::permissions(w.hostPath("MODS/LOCKED"), fs::perms::owner_all);
+    w.cd("C:\\MODS");
+    const auto answer = msdostest::asNobody([&] {
+        w.start();
+        w.alt('d');
+        w.press(Key::Down);  // LOCKED
+        w.press(Key::Enter);
+        w.runUntilIdle();
+        return w.dir2().path() == "C:\\MODS" && w.bells() == 1 && w.helpLine() == "LOCKED: Permission denied" &&
+               w.focusIs("Dulvo1", "Dir2");
+    });
+    if (!answer) GTEST_SKIP() << "no unprivileged user to run as";
+    EXPECT_TRUE(*answer);
 }
 
 TEST(MainWindowBrowse, ADriveThatCannotBeReadIsRefusedSilently) {

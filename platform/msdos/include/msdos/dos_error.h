@@ -20,6 +20,10 @@ enum DosError : int {
 // ENOMEDIUM, ENXIO 21; EIO and everything else 31.
 DosError dosErrorFromErrno(int err, bool onLastComponent = true);
 
+// The host's word for a DOS path that cannot be reached, for a message that quotes the host:
+// 2 and 3 ENOENT, 5 EACCES, 15 ENODEV, 21 ENOMEDIUM, the rest EIO.
+int errnoOfDosError(DosError dosError);
+
 // What a DOS error means, in a few words for a message ("file not found").
 const char* dosErrorText(DosError dosError);
 

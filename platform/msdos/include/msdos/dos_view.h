@@ -16,6 +16,7 @@
 #include "msdos/dos_error.h"
 #include "msdos/drive_table.h"
 #include "msdos/host_dir.h"
+#include "msdos/host_error.h"
 #include "msdos/kept_orders.h"
 #include "msdos/result.h"
 
@@ -170,6 +171,9 @@ public:
     // Such a directory as resolve finds it (its full DOS path as the host shows it, and its host
     // path), or nullopt: the test and the path from one walk down the path.
     std::optional<HostPath> enterableDir(std::string_view dosPath) const;
+    // Why a list would not open a DOS path, in the host's words ("Permission denied"); none when
+    // it would.
+    HostError enterRefusal(std::string_view dosPath) const;
 
     // The entry of a host directory that a DOS name stands for (see toHost); 2 when there is none.
     Result<HostEntry> findIn(const std::string& hostDir, std::string_view dosName) const;
@@ -205,6 +209,7 @@ public:
 
 private:
     Result<HostPath> walk(std::string_view dosPath, bool shown, bool* lastIsDir = nullptr) const;
+    Result<HostPath, HostError> entered(std::string_view dosPath) const;  // enterableDir, or why not
     Result<HostPath> walkFull(const std::string& full, bool shown, bool* lastIsDir) const;
     std::shared_ptr<ListedDir> keptUnopened(const HostPath& dir, const std::string& host) const;
     struct State;
