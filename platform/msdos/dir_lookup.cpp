@@ -129,7 +129,9 @@ int DirLookup::typedError(const std::string& hostDir, std::string_view dosName) 
 
 std::string DirLookup::dosNameIn(const std::string& hostDir, std::string_view hostName) const {
     std::string plain = dosNameOf(hostName);
-    if (inUpperCase(plain)) return plain;
+    // A name shown as itself in upper case keeps it beside any twin; an alias may have given way
+    // to another entry's of the same DOS name, and the listing says which it is.
+    if (inUpperCase(plain) && !isOwnAlias(plain, hostName)) return plain;
     StattedDir dir{hostDir, std::nullopt};
     statDir(hostDir, dir);
     auto list = listing(dir);

@@ -94,10 +94,12 @@ Codes codesOf(std::string_view hostName, std::string& text) {
     return found;
 }
 
-// "~" and FNV-1a over the bytes, folded to 24 bits, as six hex digits, written at `to`.
-void writeAliasMark(std::string_view bytes, char* to) {
+// "~" and FNV-1a over the bytes (then over the salt's, when there is one), folded to 24 bits, as
+// six hex digits, written at `to`.
+void writeAliasMark(std::string_view bytes, unsigned salt, char* to) {
     std::uint32_t h = 2166136261u;
     for (char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (; salt != 0; salt >>= 8) h = (h ^ (salt & 0xFF)) * 16777619u;
     h = (h >> 24) ^ (h & 0xFFFFFF);
     static constexpr char kHex[] = "0123456789ABCDEF";
     to[0] = '~';
@@ -106,7 +108,7 @@ void writeAliasMark(std::string_view bytes, char* to) {
 
 // The characters CP850 has (a backslash and NUL left out too) before the extension, "~", the
 // hash, then those of the extension, made in place of `codes`, those of the whole name.
-void alias(std::string_view hostName, std::string& codes, const Codes& found) {
+void alias(std::string_view hostName, std::string& codes, const Codes& found, unsigned salt = 0) {
     std::size_t dot = found.lastDot;
     if (found.backslash || found.nul) {
         std::erase_if(codes, [](char c) { return c == '\\' || c == '\0'; });
@@ -121,15 +123,19 @@ void alias(std::string_view hostName, std::string& codes, const Codes& found) {
     codes.resize(codes.size() + kAliasMark);  // within the room the codes keep
     char* const mark = codes.data() + at;
     for (std::size_t k = tail; k-- > 0;) mark[kAliasMark + k] = mark[k];  // an extension is short
-    writeAliasMark(hostName, mark);
+    writeAliasMark(hostName, salt, mark);
 }
 
 }  // namespace
 
-std::string aliasOf(std::string_view hostName) {
+std::string aliasOf(std::string_view hostName, unsigned salt) {
     std::string codes;
-    alias(hostName, codes, codesOf(hostName, codes));
+    alias(hostName, codes, codesOf(hostName, codes), salt);
     return codes;
+}
+
+bool isOwnAlias(std::string_view dosName, std::string_view hostName) {
+    return dosName.find('~') != std::string_view::npos && dosName == aliasOf(hostName);
 }
 
 std::string dosNameOf(std::string_view hostName) { return dosNameIfOther(hostName).value_or(std::string(hostName)); }
