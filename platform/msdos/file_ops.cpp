@@ -71,6 +71,12 @@ bool isThere(const HostFile& file) {
     return lookAt(file, st) == kOk;
 }
 
+std::optional<DirIdentity> dirIdentity(const std::string& hostDir) {
+    struct stat st {};
+    if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return DirIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 DosError renameFile(const DosView& dos, std::string_view oldName, std::string_view newName) {
     if (oldName.empty() || newName.empty()) return kFileNotFound;
     auto from = dos.resolve(oldName);

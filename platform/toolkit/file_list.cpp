@@ -66,6 +66,12 @@ int FileList::firstStartingWith(std::string_view prefix) const {
 
 std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
+bool FileList::directoryReplaced() const {
+    listCount();  // the items as they are to be shown, read when stale
+    const std::optional<msdos::DirIdentity> now = msdos::dirIdentity(hostDir_);
+    return now && hostDirId_ && *now != *hostDirId_;
+}
+
 std::optional<msdos::HostFile> FileList::hostFile(int i) const {
     if (i < 0 || i >= listCount()) return std::nullopt;
     return msdos::HostFile{hostDir_, itemData(i)};
@@ -86,6 +92,7 @@ ListItems FileList::freshItems() const {
     ListItems items;
     const auto use = [&](const msdos::DirListing& entries) {
         hostDir_ = entries.hostDir();
+        hostDirId_ = msdos::dirIdentity(hostDir_);
         msdos::DirNames names = entries.names();
         msdos::EntryOrder order = entries.order(key, [&] {
             std::vector<std::uint32_t> picked;

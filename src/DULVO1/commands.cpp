@@ -39,6 +39,21 @@ void RunFileDialog() {
     FinishFileDialog<Dialog>();
 }
 
+// Another directory has taken the shown one's path since it was listed (its parent renamed and
+// the path made again): the lists, and the directory a player would run in, are the old one's.
+// They are read again, and the user told, before any file is acted on.
+bool ListedDirectoryReplaced() {
+    if (!Dulvo1::File1().directoryReplaced()) return false;
+    Dulvo1::Dir2().refresh();
+    Dulvo1::File1().refresh();
+    UpdateFileList();
+    ShowError("Directory Changed",
+              Dulvo1::Dir2().path() + " is another directory now.  Its files have been listed again.");
+    return true;
+}
+
+constexpr int kLastFileCommand = 4;  // Play, Queue, Move, Delete and Rename act on the selected file
+
 }  // namespace
 
 // The directory itself may have gone too: the directory list then opens its nearest ancestor
@@ -81,7 +96,8 @@ void DoCommand(int index) {
         PlayCommand,    QueueCommand, MoveCommand, DeleteCommand, RenameCommand,
         JukeBoxCommand, SetupCommand, AboutCommand, DosCommand,   ExitCommand,
     };
-    if (index >= 0 && index < static_cast<int>(commands.size()))
+    const bool replaced = index <= kLastFileCommand && ListedDirectoryReplaced();
+    if (!replaced && index >= 0 && index < static_cast<int>(commands.size()))
         commands[static_cast<std::size_t>(index)]();
     if (Dulvo1::File1().enabled()) Dulvo1::File1().setFocus();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // File operations with DOS results. Names are DOS paths (full or relative to the current drive
 // and directory of the view given), used whole: never cut short.
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "msdos/dos_error.h"
@@ -29,6 +32,14 @@ DosError renameFile(const DosView& dos, const HostFile& file, std::string_view n
 DosError moveFile(const DosView& dos, const HostFile& file, std::string_view dosDir);
 // Whether the file is still there.
 bool isThere(const HostFile& file);
+
+// Which directory stands at a host path (its device and inode), or nullopt when none does: a list
+// keeps it with what it read, to tell when another directory has taken the path since.
+struct DirIdentity {
+    std::uint64_t device = 0, inode = 0;
+    bool operator==(const DirIdentity&) const = default;
+};
+std::optional<DirIdentity> dirIdentity(const std::string& hostDir);
 
 // Asks for a drive's current directory, as DOS function 47h does: 0, 15 invalid drive,
 // 21 not ready, or a device error 19 + n. Letter 0 means the current drive.

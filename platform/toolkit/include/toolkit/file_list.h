@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "msdos/dos_view.h"
+#include "msdos/file_ops.h"
 #include "msdos/host_file.h"
 #include "toolkit/list_control.h"
 
@@ -32,6 +33,10 @@ public:
     // The file item i stands for, as the list was read: what the operations on it act on.
     std::optional<msdos::HostFile> hostFile(int i) const;
     std::optional<msdos::HostFile> selectedFile() const { return hostFile(listIndex_); }
+    // Whether another directory stands at the path the items were read from (the directory's
+    // parent renamed and the path made again): they, and the files they stand for, are then the
+    // old directory's. Not for a directory that has gone without another in its place.
+    bool directoryReplaced() const;
     bool showHidden = false;
     bool showSystem = false;
 
@@ -49,6 +54,7 @@ private:
     mutable Pending pending_ = Pending::None;
     std::string pattern_ = "*.*";
     mutable std::string hostDir_;  // the host directory of the items, as read
+    mutable std::optional<msdos::DirIdentity> hostDirId_;  // which directory was there then
 };
 
 }  // namespace tk
