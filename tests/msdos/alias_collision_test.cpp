@@ -12,26 +12,12 @@
 
 #include "msdos/dos_view.h"
 #include "msdos/host_name.h"
+#include "support/colliding_names.h"
 #include "temp_tree.h"
 
 namespace {
 
 using msdostest::TempTree;
-
-// Two names of stray UTF-8 continuation bytes (which no character holds, so neither converts)
-// with the same alias: the 24-bit hash makes such a pair certain among a few thousand names.
-std::pair<std::string, std::string> collidingNames(const std::string& extension) {
-    std::map<std::string, std::string> byAlias;
-    for (int a = 0x80; a < 0xC0; ++a)
-        for (int b = 0x80; b < 0xC0; ++b)
-            for (int c = 0x80; c < 0xC0; ++c) {
-                const std::string name = std::string{char(a), char(b), char(c)} + extension;
-                auto [at, fresh] = byAlias.emplace(msdos::aliasOf(name), name);
-                if (!fresh) return {at->second, name};
-            }
-    ADD_FAILURE() << "no two names with one alias";
-    return {};
-}
 
 // The DOS name each host entry of a directory shows, by host name.
 std::map<std::string, std::string> shownNames(const msdos::DosView& dos, const std::string& dosDir) {
@@ -52,7 +38,8 @@ class AliasCollisions : public testing::TestWithParam<CollisionCase> {};
 
 TEST_P(AliasCollisions, EveryEntryHasItsOwnDosNameThatLeadsBackToIt) {
     const CollisionCase& c = GetParam();
-    const auto [first, second] = collidingNames(c.extension);
+    const auto [first, second] = qvtest::collidingNames(c.extension);
+    ASSERT_FALSE(first.empty()) << "no two names with one alias";
     const std::string alias = msdos::aliasOf(first);
     ASSERT_EQ(alias, msdos::aliasOf(second));
     std::vector<std::string> names{first, second};

@@ -1,6 +1,6 @@
 // Host names the DOS view must show and lead back to: every byte a name may hold, bytes that are
-// no UTF-8, names of 255 bytes, names that differ only in case, a path of about 4,000 bytes and a
-// directory of 100,000 entries.
+// no UTF-8, names of 255 bytes, names that differ only in case, names whose aliases collide, a
+// path of about 4,000 bytes and a directory of 100,000 entries.
 // The window lists and opens them, plays, renames, deletes and moves through the names it shows,
 // and only the file meant changes.
 #include <gtest/gtest.h>
@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "msdos/dos_view.h"
+#include "msdos/host_name.h"
 #include "program/file_dialogs.h"
+#include "support/colliding_names.h"
 #include "support/program_world.h"
 #include "tree_snapshot.h"
 
@@ -43,6 +45,9 @@ std::vector<std::string> hostileNames() {
     names.push_back(std::string(251, 'L') + ".MOD");
     // Names that differ only in case: each is a file (or directory) of its own to DOS too.
     for (const char* twin : {"TWIN.MOD", "twin.mod", "Twin.Mod"}) names.emplace_back(twin);
+    // Two names whose aliases hash alike, and one spelled like that alias.
+    const auto [first, second] = qvtest::collidingNames(".MOD");
+    for (const std::string& n : {first, second, msdos::aliasOf(first)}) names.push_back(n);
     return names;
 }
 
@@ -113,11 +118,12 @@ TEST_F(HostileNames, EachIsListedOnceLeadsToItsOwnFileAndPlaysThatFile) {
 
 // The names most likely to go wrong, each renamed, deleted and moved by the dialogs: a colon where
 // a drive letter's would be, a backslash, a control code, no UTF-8, 255 bytes with and without
-// an alias, and two case twins.
+// an alias, two case twins, and the two names of one alias with the one spelled like it.
 TEST_F(HostileNames, RenameDeleteAndMoveChangeThatFileAlone) {
     const std::vector<std::string> picked = {"N:.MOD", "N\\.MOD", "N\x01.MOD", "N\xff.MOD", "\xed\xa0\x80.MOD",
-                                             names[names.size() - 6], names[names.size() - 5],
-                                             "TWIN.MOD", "twin.mod"};
+                                             names[names.size() - 9], names[names.size() - 8],
+                                             "TWIN.MOD", "twin.mod",
+                                             names[names.size() - 3], names[names.size() - 2], names.back()};
     const fs::path root = w.hostPath("NAMES");
     for (const std::string& name : picked) {
         for (const std::string op : {"rename", "delete", "move"}) {
