@@ -42,6 +42,9 @@ const char* const kFiles[] = {
 };
 const char* const kDirs[] = {"EMPTY", "MUSIC/LONGER DIRECTORY NAME"};
 
+// How seldom, in events, another program replaces DULVO.CFG.
+constexpr unsigned kReplaceOneIn = 60;
+
 std::vector<qv::PlayerSet> initialSets() {
     return {ProgramWorld::playerSet("All files", "PLAYER", "*.*", "-q", "", 1),
             ProgramWorld::playerSet("Modules", "XMP", "*.MOD;*.XM;*.S3M", "", "C:\\MUSIC"),
@@ -79,7 +82,7 @@ bool holds(const TreeSnapshot& tree, const std::string& path) {
 
 }  // namespace
 
-SoakRun::SoakRun(std::uint32_t seed) : seed_(seed), rng_(seed) {
+SoakRun::SoakRun(std::uint32_t seed) : seed_(seed), rng_(seed), outside_(~seed) {
     world_.addDrive('D');
     world_.addNotReadyDrive('E');
     populate();
@@ -151,10 +154,25 @@ void SoakRun::checkPending() {
 void SoakRun::step() {
     checkPending();
     if (failed_ || dispatched_ >= budget_) return;
+    if (world_.loaded("Dulvo1") && outside_() % kReplaceOneIn == 0) replaceConfig();
     takeLeave();
     queueEvent();
     ++dispatched_;
     pending_ = true;
+}
+
+// Another program writes DULVO.CFG anew, as an editor or a sync tool does: the same sets in a new
+// file renamed over it. The program still has the old one open; its next save must find the new.
+void SoakRun::replaceConfig() {
+    const std::string path = world_.configPath().string();
+    if (!fs::exists(path)) return;
+    world_.touch("QV/DULVO.CFG.new", readFile(path));
+    fs::rename(path + ".new", path);
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0) configInode_ = st.st_ino;
+    seen_.reset();
+    replaced_ = true;
+    ++counts_.replacements;
 }
 
 // The selected file as the host has it, when the main window shows one.
@@ -182,6 +200,7 @@ void SoakRun::takeLeave() {
         auto it = leave_.tree.find(*configInode_);
         if (it != leave_.tree.end()) leave_.configBytes = readFile(it->second.path);
     }
+    leave_.configStamp = qv::State.ConfigStamp;
     world_.backend().console.clear();
 }
 
@@ -259,6 +278,7 @@ void SoakRun::checkTree(const TreeChange& change) {
 // record holds the set as the program has it, and no other record changed but for one lost
 // default flag.
 void SoakRun::checkConfig(const TreeSnapshot& after) {
+    if (leave_.editorShown && qv::State.ConfigStamp != leave_.configStamp) checkSavedAtPath();
     if (!configInode_) return;
     auto it = after.find(*configInode_);
     if (it == after.end() || !leave_.tree.count(*configInode_)) return;  // gone, or new and checked
@@ -282,6 +302,18 @@ void SoakRun::checkConfig(const TreeSnapshot& after) {
         fail("record " + std::to_string(saved.record) + " saved other than the editor held it");
     const std::string broken = qvtest::unsavedRecordsChanged(leave_.configBytes, now, saved.record);
     if (!broken.empty()) fail("DULVO.CFG: " + broken);
+}
+
+// A save (or the new set's name looked for) under the file's lock: the current set is what the
+// file at DULVO.CFG's path holds, whatever file the program had open before.
+void SoakRun::checkSavedAtPath() {
+    if (qv::State.CurrentSet < 1 || qv::State.CurrentSet > qv::State.SetCount) return;
+    const qv::PlayerSet& saved = qv::State.PlayerSets[static_cast<std::size_t>(qv::State.CurrentSet - 1)];
+    const std::string atPath = readFile(world_.configPath().string());
+    if (atPath.size() < saved.record * qv::PlayerSet::kSize ||
+        qvtest::recordOf(atPath, saved.record) != qvtest::recordBytes(saved))
+        return fail("the saved set is not in the file at DULVO.CFG's path");
+    if (std::exchange(replaced_, false)) ++counts_.savesAfterReplacement;
 }
 
 void SoakRun::checkJukeBox() {

@@ -3,7 +3,8 @@
 // from a seeded generator, over a small tree of directories and files with DULVO.CFG beside the
 // program and the recording interpreter. Before every event it notes what the next one may do
 // (which file a Delete, Rename or Move would change, whether the Player Set editor is up, what
-// Play would run) and afterwards checks the tree, DULVO.CFG and the JukeBox against it. When the
+// Play would run) and afterwards checks the tree, DULVO.CFG and the JukeBox against it. Now and
+// then another program replaces DULVO.CFG by rename, as an editor saves it. When the
 // program ends (Exit) it starts again on the same tree. The first broken rule fails the test with
 // its seed, the event number and the last events; the run stops there.
 #include <cstdint>
@@ -25,6 +26,7 @@ namespace soak {
 struct SoakCounts {
     int deletes = 0, renames = 0, moves = 0, saves = 0;
     int plays = 0, songs = 0, shells = 0, restarts = 0;
+    int replacements = 0, savesAfterReplacement = 0;  // DULVO.CFG replaced by another program
     std::set<std::string> windows;  // the names of the windows that were active at some event
 };
 
@@ -50,12 +52,14 @@ private:
         std::string selection;               // the DOS path Play would run
         TreeSnapshot tree;
         std::string configBytes;  // of the file the program keeps its sets in
+        msdos::FileStamp configStamp;  // as the program last read or wrote it
     };
 
     void populate();
     void startProgram();
     void restartProgram();
     void takeLeave();
+    void replaceConfig();
     qv::PlayerSet editedSet();
     std::optional<std::string> selectedHostFile();
     void noteRenameOrMove();
@@ -64,6 +68,7 @@ private:
     void checkLastEvent();
     void checkTree(const TreeChange& change);
     void checkConfig(const TreeSnapshot& after);
+    void checkSavedAtPath();
     void checkJukeBox();
     void checkPlayerLine(const msdos::PlayerLine& line);
     msdos::RunOutcome onRun(const msdos::PlayerLine* line);
@@ -79,6 +84,8 @@ private:
 
     std::uint32_t seed_;
     std::mt19937 rng_;
+    std::mt19937 outside_;  // another program's doings, apart so that the events stay as they were
+    bool replaced_ = false;  // DULVO.CFG was replaced since the last save
     qvtest::ProgramWorld world_;
     Leave leave_;
     bool pending_ = false;              // an event was queued since leave_ was taken

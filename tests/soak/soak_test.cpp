@@ -1,6 +1,7 @@
 // The whole program under 100,000 random keys, clicks and resizes, in eight seeded runs of 12,500
 // that CTest runs side by side. Each run checks every event (see soak_run.h) and, at the end,
-// that it reached every window and every kind of change, so that the checks had work to do.
+// that it reached every window and every kind of change, so that the checks had work to do
+// (among them saves into a DULVO.CFG that another program had replaced).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,9 +31,11 @@ TEST_P(Soak, NoCrashNoLostFileNoStrayRecordAndTheJukeBoxListsStayPaired) {
     EXPECT_GT(c.songs, 0);
     EXPECT_GT(c.shells, 0);
     EXPECT_GT(c.restarts, 0);
+    EXPECT_GT(c.savesAfterReplacement, 0);
     std::cout << "deletes " << c.deletes << ", renames " << c.renames << ", moves " << c.moves << ", saves "
               << c.saves << ", plays " << c.plays << ", JukeBox songs " << c.songs << ", shells " << c.shells
-              << ", restarts " << c.restarts << "\n";
+              << ", restarts " << c.restarts << ", DULVO.CFG replaced " << c.replacements << " times, saved into "
+              << c.savesAfterReplacement << " times\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(0x5EED0001u, 0x5EED0009u),
