@@ -89,7 +89,7 @@ void aliasCaseTwins(HostListing& listing) {
     for (unsigned round = 0; round <= kRounds; ++round) {
         if (std::find(twin.begin(), twin.end(), true) == twin.end()) break;
         Changes changes = twinChanges(listing, byName, twin, round);
-        if (changes.empty() && round > 0) break;
+        if (changes.empty() && round > 1) break;  // the rules of both kinds have nothing left to part
         if (changes.empty()) continue;
         std::sort(changes.begin(), changes.end());  // in the listing's order, as they are replaced
         listing.replaceDosNames(changes);
