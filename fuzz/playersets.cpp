@@ -91,7 +91,11 @@ void checkChoice(int chosen) {
 
 void saveInto(const std::string& file, const qv::SetSlots& slots, bool asNew) {
     qv::State.CurrentSet = asNew ? 0 : qv::State.CurrentSet;
-    qv::SaveSlots(slots);
+    if (qv::SaveSlots(slots) == qv::SaveResult::NameTaken) {
+        // Create refuses a name a set of the file has: nothing is written.
+        require(asNew && qv::State.CurrentSet == 0 && fileBytes() == file, "a new set of a name taken changes nothing");
+        return;
+    }
     const qv::PlayerSet& saved = qv::State.PlayerSets[qv::State.CurrentSet - 1];
     const std::string after = fileBytes();
     require(after.size() >= saved.record * qv::PlayerSet::kSize, "the saved record is in the file");
