@@ -13,6 +13,7 @@
 
 #include "DULVO1/playersets/config_place.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "SETTINGS/settings_store.h"
 #include "dos/view_scopes.h"
 #include "forms/Dulvo1.h"
 #include "msdos/clock.h"
@@ -73,7 +74,11 @@ void PrintHelp(const msdos::DosView& dos, const std::string& programPath) {
     } else {
         Say(stdout, {"Player Sets: ", place.file, "\n  (", place.why, ")\n"});
     }
-    Say(stdout, {"See quorvane(1) for the keys, the Player Sets and where DULVO.CFG is kept.\n"});
+    const std::string settings = qv::SettingsPathAtStart(dos, programPath);
+    if (!settings.empty()) Say(stdout, {"Settings: ", settings, " (F2 in the main window)\n"});
+    for (const std::string& line : qv::LoadSettings(settings)) Say(stdout, {"  ", line, "\n"});
+    Say(stdout, {"F1 in any window lists its keys. See quorvane(1) for the keys, the Player Sets, the settings\n"
+                 "and where DULVO.CFG is kept.\n"});
 }
 
 // The window opens on DIR: it becomes the current drive and directory, and the first load
@@ -141,6 +146,9 @@ int main(int argc, char** argv) {
     msdos::DosView dos(msdos::DriveTable::shipped());
     const std::string programPath = msdos::programPath(dos);
     if (const auto status = HandleArguments(argc, argv, dos, programPath)) return *status;
+    // Said before the terminal is taken, so the lines are there to read when the program ends.
+    for (const std::string& line : qv::LoadSettings(qv::SettingsPathAtStart(dos, programPath)))
+        Say(stderr, {msdos::printableText(line), "\n"});
     std::unique_ptr<term::TerminalBackend> backend;
     try {
         backend = std::make_unique<term::TerminalBackend>(kSmallTerminal);
