@@ -9,6 +9,7 @@
 #include "ERR_1/err_1.h"
 #include "GLOBAL/global.h"
 #include "JUKEBOX/jukebox.h"
+#include "KEYS/keys_box.h"
 #include "KILL/kill.h"
 #include "MOVE/move.h"
 #include "OPTIONS1/options1.h"
@@ -39,6 +40,7 @@ void installProgram(tk::Application& application, ProgramServices services) {
     registerMove1();
     registerErr1();
     registerAbout2();
+    registerKeys();
 }
 
 tk::Application& app() { return *current; }

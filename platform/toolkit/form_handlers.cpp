@@ -16,7 +16,7 @@ void FormHandlers::onKeyPress(std::string_view control, KeyHandler h) {
     ++registrations_;
 }
 
-void FormHandlers::onWindowKey(WindowKeyHandler h) { windowKey_ = std::move(h); }
+void FormHandlers::onWindowKey(WindowKeyHandler h) { windowKeys_.push_back(std::move(h)); }
 
 void FormHandlers::checkControls(const FormDescription& d) const {
     auto check = [&d](std::string_view control) {
@@ -51,9 +51,11 @@ int FormHandlers::raiseKeyPress(std::string_view control, int index, int keyCode
 }
 
 bool FormHandlers::raiseWindowKey(const KeyEvent& key) const {
-    if (!windowKey_) return false;
-    WindowKeyHandler h = windowKey_;  // the handler may replace its own registration
-    return h(key);
+    // A copy: a handler may add another while it runs.
+    const std::vector<WindowKeyHandler> handlers = windowKeys_;
+    for (const WindowKeyHandler& h : handlers)
+        if (h && h(key)) return true;
+    return false;
 }
 
 }  // namespace tk

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "toolkit/form_description.h"
 #include "display/input_event.h"
@@ -25,7 +26,8 @@ public:
     void onKeyPress(std::string_view control, KeyHandler h);
     // Sees each key that comes to the window while it is the active one, before its controls and
     // the keys the toolkit acts on (Tab, access keys, Enter, Esc); returns true when it took the
-    // key, which then goes no further.
+    // key, which then goes no further. Several may be added: each is asked in the order it was
+    // added, until one takes the key.
     using WindowKeyHandler = std::function<bool(const KeyEvent& key)>;
     void onWindowKey(WindowKeyHandler h);
 
@@ -54,7 +56,7 @@ private:
     std::function<void()> load_;
     std::map<std::pair<std::string, Event>, Handler, ByControlAndEvent> handlers_;
     std::map<std::string, KeyHandler, NameLess> keys_;
-    WindowKeyHandler windowKey_;
+    std::vector<WindowKeyHandler> windowKeys_;
     std::size_t registrations_ = 0;
 };
 
