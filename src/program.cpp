@@ -14,6 +14,7 @@
 #include "MOVE/move.h"
 #include "OPTIONS1/options1.h"
 #include "RENAME/rename.h"
+#include "SETTINGS/settings_window.h"
 #include "forms/forms.h"
 
 namespace qv {
@@ -40,6 +41,7 @@ void installProgram(tk::Application& application, ProgramServices services) {
     registerMove1();
     registerErr1();
     registerAbout2();
+    registerSettings();
     registerKeys();
 }
 

@@ -1,9 +1,11 @@
 #include "msdos/file_ops.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -64,7 +66,42 @@ std::string lastPart(const std::string& fullPath) {
     return parts.empty() ? std::string() : parts.back();
 }
 
+// A name no Linux directory entry can have, or "." and "..", which are not files.
+bool unfitHostName(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 255) return true;
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == '/' || b < 0x20 || b == 0x7f;
+    });
+}
+
+// Whether an entry of the file's directory other than the file has the name, in any case (as
+// its DOS name shows it: the letters of CP850, or the alias of a name it has no letters for).
+bool nameTaken(const HostFile& file, std::string_view name) {
+    const std::string dosName = dosNameOf(name);
+    DIR* d = opendir(file.dir.c_str());
+    if (!d) return false;  // the rename itself then says why the directory cannot be used
+    bool taken = false;
+    while (dirent* e = readdir(d)) {
+        const std::string_view other = e->d_name;
+        if (other == file.name || other == "." || other == "..") continue;
+        if (other == name || equalIgnoringCase(dosNameOf(other), dosName)) taken = true;
+        if (taken) break;
+    }
+    closedir(d);
+    return taken;
+}
+
 }  // namespace
+
+DosError renameToHostName(const HostFile& file, std::string_view hostName) {
+    if (unfitHostName(hostName)) return kPathNotFound;
+    struct stat st {};
+    if (DosError gone = lookAt(file, st)) return gone;
+    if (hostName == file.name) return kOk;
+    if (nameTaken(file, hostName)) return kAccessDenied;
+    return renameNoReplace(file.path(), hostJoin(file.dir, hostName));
+}
 
 bool isThere(const HostFile& file) {
     struct stat st {};

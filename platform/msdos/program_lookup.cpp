@@ -62,9 +62,10 @@ std::optional<std::string> findIgnoringCase(const std::string& dir, const std::v
 }
 
 // A host path written in any case (CP850), found one component at a time as a DOS path is: as
-// written when that entry is there, else the one whose DOS name matches it ignoring case.
-std::optional<std::string> findHostPath(const DosView& dos, std::string_view written) {
-    std::string path = written.front() == '/' ? "/" : ".";
+// written when that entry is there, else the one whose DOS name matches it ignoring case. A
+// relative one is found from `path`.
+std::optional<std::string> findHostPath(const DosView& dos, std::string_view written, std::string path = ".") {
+    if (written.front() == '/') path = "/";
     while (!written.empty()) {
         std::size_t slash = written.find('/');
         std::string_view part = written.substr(0, slash);
@@ -90,8 +91,13 @@ std::string shellQuote(std::string_view text) {
 }
 
 std::string programForShell(const DosView& dos, std::string_view word, std::string_view pathList,
-                            const std::vector<std::string>& ownDirs) {
+                            const std::vector<std::string>& ownDirs, std::string_view home) {
     std::string typed = cp850ToHostText(word);
+    // "~/" is the home directory, as the shell reads it; the rest is found as a path is.
+    if (word.starts_with("~/") && home.starts_with("/")) {
+        auto found = findHostPath(dos, word.substr(2), std::string(home));
+        return found && executable(*found) ? shellQuote(*found) : typed;
+    }
     if (typed.find('/') != std::string::npos) {
         if (executable(typed)) return typed;
         auto found = findHostPath(dos, word);

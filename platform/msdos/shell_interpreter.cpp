@@ -33,7 +33,9 @@ std::string programText(const DosView& dos, std::string_view program) {
     program = trimmedStart(program);
     std::string_view word = programWord(program);
     const char* path = std::getenv("PATH");
-    return programForShell(dos, word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDirs()) +
+    const char* home = std::getenv("HOME");
+    return programForShell(dos, word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDirs(),
+                           home ? home : "") +
            cp850ToHostText(program.substr(word.size()));
 }
 

@@ -125,7 +125,7 @@ constexpr WindowKeys kWindows[] = {
     {"Move1", "Move", kMove},
     {"Err_1", "Error box", kErr},
     {"About2", "About box", kAbout},
-    {"Settings", "Settings (F2)", kSettings},
+    {"Prefs", "Settings (F2)", kSettings},
     {"Keys", "Keys box (F1)", kKeys},
 };
 

@@ -1,4 +1,5 @@
-// The Rename dialog: renames the file selected in the main window, in the directory it shows.
+// The Rename dialog: renames the file selected in the main window, in the directory it shows:
+// to a DOS name, upper-cased, or with the setting long-names to any name Linux allows.
 #include "RENAME/rename.h"
 
 #include <string>
@@ -16,11 +17,19 @@ namespace {
 
 using tk::Event;
 
+// With long-names the box starts with the file's own host name, which CP850 shows unless it holds
+// characters CP850 lacks: then with the name the list shows.
 void onLoad() {
     const tk::FileList& files = Dulvo1::File1();
     State.Rename.oldName = files.fileName();
     State.Rename.file = files.selectedFile().value_or(msdos::HostFile{});
-    RName::txtRename().setText(State.Rename.oldName);
+    tk::TextBox& box = RName::txtRename();
+    if (!State.Prefs.longNames) {
+        box.setText(State.Rename.oldName);
+        return;
+    }
+    box.maxLength = static_cast<int>(kLongNameBytes);  // a character is a byte or more
+    box.setText(msdos::utf8ToCp850(State.Rename.file.name).value_or(State.Rename.oldName));
 }
 
 void onGotFocus() {
@@ -41,14 +50,32 @@ bool renameTo(const std::string& typed) {
     return RenameFile(app().dosView(), State.Rename.file, newName, code) == 0;
 }
 
+// With long-names: the text as typed, case and all, becomes the host name; the same name makes
+// no call.
+bool renameToLongName(const std::string& text) {
+    const std::string hostName = msdos::cp850ToHostText(text);
+    if (hostName == State.Rename.file.name) return false;
+    int code = 0;
+    return RenameToHostName(State.Rename.file, hostName, code) == 0;
+}
+
 void onOk() {
-    if (renameTo(RName::txtRename().text())) {
+    const std::string& text = RName::txtRename().text();
+    if (State.Prefs.longNames ? renameToLongName(text) : renameTo(text)) {
         RName::window().setTag(kTagDone);
         RName::hide();
         return;
     }
     app().backend().bell();  // the dialog's only way to say no: the user corrects or cancels
     RName::window().setTag("");
+}
+
+void filterLongNameKey(int& key) {
+    const tk::TextBox& box = RName::txtRename();
+    std::string kept = box.text();
+    kept.erase(static_cast<std::size_t>(box.selStart()), static_cast<std::size_t>(box.selLength()));
+    if (LongNameFull(key, kept)) app().backend().bell();
+    key = FilterLongNameKey(key, kept);
 }
 
 }  // namespace
@@ -58,6 +85,7 @@ void registerRName() {
     h.onLoad(onLoad);
     h.on(RName::txtRename, Event::GotFocus, onGotFocus);
     h.onKeyPress(RName::txtRename, [](int& key) {
+        if (State.Prefs.longNames) return filterLongNameKey(key);
         const std::string& text = RName::txtRename().text();
         if (RefusedForLength(key, text)) app().backend().bell();
         key = FilterRenameKey(key, text);

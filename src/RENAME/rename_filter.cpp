@@ -1,5 +1,7 @@
 #include "RENAME/rename_filter.h"
 
+#include "msdos/cp850.h"
+
 namespace qv {
 
 namespace {
@@ -18,7 +20,20 @@ bool passesByCode(int code, std::string_view text) {
            inRange(code, '^', 'z');
 }
 
+bool fitsLongName(int code) { return code >= ' ' && code <= 255 && code != '/' && code != 127; }
+
 }  // namespace
+
+bool LongNameFull(int keyCode, std::string_view kept) {
+    if (!fitsLongName(keyCode)) return false;
+    const std::string added(1, static_cast<char>(keyCode));
+    return msdos::cp850ToHostText(kept).size() + msdos::cp850ToHostText(added).size() > kLongNameBytes;
+}
+
+int FilterLongNameKey(int keyCode, std::string_view kept) {
+    if (isEditKey(keyCode)) return keyCode;
+    return fitsLongName(keyCode) && !LongNameFull(keyCode, kept) ? keyCode : 0;
+}
 
 bool RefusedForLength(int keyCode, std::string_view text) {
     return text.size() == kMaxNameLength && !isEditKey(keyCode) && passesByCode(keyCode, text);

@@ -44,6 +44,11 @@ int MoveFile(const msdos::DosView& dos, const msdos::HostFile& file, std::string
     return code;
 }
 
+int RenameToHostName(const msdos::HostFile& file, std::string_view hostName, int& code) {
+    code = msdos::renameToHostName(file, hostName);
+    return code;
+}
+
 int TestDrive(const msdos::DosView& dos, std::string_view driveText) {
     switch (msdos::queryDriveDir(dos, driveLetterOf(driveText)) & 0xFF) {
     case 0:

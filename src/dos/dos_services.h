@@ -23,6 +23,8 @@ int DeleteFile(const msdos::DosView& dos, std::string_view name, int& code);
 int DeleteFile(const msdos::HostFile& file, int& code);
 int RenameFile(const msdos::DosView& dos, const msdos::HostFile& file, std::string_view newName, int& code);
 int MoveFile(const msdos::DosView& dos, const msdos::HostFile& file, std::string_view directory, int& code);
+// A rename to a host name, case and all (see msdos::renameToHostName).
+int RenameToHostName(const msdos::HostFile& file, std::string_view hostName, int& code);
 
 // 0 readable, 3 invalid drive, 2 not ready, 1 any other error. Only the first character of the
 // drive text counts; an empty text tests the current drive.

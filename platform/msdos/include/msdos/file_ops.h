@@ -28,6 +28,11 @@ DosError deleteFile(const DosView& dos, std::string_view name);
 DosError deleteFile(const HostFile& file);
 // newName is a bare DOS name, given in the file's own directory.
 DosError renameFile(const DosView& dos, const HostFile& file, std::string_view newName);
+// The same with a host name as the new name, the bytes the host is to keep, case and all.
+// Refused with 3: an empty name, "." or "..", one longer than 255 bytes, or one that holds "/"
+// or a control character. Refused with 5: a name another entry of the directory has, or has in
+// another case. The file's own name in another case is a rename.
+DosError renameToHostName(const HostFile& file, std::string_view hostName);
 // Into a DOS directory of the same drive, keeping the file's host name.
 DosError moveFile(const DosView& dos, const HostFile& file, std::string_view dosDir);
 // Whether the file is still there.

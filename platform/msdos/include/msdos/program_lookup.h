@@ -10,6 +10,8 @@ class DosView;
 
 // Text for the shell that runs the program a word (CP850, as the user typed it) names:
 // - a host path (with "/") or a name the shell finds on PATH as typed: the word itself;
+// - "~/" and a path (as the editor stores "~/bin/play": "~/BIN/PLAY"): the path under home (the
+//   user's HOME), found as the next one is;
 // - a host path written in another case ("/USR/BIN/XMP", as the editor stores it): found one
 //   component at a time, each as written and else ignoring case; its path, quoted;
 // - a DOS path ("C:\TOOLS\XMP"): its host path, quoted;
@@ -19,7 +21,7 @@ class DosView;
 // A word that names nothing is given back as typed, for the shell to report. DOS paths and
 // names are looked up in dos.
 std::string programForShell(const DosView& dos, std::string_view word, std::string_view pathList,
-                            const std::vector<std::string>& ownDirs);
+                            const std::vector<std::string>& ownDirs, std::string_view home = {});
 
 // A regular file with an execute bit.
 bool isExecutableFile(const std::string& host);

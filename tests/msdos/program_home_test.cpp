@@ -1,0 +1,35 @@
+// A program typed as a Linux user types it, "~/bin/play", reaches the lookup upper-cased as the
+// editor stores it, and is found under HOME one directory at a time, ignoring case.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "msdos/program_lookup.h"
+#include "msdos/temp_tree.h"
+
+namespace {
+
+using msdostest::TempTree;
+
+TEST(ProgramLookup, AProgramUnderTheHomeDirectoryIsFoundAsTheShellWouldFindIt) {
+    TempTree tree;
+    chmod(tree.touch("home/ann/bin/Play", "#!/bin/sh\n").c_str(), 0755);
+    tree.touch("home/ann/bin/notes");  // not executable
+    const std::string home = tree.path("home/ann").string();
+    const std::string play = msdos::shellQuote(tree.path("home/ann/bin/Play").string());
+    struct Case {
+        const char* word;
+        std::string home;
+        std::string shell;
+    };
+    for (const Case& c : {Case{"~/bin/Play", home, play}, Case{"~/BIN/PLAY", home, play},
+                          Case{"~/BIN/./PLAY", home + "/", play},
+                          Case{"~/BIN/NOTES", home, "~/BIN/NOTES"},         // the shell reports it
+                          Case{"~/BIN/NOTHING", home, "~/BIN/NOTHING"},
+                          Case{"~/BIN/PLAY", "", "~/BIN/PLAY"},             // no HOME: as typed
+                          Case{"~/BIN/PLAY", "relative", "~/BIN/PLAY"},
+                          Case{"~ANN/BIN/PLAY", home, "~ANN/BIN/PLAY"}})  // another user's: the shell's
+        EXPECT_EQ(msdos::programForShell(tree.view(), c.word, "/nowhere", {}, c.home), c.shell)
+            << c.word << " with HOME " << c.home;
+}
+
+}  // namespace
