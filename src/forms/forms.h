@@ -6,7 +6,7 @@
 
 namespace qv {
 
-// The descriptions of the program's eight windows, built from src/forms/*.toml at build time
+// The descriptions of the program's windows (the original's eight, the Keys box and Settings), built from src/forms/*.toml at build time
 // (tools/formgen writes this function).
 std::vector<tk::FormDescription> formDescriptions();
 

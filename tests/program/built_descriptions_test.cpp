@@ -61,7 +61,9 @@ TEST(BuiltDescriptions, AreTheWindowsOfSrcForms) {
     std::sort(files.begin(), files.end());
     std::sort(built.begin(), built.end());
     EXPECT_EQ(built, files);
-    EXPECT_EQ(built.size(), 8u);
+    // The original's eight windows, and the Keys box (F1) and the Settings window (F2).
+    EXPECT_EQ(built, (std::vector<std::string>{"About2", "Dulvo1", "Err_1", "JBox", "Keys", "Kill1", "Move1",
+                                               "Options1", "Prefs", "RName"}));
 }
 
 TEST(BuiltDescriptions, EqualWhatTheReaderMakesOfTheirFiles) {
