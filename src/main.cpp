@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DULVO1/playersets/config_place.h"
 #include "DULVO1/playersets/player_sets.h"
@@ -146,14 +147,18 @@ int main(int argc, char** argv) {
     msdos::DosView dos(msdos::DriveTable::shipped());
     const std::string programPath = msdos::programPath(dos);
     if (const auto status = HandleArguments(argc, argv, dos, programPath)) return *status;
-    // Said before the terminal is taken, so the lines are there to read when the program ends.
-    for (const std::string& line : qv::LoadSettings(qv::SettingsPathAtStart(dos, programPath)))
-        Say(stderr, {msdos::printableText(line), "\n"});
+    // Read at the start, said once the terminal is given back: the window would cover the lines,
+    // and Exit clears the screen.
+    const std::vector<std::string> settingsSaid = qv::LoadSettings(qv::SettingsPathAtStart(dos, programPath));
     std::unique_ptr<term::TerminalBackend> backend;
+    int status = 0;
     try {
         backend = std::make_unique<term::TerminalBackend>(kSmallTerminal);
+        status = RunProgram(backend, dos, programPath);
     } catch (const std::exception& e) {
-        return Fail(backend, e.what());
+        status = Fail(backend, e.what());
     }
-    return RunProgram(backend, dos, programPath);
+    backend.reset();
+    for (const std::string& line : settingsSaid) Say(stderr, {msdos::printableText(line), "\n"});
+    return status;
 }
