@@ -7,9 +7,14 @@ namespace qv {
 namespace {
 
 constexpr KeyHelp kRun[] = {
-    {"Ctrl+C", "during a player run: end the player (and a running JukeBox), not Quorvane"},
-    {"Ctrl+\\", "during a player run: end a player that ignores Ctrl+C (or run quorvane --next in another terminal)"},
+    {"Ctrl+C", "during a player run: end the player (and a running JukeBox), not Quorvane; in the windows: end Quorvane"},
+    {"Ctrl+\\", "during a player run: end a player that ignores Ctrl+C (a running JukeBox goes on with the next "
+                "song); a player that ignores both is ended by quorvane --next typed in another terminal"},
 };
+
+constexpr const char* kConsole =
+    "show the terminal's own screen, as the last player or DOS shell left it (before any, the screen "
+    "Quorvane was started from), until any key; then the window again, unchanged";
 
 constexpr KeyHelp kMain[] = {
     {"Tab, Shift+Tab", "next or previous control"},
@@ -22,7 +27,7 @@ constexpr KeyHelp kMain[] = {
     {"Alt+Down, F4", "Player Config, Drives: open the drop-down list; arrows move, Enter chooses, Esc closes"},
     {"Insert", "file list: queue the selected file and select the next; directory list: queue the files "
                "of the directory and of its subdirectories"},
-    {"Ctrl+O", "show the player's screen until a key is pressed"},
+    {"Ctrl+O", kConsole},
     {"F1", "this list of keys"},
     {"F2", "the settings (quorvane.ini)"},
     {"Ctrl+L", "draw the screen anew"},
@@ -40,7 +45,7 @@ constexpr KeyHelp kJBox[] = {
     {"Space", "Loop: tick or clear it"},
     {"Ctrl+Up, Ctrl+Down", "move the selected entry up or down the queue"},
     {"Ctrl+R", "shuffle the queue"},
-    {"Ctrl+O", "show the player's screen until a key is pressed"},
+    {"Ctrl+O", kConsole},
     {"F1", "this list of keys"},
     {"any key", "between two songs of a JukeBox run: stop the JukeBox"},
     kRun[0],
