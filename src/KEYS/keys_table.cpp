@@ -93,13 +93,8 @@ constexpr KeyHelp kMove[] = {
     {"F1", "this list of keys"},
 };
 
-constexpr KeyHelp kErr[] = {
-    {"Enter", "OK: close the box"},
-    {"Esc", "nothing: only OK closes the box"},
-    {"F1", "this list of keys"},
-};
-
-constexpr KeyHelp kAbout[] = {
+// The error box and the About box.
+constexpr KeyHelp kOkOnly[] = {
     {"Enter", "OK: close the box"},
     {"Esc", "nothing: only OK closes the box"},
     {"F1", "this list of keys"},
@@ -128,8 +123,8 @@ constexpr WindowKeys kWindows[] = {
     {"RName", "Rename", kRename},
     {"Kill1", "Delete", kKill},
     {"Move1", "Move", kMove},
-    {"Err_1", "Error box", kErr},
-    {"About2", "About box", kAbout},
+    {"Err_1", "Error box", kOkOnly},
+    {"About2", "About box", kOkOnly},
     {"Prefs", "Settings (F2)", kSettings},
     {"Keys", "Keys box (F1)", kKeys},
 };
