@@ -17,6 +17,12 @@ namespace {
 
 using tk::Event;
 
+// The name the box starts with under long-names: the host name where CP850 shows it, else the
+// name the list shows (the alias).
+std::string longNameShown() {
+    return msdos::utf8ToCp850(State.Rename.file.name).value_or(State.Rename.oldName);
+}
+
 // With long-names the box starts with the file's own host name, which CP850 shows unless it holds
 // characters CP850 lacks: then with the name the list shows.
 void onLoad() {
@@ -29,7 +35,7 @@ void onLoad() {
         return;
     }
     box.maxLength = static_cast<int>(kLongNameBytes);  // a character is a byte or more
-    box.setText(msdos::utf8ToCp850(State.Rename.file.name).value_or(State.Rename.oldName));
+    box.setText(longNameShown());
 }
 
 void onGotFocus() {
@@ -50,11 +56,11 @@ bool renameTo(const std::string& typed) {
     return RenameFile(app().dosView(), State.Rename.file, newName, code) == 0;
 }
 
-// With long-names: the text as typed, case and all, becomes the host name; the same name makes
-// no call.
+// With long-names: the text as typed, case and all, becomes the host name. The name the box
+// started with makes no call, also an alias, which would otherwise become the name.
 bool renameToLongName(const std::string& text) {
+    if (text == longNameShown()) return false;
     const std::string hostName = msdos::cp850ToHostText(text);
-    if (hostName == State.Rename.file.name) return false;
     int code = 0;
     return RenameToHostName(State.Rename.file, hostName, code) == 0;
 }
