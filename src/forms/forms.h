@@ -6,8 +6,8 @@
 
 namespace qv {
 
-// The descriptions of the program's windows (the original's eight, the Keys box and Settings), built from src/forms/*.toml at build time
-// (tools/formgen writes this function).
+// The descriptions of the program's windows (the original's eight, the Keys box and Settings),
+// built from src/forms/*.toml at build time (tools/formgen writes this function).
 std::vector<tk::FormDescription> formDescriptions();
 
 // Registers them with the toolkit.
