@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include "msdos/host_ops.h"
 #include "msdos/unique_fd.h"
@@ -62,10 +62,10 @@ void syncDirectoryOf(const std::string& path) {
 
 // The path to replace: a symbolic link's target, so that the link stays; else the path itself.
 std::string replacedPath(const std::string& path) {
-    char resolved[PATH_MAX];
     struct stat st {};
-    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(path.c_str(), resolved)) return resolved;
-    return path;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : path;
 }
 
 // Refuses what is not to be replaced and gives the permissions the new file is to have.
