@@ -74,12 +74,13 @@ std::vector<std::string> LoadSettings(const std::string& path) {
 }
 
 std::string SaveSettings(const std::string& path, const Settings& values) {
-    if (path.empty()) return "There is no place for quorvane.ini: DULVO.CFG is not known.";
+    const std::string name = kSettingsFileName;
+    if (path.empty()) return "There is no place for " + name + ": DULVO.CFG is not known.";
     std::string why;
     const std::optional<std::string> text = currentText(path, why);
-    if (!text) return path + " " + why + ", so it is not written over.";
+    if (!text) return name + " " + why + ".";
     if (const msdos::HostError failed = msdos::writeFileAtomically(path, SettingsFileText(*text, values)))
-        return path + " cannot be written (" + failed.reason + "); it is left as it was.";
+        return name + " cannot be written: " + failed.reason + ".";
     return "";
 }
 

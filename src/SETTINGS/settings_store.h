@@ -24,7 +24,7 @@ std::string SettingsPathInUse();
 std::vector<std::string> LoadSettings(const std::string& path);
 
 // Writes the settings into the file as it is now, keeping every line they do not replace: ""
-// when it is written, else the one line that says why not (the file is left as it was).
+// when it is written, else why not, short enough for the error box (the file is left as it was).
 std::string SaveSettings(const std::string& path, const Settings& values);
 
 }  // namespace qv

@@ -40,7 +40,7 @@ void onOk() {
     const std::string failed = SaveSettings(SettingsPathInUse(), chosen);
     State.Prefs = chosen;
     Prefs::unload();
-    if (!failed.empty()) ShowError("Settings Not Saved", failed + " The settings are used until Quorvane ends.");
+    if (!failed.empty()) ShowError("Settings Not Saved", failed + " They apply until Quorvane ends.");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(SettingsStore, WhatIsNoSettingsFileIsOneLineAndIsNeverWrittenOver) {
                                "; the settings are the defaults, and it is not written over") << c.name;
         EXPECT_FALSE(qv::State.Prefs.longNames) << c.name;
         const std::string refused = qv::SaveSettings(file.string(), allOn());
-        EXPECT_EQ(refused, file.string() + " " + c.said + ", so it is not written over.") << c.name;
+        EXPECT_EQ(refused, std::string("quorvane.ini ") + c.said + ".") << c.name;
         EXPECT_EQ(fs::is_directory(file) ? "" : t.read("quorvane.ini"), before) << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(t.root()), fs::directory_iterator()), 1) << c.name;
     }
@@ -84,7 +84,7 @@ TEST(SettingsStore, AReadOnlyFileIsReadAndSavingItFailsSayingSoAndLeavesItAsItWa
     EXPECT_TRUE(qv::LoadSettings(file.string()).empty());
     EXPECT_TRUE(qv::State.Prefs.longNames);
     EXPECT_EQ(qv::SaveSettings(file.string(), allOn()),
-              file.string() + " cannot be written (Permission denied); it is left as it was.");
+              "quorvane.ini cannot be written: Permission denied.");
     EXPECT_EQ(t.read("quorvane.ini"), "# mine\nlong-names = yes\n");
 }
 

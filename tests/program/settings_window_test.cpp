@@ -98,9 +98,7 @@ TEST(SettingsWindow, AFileThatCannotBeWrittenIsSaidAndLeftAsItWas) {
                               w.press(tk::Key::Enter);
                           }});
     EXPECT_TRUE(steps.runAfter([&] { w.press(tk::Key::F2); }));
-    EXPECT_EQ(said, settingsFile(w).string() +
-                        " cannot be written (Permission denied); it is left as it was. The settings are used until "
-                        "Quorvane ends.");
+    EXPECT_EQ(said, "quorvane.ini cannot be written: Permission denied. They apply until Quorvane ends.");
     EXPECT_EQ(qvtest::contents(settingsFile(w)), "keep-queue = yes\n");
     EXPECT_TRUE(qv::State.Prefs.longNames);
 }
