@@ -164,7 +164,7 @@ protected:
     }
 };
 
-TEST_F(HoldAfterFailure, DISABLED_APlayerThatExitsThreeIsHeldUntilAKey) {
+TEST_F(HoldAfterFailure, APlayerThatExitsThreeIsHeldUntilAKey) {
     p.useRecordingSet("sleep 3\necho 'cannot open the device'\nexit 3");
     PtyTerminal t(p.options());
     play(t);
@@ -172,7 +172,7 @@ TEST_F(HoldAfterFailure, DISABLED_APlayerThatExitsThreeIsHeldUntilAKey) {
     quit(t);
 }
 
-TEST_F(HoldAfterFailure, DISABLED_APlayerThatEndsAtOnceIsHeldThoughItExitsZero) {
+TEST_F(HoldAfterFailure, APlayerThatEndsAtOnceIsHeldThoughItExitsZero) {
     p.useRecordingSet("echo 'unknown file format'");
     PtyTerminal t(p.options());
     play(t);
@@ -180,7 +180,7 @@ TEST_F(HoldAfterFailure, DISABLED_APlayerThatEndsAtOnceIsHeldThoughItExitsZero) 
     quit(t);
 }
 
-TEST_F(HoldAfterFailure, DISABLED_APlayerThatPlaysThreeSecondsAndExitsZeroIsNotHeld) {
+TEST_F(HoldAfterFailure, APlayerThatPlaysThreeSecondsAndExitsZeroIsNotHeld) {
     p.useRecordingSet("echo 'played to the end'\nsleep 3");
     PtyTerminal t(p.options());
     play(t);
@@ -190,7 +190,7 @@ TEST_F(HoldAfterFailure, DISABLED_APlayerThatPlaysThreeSecondsAndExitsZeroIsNotH
 }
 
 // A JukeBox of songs that fail at once plays on through its own pauses and comes back unasked.
-TEST_F(HoldAfterFailure, DISABLED_TheJukeBoxIsNotHeld) {
+TEST_F(HoldAfterFailure, TheJukeBoxIsNotHeld) {
     p.touch("TWO.MOD");
     p.useRecordingSet("echo 'cannot open the device'\nexit 3");
     PtyTerminal t(p.options());
