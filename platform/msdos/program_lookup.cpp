@@ -20,7 +20,23 @@ bool isExecutableFile(const std::string& host) {
 
 namespace {
 
+using Kind = FoundProgram::Kind;
+
 bool executable(const std::string& host) { return isExecutableFile(host); }
+
+// A file that a search of PATH stops at, executable or not (as the shell's does).
+bool regularFile(const std::string& host) {
+    struct stat st {};
+    return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Anything at all: a path given in full names what is there, whatever it is.
+bool anything(const std::string& host) {
+    struct stat st {};
+    return stat(host.c_str(), &st) == 0;
+}
+
+using FileTest = bool (*)(const std::string&);
 
 std::vector<std::string> splitPath(std::string_view list) {
     std::vector<std::string> dirs;
@@ -47,14 +63,15 @@ std::vector<std::string> candidates(std::string_view word) {
     return names;
 }
 
-std::optional<std::string> findIgnoringCase(const std::string& dir, const std::vector<std::string>& names) {
+std::optional<std::string> findIgnoringCase(const std::string& dir, const std::vector<std::string>& names,
+                                            FileTest fits) {
     DIR* d = opendir(dir.c_str());
     if (!d) return std::nullopt;
     std::optional<std::string> found;
     while (dirent* e = readdir(d)) {
         std::string dosName = dosNameOf(e->d_name);
         for (const auto& name : names)
-            if (equalIgnoringCase(dosName, name) && executable(hostJoin(dir, e->d_name))) found = hostJoin(dir, e->d_name);
+            if (equalIgnoringCase(dosName, name) && fits(hostJoin(dir, e->d_name))) found = hostJoin(dir, e->d_name);
         if (found) break;
     }
     closedir(d);
@@ -90,35 +107,63 @@ std::string shellQuote(std::string_view text) {
     return out + "'";
 }
 
-std::string programForShell(const DosView& dos, std::string_view word, std::string_view pathList,
-                            const std::vector<std::string>& ownDirs, std::string_view home) {
-    std::string typed = cp850ToHostText(word);
-    // "~/" is the home directory, as the shell reads it; the rest is found as a path is.
-    if (word.starts_with("~/") && home.starts_with("/")) {
-        auto found = findHostPath(dos, word.substr(2), std::string(home));
-        return found && executable(*found) ? shellQuote(*found) : typed;
-    }
-    if (typed.find('/') != std::string::npos) {
-        if (executable(typed)) return typed;
-        auto found = findHostPath(dos, word);
-        return found && executable(*found) ? shellQuote(*found) : typed;
-    }
-    if (isDosPath(word)) {
-        auto host = dos.toHost(word);
-        return host && executable(*host) ? shellQuote(*host) : typed;
-    }
-    std::vector<std::string> dirs = splitPath(pathList);
+namespace {
+
+FoundProgram runnable(std::string shellText) { return {Kind::Runnable, std::move(shellText)}; }
+
+// A word with a "/" is a host path; in another case, one found one component at a time.
+FoundProgram findByHostPath(const DosView& dos, std::string_view word, const std::string& typed) {
+    if (executable(typed)) return runnable(typed);
+    auto found = findHostPath(dos, word);
+    if (found && executable(*found)) return runnable(shellQuote(*found));
+    return {anything(typed) || found ? Kind::CannotRun : Kind::NotFound, typed};
+}
+
+// "~/" is the home directory, as the shell reads it; the rest is found as a path is.
+FoundProgram findUnderHome(const DosView& dos, std::string_view word, const std::string& typed,
+                           std::string_view home) {
+    auto found = findHostPath(dos, word.substr(2), std::string(home));
+    if (found && executable(*found)) return runnable(shellQuote(*found));
+    return {found ? Kind::CannotRun : Kind::NotFound, typed};
+}
+
+FoundProgram findByDosPath(const DosView& dos, std::string_view word, const std::string& typed) {
+    auto host = dos.toHost(word);
+    if (host && executable(*host)) return runnable(shellQuote(*host));
+    return {host && anything(*host) ? Kind::CannotRun : Kind::NotFound, typed};
+}
+
+// The first file of that name, as typed or else ignoring case, that passes the test: in each
+// directory of PATH as typed first, then ignoring case; then in each own directory, both ways.
+std::optional<std::string> findByName(std::string_view word, const std::string& typed,
+                                      const std::vector<std::string>& dirs,
+                                      const std::vector<std::string>& ownDirs, FileTest fits) {
+    const auto names = candidates(word);
     for (const auto& dir : dirs)
-        if (executable(hostJoin(dir, typed))) return typed;
-    auto names = candidates(word);
+        if (fits(hostJoin(dir, typed))) return typed;
     for (const auto& dir : dirs)
-        if (auto found = findIgnoringCase(dir, names)) return shellQuote(*found);
+        if (auto found = findIgnoringCase(dir, names, fits)) return shellQuote(*found);
     for (const auto& dir : ownDirs) {
         if (dir.empty()) continue;
-        if (executable(hostJoin(dir, typed))) return shellQuote(hostJoin(dir, typed));
-        if (auto own = findIgnoringCase(dir, names)) return shellQuote(*own);
+        if (fits(hostJoin(dir, typed))) return shellQuote(hostJoin(dir, typed));
+        if (auto own = findIgnoringCase(dir, names, fits)) return shellQuote(*own);
     }
-    return typed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+FoundProgram findProgram(const DosView& dos, std::string_view word, std::string_view pathList,
+                         const std::vector<std::string>& ownDirs, std::string_view home) {
+    std::string typed = cp850ToHostText(word);
+    if (word.starts_with("~/") && home.starts_with("/")) return findUnderHome(dos, word, typed, home);
+    if (word.starts_with("~")) return runnable(typed);  // another user's home, or none known: the shell's
+    if (typed.find('/') != std::string::npos) return findByHostPath(dos, word, typed);
+    if (isDosPath(word)) return findByDosPath(dos, word, typed);
+    const std::vector<std::string> dirs = splitPath(pathList);
+    if (auto found = findByName(word, typed, dirs, ownDirs, executable)) return runnable(*found);
+    const bool there = findByName(word, typed, dirs, ownDirs, regularFile).has_value();
+    return {there ? Kind::CannotRun : Kind::NotFound, typed};
 }
 
 }  // namespace msdos

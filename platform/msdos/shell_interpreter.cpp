@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "msdos/cp850.h"
 #include "msdos/dos_error.h"
@@ -12,6 +13,7 @@
 #include "msdos/program_lookup.h"
 #include "msdos/program_path.h"
 #include "shell_start.h"
+#include "shell_syntax.h"
 
 namespace msdos {
 
@@ -28,15 +30,20 @@ std::string_view programWord(std::string_view program) {
     return program.substr(0, program.find(' '));
 }
 
-// The player's program field with its first word made into what the shell can run.
-std::string programText(const DosView& dos, std::string_view program) {
+// The program its field's first word names, and the field made into what the shell runs.
+struct Program {
+    FoundProgram::Kind kind;
+    std::string shellText;
+};
+
+Program programOf(const DosView& dos, std::string_view program) {
     program = trimmedStart(program);
     std::string_view word = programWord(program);
     const char* path = std::getenv("PATH");
     const char* home = std::getenv("HOME");
-    return programForShell(dos, word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDirs(),
-                           home ? home : "") +
-           cp850ToHostText(program.substr(word.size()));
+    FoundProgram found = findProgram(dos, word, path ? path : "/usr/local/bin:/usr/bin:/bin", hostProgramDirs(),
+                                     home ? home : "");
+    return {found.kind, found.shellText + cp850ToHostText(program.substr(word.size()))};
 }
 
 // The host file a line plays, or the DOS error that says why there is none. Only an existing
@@ -58,12 +65,20 @@ std::string lastPart(std::string_view dosPath) {
     return std::string(slash == std::string_view::npos ? dosPath : dosPath.substr(slash + 1));
 }
 
-// The shell's own way of saying that it found no program to run, or one it could not run.
-void examineShellStatus(std::string_view program, RunOutcome& out) {
-    if (out.exitStatus != 127 && out.exitStatus != 126) return;
+// Nothing ran: the line names no program that can be run, or the shell could not read it.
+RunOutcome programFailure(std::string reason) {
+    RunOutcome out{false, false, std::move(reason)};
     out.programFailed = true;
-    out.reason = std::string(programWord(program)) +
-                 (out.exitStatus == 127 ? ": program not found" : ": program cannot be run");
+    out.exitStatus = std::nullopt;
+    return out;
+}
+
+std::optional<RunOutcome> refusal(const Program& program, std::string_view field) {
+    using Kind = FoundProgram::Kind;
+    const std::string word(programWord(field));
+    if (program.kind == Kind::NotFound) return programFailure(word + ": program not found");
+    if (program.kind == Kind::CannotRun) return programFailure(word + ": program cannot be run");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,11 +87,13 @@ RunOutcome ShellInterpreter::run(const PlayerLine& line) {
     if (line.program.find_first_not_of(' ') == std::string::npos) return RunOutcome{false, false, "no player program"};
     const auto file = hostFileOf(dos_, line);
     if (!file) return RunOutcome{false, false, lastPart(line.path) + ": " + dosErrorText(file.error())};
-    std::string script = programText(dos_, line.program) + " \"$1\" " + cp850ToHostText(line.switches);
+    const Program program = programOf(dos_, line.program);
+    if (auto refused = refusal(program, line.program)) return *refused;
+    std::string script = program.shellText + " \"$1\" " + cp850ToHostText(line.switches);
+    if (auto error = shellSyntaxError(script)) return programFailure("command line cannot be run: " + *error);
     const DosView::Pause running(dos_);  // the player may change what any path names
-    RunOutcome out = runInForeground({"/bin/sh", "-c", script, "sh", *file}, currentEnvironment());
-    examineShellStatus(line.program, out);
-    return out;
+    // The player's exit status is its own: what the shell itself could say has been asked above.
+    return runInForeground({"/bin/sh", "-c", script, "sh", *file}, currentEnvironment());
 }
 
 RunOutcome ShellInterpreter::shell() {

@@ -131,11 +131,16 @@ TEST_F(ShellRun, WhatAPlayerChangesIsSeenAfterItsRunEvenWithinOneLook) {
     EXPECT_FALSE(tree.view().isDirectory("C:\\MODS"));
 }
 
-// sh's own statuses for a program it could not find (127) or run (126) name the program; any
-// other status is the player's and stays unexamined.
-TEST_F(ShellRun, AProgramTheShellCannotFindOrRunIsReportedByName) {
+// Whether the program can be run is found out before anything runs, so that any exit status
+// is the player's own, 127 and 126 too: a wrapper whose inner player is missing, a player that
+// says so itself. The shell's own failures come from the lookup, and then nothing runs.
+TEST_F(ShellRun, AProgramThatCannotBeFoundOrRunIsReportedByNameAndAPlayersOwnStatusIsNot) {
     tree.touch("bin/noexec", "#!/bin/sh\n");
+    tree.mkdir("bin/adir");
     script("bin/three", "#!/bin/sh\nexit 3\n");
+    script("bin/wrapper", "#!/bin/sh\nno-such-inner-player \"$@\"\n");
+    script("bin/own126", "#!/bin/sh\nexit 126\n");
+    script("bin/own127", "#!/bin/sh\necho ran > \"$QV_ARGS_OUT\"; exit 127\n");
     struct Case {
         std::string program;
         bool failed;
@@ -143,13 +148,47 @@ TEST_F(ShellRun, AProgramTheShellCannotFindOrRunIsReportedByName) {
     };
     for (const Case& c : {Case{"NOSUCHPLAYER", true, "NOSUCHPLAYER: program not found"},
                           Case{tree.path("bin/noexec").string(), true, tree.path("bin/noexec").string() + ": program cannot be run"},
-                          Case{"three -x", false, ""}, Case{"rec", false, ""}}) {
+                          Case{"noexec -x", true, "noexec: program cannot be run"},
+                          Case{"NOEXEC", true, "NOEXEC: program cannot be run"},
+                          Case{tree.path("bin/adir").string(), true, tree.path("bin/adir").string() + ": program cannot be run"},
+                          Case{tree.path("bin/none").string(), true, tree.path("bin/none").string() + ": program not found"},
+                          Case{"C:\\NOWHERE\\XMP", true, "C:\\NOWHERE\\XMP: program not found"},
+                          Case{"three -x", false, ""}, Case{"rec", false, ""}, Case{"wrapper", false, ""},
+                          Case{"own126", false, ""}, Case{"OWN127", false, ""}}) {
+        fs::remove(tree.path("args"));
         auto out = run(c.program, "C:\\MODS\\X.MOD");
-        EXPECT_TRUE(out.started) << c.program;
+        EXPECT_EQ(out.started, !c.failed) << c.program;
         EXPECT_EQ(out.programFailed, c.failed) << c.program;
         EXPECT_EQ(out.failed(), c.failed) << c.program;
         EXPECT_EQ(out.reason, c.reason) << c.program;
+        if (c.failed) {
+            EXPECT_FALSE(tree.exists("args")) << c.program << " ran";
+        }
     }
+    EXPECT_EQ(args(), "ran\n");  // own127 ran
+}
+
+// A line the shell cannot read ends it with status 2 before anything runs; a player may exit 2
+// as well. The line is put to the shell first, so only the first is a failure, and it says why.
+TEST_F(ShellRun, ALineTheShellCannotReadIsRefusedAndAPlayersStatusTwoIsNot) {
+    script("bin/two", "#!/bin/sh\necho ran > \"$QV_ARGS_OUT\"; exit 2\n");
+    struct Case {
+        const char* program;
+        const char* switches;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"rec", "-a \"b", "command line cannot be run: Syntax error: Unterminated quoted string"},
+                          Case{"rec", "$(", "command line cannot be run: Syntax error: end of file unexpected (expecting \")\")"},
+                          Case{"rec (", "", "command line cannot be run: Syntax error: word unexpected (expecting \")\")"}}) {
+        auto out = run(c.program, "C:\\MODS\\X.MOD", c.switches);
+        EXPECT_TRUE(out.failed()) << c.switches;
+        EXPECT_FALSE(out.started) << c.switches;
+        EXPECT_EQ(out.reason, c.reason) << c.switches;
+        EXPECT_FALSE(tree.exists("args")) << c.switches;
+    }
+    auto out = run("two", "C:\\MODS\\X.MOD", "-a \"b c\"");
+    EXPECT_FALSE(out.failed()) << out.reason;
+    EXPECT_EQ(args(), "ran\n");
 }
 
 TEST_F(ShellRun, TheFileIsFoundIgnoringCaseAndSwitchesGoToTheShellAsTyped) {
@@ -194,6 +233,7 @@ TEST_F(ShellRun, AProgramGivenByAHostPathInAnyCaseIsFoundComponentByComponent) {
     }
     auto out = run(msdos::upcase(tree.path("Tools/Bin/Nothing").string()), "C:\\MODS\\X.MOD");
     EXPECT_TRUE(out.programFailed);
+    EXPECT_EQ(out.reason, msdos::upcase(tree.path("Tools/Bin/Nothing").string()) + ": program not found");
 }
 
 TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectories) {
@@ -208,17 +248,25 @@ TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectorie
     tree.touch("a/plain");  // not executable
     std::string path = tree.path("a").string() + ":" + tree.path("b").string();
     const std::vector<std::string> own{tree.path("own").string(), tree.path("lib").string()};
+    tree.mkdir("a/adir");
+    using Kind = msdos::FoundProgram::Kind;
     struct Case {
         const char* word;
         std::string shell;
+        Kind kind = Kind::Runnable;
     };
     for (const auto& c : {Case{"xmp", "xmp"}, Case{"XMP", msdos::shellQuote(tree.path("a/xmp").string())},
                           Case{"HELPER", msdos::shellQuote(tree.path("b/Helper").string())},
                           Case{"gusmod", msdos::shellQuote(tree.path("own/gusmod").string())},
                           Case{"GUSMOD.EXE", msdos::shellQuote(tree.path("own/gusmod").string())},
                           Case{"helper2", msdos::shellQuote(tree.path("lib/Helper2").string())},
-                          Case{"PLAIN", "PLAIN"}, Case{"nothing", "nothing"}, Case{"./rel/x", "./rel/x"}})
-        EXPECT_EQ(msdos::programForShell(tree.view(), c.word, path, own), c.shell) << c.word;
+                          Case{"PLAIN", "PLAIN", Kind::CannotRun}, Case{"plain", "plain", Kind::CannotRun},
+                          Case{"adir", "adir", Kind::NotFound}, Case{"nothing", "nothing", Kind::NotFound},
+                          Case{"./rel/x", "./rel/x", Kind::NotFound}}) {
+        const msdos::FoundProgram found = msdos::findProgram(tree.view(), c.word, path, own);
+        EXPECT_EQ(found.shellText, c.shell) << c.word;
+        EXPECT_EQ(found.kind, c.kind) << c.word;
+    }
     EXPECT_EQ(msdos::shellQuote("it's"), "'it'\\''s'");
 }
 

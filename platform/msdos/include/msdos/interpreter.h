@@ -20,7 +20,9 @@ struct RunOutcome {
     bool started = true;       // false: nothing ran (the interpreter could not be started, or no file to give the player)
     bool interrupted = false;  // the child ended by SIGINT (the user pressed Ctrl+C)
     std::string reason;        // why it did not start, or why the program did not run
-    bool programFailed = false;  // the interpreter could not find (exit status 127) or run (126) the program
+    // Nothing ran, since the program is not there or cannot be run, or the shell cannot read the
+    // line; looked at before the run, so that no exit status of a player is taken for these.
+    bool programFailed = false;
     bool ended = false;          // it stopped again as soon as it was continued, so it was ended
     // The child's exit status when it ended by itself; none when a signal ended it (or nothing ran).
     std::optional<int> exitStatus = 0;

@@ -8,7 +8,8 @@ namespace msdos {
 
 class DosView;
 
-// Text for the shell that runs the program a word (CP850, as the user typed it) names:
+// What the first word of a player's program field (CP850, as the user typed it) names, found
+// before anything runs, so that a player's own exit status is never taken for the shell's:
 // - a host path (with "/") or a name the shell finds on PATH as typed: the word itself;
 // - "~/" and a path (as the editor stores "~/bin/play": "~/BIN/PLAY"): the path under home (the
 //   user's HOME), found as the next one is;
@@ -18,10 +19,17 @@ class DosView;
 // - otherwise the first executable whose name matches ignoring case, also without a DOS
 //   program extension (".EXE", ".COM", ".BAT"), on PATH and then in each of ownDirs in turn:
 //   its path, quoted.
-// A word that names nothing is given back as typed, for the shell to report. DOS paths and
-// names are looked up in dos.
-std::string programForShell(const DosView& dos, std::string_view word, std::string_view pathList,
-                            const std::vector<std::string>& ownDirs, std::string_view home = {});
+// Another "~" (another user's home, or "~/" without HOME) is the shell's to expand, and given to
+// it as typed. A word that names no executable names a program that cannot be run when it names a file all
+// the same (one on PATH without its execute bit, a directory given by its path), else none.
+// DOS paths and names are looked up in dos.
+struct FoundProgram {
+    enum class Kind { Runnable, NotFound, CannotRun };
+    Kind kind = Kind::NotFound;
+    std::string shellText;  // what the shell is given to run it; the word as typed when not runnable
+};
+FoundProgram findProgram(const DosView& dos, std::string_view word, std::string_view pathList,
+                         const std::vector<std::string>& ownDirs, std::string_view home = {});
 
 // A regular file with an execute bit.
 bool isExecutableFile(const std::string& host);
