@@ -67,13 +67,16 @@ constexpr const char* kHelp =
     "(press Create first for a new one); Exit leaves. The terminal needs 80 x 24 or more.\n";
 
 // Which DULVO.CFG this start would use, and why: the first question when settings seem lost.
+// The texts name paths, which may hold anything a name can: they go out as the fatal messages
+// do, so that a directory's name cannot send the terminal a command.
 void PrintHelp(const msdos::DosView& dos, const std::string& programPath) {
     Say(stdout, {kUsage, kHelp, "\n"});
     const qv::ConfigPlace place = qv::FindConfigPlace(dos, programPath);
     if (place.where == qv::ConfigWhere::Neither) {
-        Say(stdout, {"Player Sets: ", place.failure, "\n"});
+        Say(stdout, {"Player Sets: ", msdos::printableText(place.failure), "\n"});
     } else {
-        Say(stdout, {"Player Sets: ", place.file, "\n  (", place.why, ")\n"});
+        Say(stdout, {"Player Sets: ", msdos::printableText(place.file), "\n  (", msdos::printableText(place.why),
+                     ")\n"});
     }
     const std::string settings = qv::SettingsPathAtStart(dos, programPath);
     if (!settings.empty()) Say(stdout, {"Settings: ", settings, " (F2 in the main window)\n"});

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -146,6 +147,26 @@ TEST(StartDirE2E, HelpShowsDirTheKeysAndTheFileInUse) {
                                    std::string("See quorvane(1)")})
         EXPECT_TRUE(t.contains(text)) << text << "\n" << t.screenText();
     EXPECT_FALSE(std::filesystem::exists(p.config())) << "--help makes nothing";
+}
+
+// The paths --help names hold what a directory's name holds: a terminal command in it (here: set
+// the window title) goes out as the screen shows such names, in the file named and in the why.
+TEST(StartDirE2E, HelpShowsControlCharactersInPathsNotSends) {
+    InstalledProgram p;
+    const std::filesystem::path odd = p.dir() / "odd\x1b]0;PWNED\x07" "dir";
+    std::filesystem::create_directories(odd);
+    std::filesystem::copy_file(p.program(), odd / "quorvane");
+    const std::filesystem::path answer = p.dir() / "answer.txt";
+    // The second time a per-user file is there, under the odd name too, and that one is used.
+    std::filesystem::create_directories(odd / "config" / "quorvane");
+    for (const std::string& home : {std::string(), "XDG_CONFIG_HOME='" + (odd / "config").string() + "' "}) {
+        const std::string command = home + "'" + (odd / "quorvane").string() + "' --help > '" + answer.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const std::string text = qvtest::fileText(answer);
+        EXPECT_EQ(text.find_first_of("\x1b\x07"), std::string::npos) << text;
+        EXPECT_NE(text.find("odd\u2190]0;PWNED\u2022" "dir"), std::string::npos) << text;
+        std::ofstream(odd / "config" / "quorvane" / "DULVO.CFG").put('\0');
+    }
 }
 
 // An answer written to a full disk is reported, not taken for a success.
