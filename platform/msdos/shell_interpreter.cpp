@@ -1,6 +1,7 @@
 #include "msdos/shell_interpreter.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "msdos/dos_error.h"
 #include "msdos/dos_view.h"
 #include "msdos/foreground_run.h"
+#include "msdos/full_write.h"
 #include "msdos/program_lookup.h"
 #include "msdos/program_path.h"
 #include "shell_start.h"
@@ -99,6 +101,9 @@ RunOutcome ShellInterpreter::run(const PlayerLine& line) {
 RunOutcome ShellInterpreter::shell() {
     const char* shell = std::getenv("SHELL");
     ShellStart start(shell && isExecutableFile(shell) ? shell : "/bin/sh");
+    // The line before the prompt: the terminal is the shell's by now, and its prompt goes to
+    // standard error too.
+    if (!start.notice().empty()) writeLine(STDERR_FILENO, start.notice());
     const DosView::Pause running(dos_);
     return runInForeground(start.argv(), start.env());
 }

@@ -9,6 +9,8 @@ namespace msdos {
 namespace {
 
 constexpr const char* kExitFunction = "EXIT() { exit \"$@\"; }\n";
+constexpr const char* kNoStartFile =
+    "(No temporary directory can hold the shell's start file: type exit in small letters.)";
 
 bool isBash(const std::string& shell) {
     std::size_t slash = shell.rfind('/');
@@ -25,18 +27,20 @@ std::string userEnvLine() {
 
 }  // namespace
 
-ShellStart::ShellStart(const std::string& shell) : env_(currentEnvironment()) {
+ShellStart::ShellStart(const std::string& shell, const std::vector<std::string>& places)
+    : env_(currentEnvironment()) {
     argv_.push_back(shell);
     if (isBash(shell)) {
-        rc_ = std::make_unique<TempFile>("qv-bashrc-", std::string("[ -f ~/.bashrc ] && . ~/.bashrc\n") + kExitFunction);
+        rc_ = std::make_unique<TempFile>(places, "qv-bashrc-", std::string("[ -f ~/.bashrc ] && . ~/.bashrc\n") + kExitFunction);
         if (!rc_->path().empty()) argv_.insert(argv_.end(), {"--rcfile", rc_->path()});
     } else {
-        rc_ = std::make_unique<TempFile>("qv-shrc-", userEnvLine() + kExitFunction);
+        rc_ = std::make_unique<TempFile>(places, "qv-shrc-", userEnvLine() + kExitFunction);
         if (!rc_->path().empty()) {
             std::erase_if(env_, [](const std::string& e) { return e.rfind("ENV=", 0) == 0; });
             env_.push_back("ENV=" + rc_->path());
         }
     }
+    if (rc_->path().empty()) notice_ = kNoStartFile;
     argv_.push_back("-i");
 }
 

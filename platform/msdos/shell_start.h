@@ -13,16 +13,21 @@ class ShellStart {
 public:
     // bash: --rcfile of a temporary file that reads ~/.bashrc and then defines EXIT. Any other
     // shell (sh, dash, ksh): ENV names a temporary file that reads the user's $ENV file and then
-    // defines EXIT. The temporary file goes with this object.
-    explicit ShellStart(const std::string& shell);
+    // defines EXIT. The temporary file goes in the first of places that can hold it, and goes
+    // with this object. When none can, the shell starts as it would without us, and notice()
+    // says that EXIT in capitals will not work.
+    explicit ShellStart(const std::string& shell, const std::vector<std::string>& places = temporaryDirs());
 
     const std::vector<std::string>& argv() const { return argv_; }
     const std::vector<std::string>& env() const { return env_; }
+    // A line for the user before the shell's prompt; empty when EXIT works.
+    const std::string& notice() const { return notice_; }
 
 private:
     std::unique_ptr<TempFile> rc_;
     std::vector<std::string> argv_;
     std::vector<std::string> env_;
+    std::string notice_;
 };
 
 }  // namespace msdos

@@ -21,6 +21,7 @@
 #include "msdos/program_lookup.h"
 #include "msdos/program_path.h"
 #include "msdos/shell_interpreter.h"
+#include "msdos/shell_start.h"
 #include "support/case_name.h"
 #include "temp_tree.h"
 
@@ -394,6 +395,37 @@ INSTANTIATE_TEST_SUITE_P(Table, ExitInCapitals,
                          testing::Values(ShellCase{"/bin/sh", "env"}, ShellCase{"/bin/dash", "env"},
                                          ShellCase{"/bin/bash", "bashrc"}),
                          [](const auto& info) { return qvtest::caseName(info.param.shell); });
+
+// The start file that defines EXIT needs a directory: TMPDIR may name one that is missing or
+// cannot be written, and then the next place is used.
+TEST_P(ExitInCapitals, WorksWhenTmpdirCannotHoldTheStartFile) {
+    if (access(GetParam().shell, X_OK) != 0) GTEST_SKIP() << GetParam().shell << " is not installed";
+    for (const std::string& tmpdir : {tree.path("missing").string(), tree.touch("a-file").string()}) {
+        env.set("TMPDIR", tmpdir);
+        auto out = shellWithInput(GetParam().shell, "EXIT 3\ntouch after\n");
+        EXPECT_TRUE(out.started) << tmpdir;
+        EXPECT_FALSE(tree.exists("MODS/after")) << tmpdir << ": EXIT did not leave the shell";
+    }
+}
+
+TEST(ShellStart, TakesTheFirstPlaceThatCanHoldItsFileAndSaysSoWhenNoneCan) {
+    TempTree tree;
+    tree.mkdir("tmp");
+    const std::vector<std::string> missing{tree.path("no").string(), tree.touch("file").string()};
+    for (const char* shell : {"/bin/sh", "/bin/bash"}) {
+        std::vector<std::string> places = missing;
+        places.push_back(tree.path("tmp").string());
+        {
+            const msdos::ShellStart start(shell, places);
+            EXPECT_EQ(start.notice(), "") << shell;
+            ASSERT_EQ(std::distance(fs::directory_iterator(tree.path("tmp")), fs::directory_iterator()), 1) << shell;
+        }
+        EXPECT_TRUE(fs::is_empty(tree.path("tmp"))) << shell;
+        const msdos::ShellStart none(shell, missing);
+        EXPECT_NE(none.notice().find("type exit"), std::string::npos) << shell;
+        EXPECT_EQ(none.argv(), (std::vector<std::string>{shell, "-i"})) << shell;
+    }
+}
 
 TEST_F(InteractiveShell, WithoutShellSetItIsBinShAndRunsInTheCurrentDirectory) {
     shellWithInput("", "echo \"$0\" > which\nEXIT\n");
