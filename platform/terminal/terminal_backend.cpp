@@ -1,5 +1,6 @@
 #include "terminal/terminal_backend.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -13,6 +14,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "msdos/full_write.h"
 #include "msdos/process_end.h"
 #include "noncanonical_mode.h"
 #include "terminal/glyph_table.h"
@@ -42,12 +44,14 @@ Ms now() {
     return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void writeOut(std::string_view s) {
-    while (!s.empty()) {
-        const ssize_t n = write(STDOUT_FILENO, s.data(), s.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        s.remove_prefix(static_cast<std::size_t>(n));
+void writeOut(std::string_view s) { msdos::writeFully(STDOUT_FILENO, s); }
+
+// A child may leave the terminal non-blocking (the flag belongs to the terminal's open file,
+// which we share): the program's reads and writes expect it to block.
+void makeBlocking() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags >= 0 && (flags & O_NONBLOCK) != 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
 }
 
@@ -151,6 +155,7 @@ TerminalBackend::Impl::Impl(std::string notice, Ms escDelay)
       resetSequence(std::string(kAsciiCharset) + caps.reset) {
     signals.setRestoreSequence(std::string(kMouseOff) + caps.originalColors + caps.reset + caps.cursorOn +
                                caps.keypadOff + caps.leaveScreen);
+    makeBlocking();
     tcsetattr(STDIN_FILENO, TCSANOW, &progMode);
     opening = enterSequence + resetSequence;
     applyTerminalSize();
@@ -195,9 +200,10 @@ void TerminalBackend::Impl::handBack() {
     signals.setSuspended(true);
 }
 
-// Our mode (whatever a child or a job-control shell left), our screen, mouse on, a plain
-// character set; the next present writes everything.
+// Our mode and blocking reads and writes (whatever a child or a job-control shell left), our
+// screen, mouse on, a plain character set; the next present writes everything.
 void TerminalBackend::Impl::takeBack() {
+    makeBlocking();
     tcsetattr(STDIN_FILENO, TCSANOW, &progMode);
     suspended = false;
     signals.setSuspended(false);

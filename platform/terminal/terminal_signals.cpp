@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "msdos/full_write.h"
+
 namespace term {
 
 namespace {
@@ -26,19 +28,9 @@ volatile sig_atomic_t gStopAsked = 0;
 volatile sig_atomic_t gContinued = 0;
 bool gInstalled = false;
 
-void writeAll(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return;
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-}
-
 void onEnd(int sig) {
     if (!gSuspended) {
-        writeAll(gTty, gRestore, gRestoreLength);
+        msdos::writeFully(gTty, std::string_view(gRestore, gRestoreLength));
         tcsetattr(gTty, TCSANOW, &gShellMode);
     }
     signal(sig, SIG_DFL);
@@ -54,7 +46,8 @@ void onNoted(int sig) {
     } else if (sig == SIGTSTP) {
         gStopAsked = 1;
     }
-    writeAll(gWake[1], "w", 1);
+    // The pipe is non-blocking: when it is full, a wake-up is waiting already.
+    [[maybe_unused]] const ssize_t woke = write(gWake[1], "w", 1);
     errno = saved;
 }
 

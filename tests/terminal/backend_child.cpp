@@ -1,5 +1,6 @@
 #include "backend_child.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -64,6 +65,16 @@ void heldConsole(term::TerminalBackend& b) {
     b.resume();
 }
 
+// Leaves the terminal non-blocking, as some players do, and shows whether it still is once the
+// terminal is taken back.
+void nonBlockingChild(term::TerminalBackend& b, tk::CellScreen& screen) {
+    b.suspend();
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+    b.resume();
+    const bool left = (fcntl(STDIN_FILENO, F_GETFL) & O_NONBLOCK) != 0 || (fcntl(STDOUT_FILENO, F_GETFL) & O_NONBLOCK) != 0;
+    screen.put(3, 0, left ? "left non-blocking" : "blocking again", 0, 9);
+}
+
 // Acts on a key; false for F10.
 bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent& e) {
     if (e.type != tk::InputEvent::Type::Key) return true;
@@ -78,6 +89,7 @@ bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent&
         case tk::Key::F5: carelessChild(b); break;
         case tk::Key::F6: heldConsole(b); break;
         case tk::Key::F7: b.holdConsole(); break;
+        case tk::Key::F9: nonBlockingChild(b, screen); break;
         case tk::Key::F10: return false;
         default: break;
     }

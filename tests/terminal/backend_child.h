@@ -10,6 +10,8 @@
 //   F5   suspend, run `stty raw -echo` as a careless child would, resume
 //   F6   suspend; clear the console, print "held", hold the console until a key; resume
 //   F7   hold the console (the terminal's own screen) until a key, with the screen up
+//   F9   suspend, leave the terminal non-blocking as a careless child would, resume; row 3 then
+//        says "blocking again" or "left non-blocking"
 //   F10  end (exit status 0)
 // A construction failure prints its message and exits with status 1.
 #include "display/cell_screen.h"

@@ -267,6 +267,18 @@ TEST(TerminalBackend, ResumeUndoesTheModesAChildLeft) {
     endChild(*t);
 }
 
+// A player that leaves the terminal non-blocking would make frames drop half written, and the
+// terminal's restoring at the end with them.
+TEST(TerminalBackend, ResumeMakesTheTerminalBlockingAgain) {
+    auto t = readyChild();
+    t->press(tk::Key::F9);
+    ASSERT_TRUE(t->waitFor("event: f9", kWait)) << t->screenText();
+    EXPECT_TRUE(t->settle(100ms, kWait));
+    EXPECT_EQ(t->line(3), "blocking again") << t->screenText();
+    EXPECT_EQ(t->line(5), std::string(80, 'm'));
+    endChild(*t);
+}
+
 TEST(TerminalBackend, RestoresTheTerminalWhenEndedBySignal) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         auto t = readyChild();
