@@ -39,6 +39,7 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // G0 or shifted out to G1, which some terminals then apply to our letters: ASCII in G0, shift
 // in. Attributes are reset after it.
 constexpr std::string_view kAsciiCharset = "\x1b(B\x0f";
+constexpr std::uint8_t kCtrlL = 12;
 
 Ms now() {
     return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch());
@@ -115,6 +116,7 @@ struct TerminalBackend::Impl {
     std::optional<tk::KeyEvent> takeKey();
     void readInput(Ms timeout);
     void waitForKey();
+    void take(const tk::InputEvent& e);
     void consoleOutput(std::string_view bytes);
     void out(std::string_view bytes);
     std::string leaveSequenceFor(int rows) const;
@@ -266,9 +268,9 @@ void TerminalBackend::Impl::readInput(Ms timeout) {
     }
     if (input.wait(timeout, suspended || holding ? -1 : signals.wakeFd())) {
         const std::string bytes = input.readWaiting();
-        for (const tk::InputEvent& e : decoder.feed(bytes, now())) queue.push_back(e);
+        for (const tk::InputEvent& e : decoder.feed(bytes, now())) take(e);
     }
-    for (const tk::InputEvent& e : decoder.flush(now())) queue.push_back(e);
+    for (const tk::InputEvent& e : decoder.flush(now())) take(e);
     // Nothing will ever come again; the program ends as on a hang-up.
     if (input.lost()) msdos::endProcess(128 + SIGHUP);
 }
@@ -280,6 +282,15 @@ void TerminalBackend::Impl::waitForKey() {
     holding = true;
     while (!takeKey()) readInput(Ms(-1));
     holding = false;
+}
+
+// While the notice hides the screen, a key or a click would act on what the user cannot see:
+// only Ctrl+L, the repaint, gets through (and the resize, which is not input). A hold of the
+// console shows the terminal's own screen instead, and any key ends it.
+void TerminalBackend::Impl::take(const tk::InputEvent& e) {
+    const bool repaintKey = e.type == tk::InputEvent::Type::Key && e.key.key == tk::Key::Char && e.key.ctrl &&
+                            e.key.ch == kCtrlL;
+    if (suspended || holding || painter.layout().fits || repaintKey) queue.push_back(e);
 }
 
 void TerminalBackend::Impl::consoleOutput(std::string_view bytes) {

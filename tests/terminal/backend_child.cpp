@@ -78,6 +78,7 @@ void nonBlockingChild(term::TerminalBackend& b, tk::CellScreen& screen) {
 // Acts on a key; false for F10.
 bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent& e) {
     if (e.type != tk::InputEvent::Type::Key) return true;
+    if (e.key.key == tk::Key::Char && e.key.ctrl && e.key.ch == 12) b.repaint();  // as the toolkit does
     switch (e.key.key) {
         case tk::Key::F2: consoleRound(b, screen); break;
         case tk::Key::F3: b.bell(); break;
@@ -96,15 +97,28 @@ bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent&
     return true;
 }
 
+// F7 shows on row 4 every event that came before it, and starts the list again.
+void noteEvent(tk::CellScreen& screen, std::string& seen, const tk::InputEvent& e) {
+    if (e.type != tk::InputEvent::Type::Key || e.key.key != tk::Key::F7) {
+        seen += (seen.empty() ? "" : ", ") + qvtest::eventText(e);
+        return;
+    }
+    screen.fill(4, 0, 1, tk::kCols, tk::Cell{' ', 7, 0});
+    screen.put(4, 0, "seen: " + seen, 7, 0);
+    seen.clear();
+}
+
 int run() {
     try {
         term::TerminalBackend b(kNotice);
         tk::CellScreen screen = sampleScreen();
+        std::string seen;
         show(b, screen, "ready");
         for (;;) {
             const std::optional<tk::InputEvent> e = b.nextEvent(milliseconds(-1));
             if (!e) continue;
             if (!act(b, screen, *e)) break;
+            noteEvent(screen, seen, *e);
             show(b, screen, "event: " + qvtest::eventText(*e));
         }
     } catch (const std::exception& ex) {

@@ -122,6 +122,28 @@ TEST(TerminalBackend, SmallTerminalShowsTheNoticeUntilResized) {
     endChild(*t);
 }
 
+// The notice hides the screen: what the user does then cannot be meant for it (a click where a
+// button would be, keys typed blind). Only Ctrl+L (a repaint) and the resize come through.
+TEST(TerminalBackend, WhileTheNoticeIsUpOnlyRepaintAndResizeArrive) {
+    auto t = startChild(20, 60);
+    ASSERT_TRUE(t->waitFor(backendchild::kNotice, kWait)) << t->screenText();
+    t->press(tk::Key::Up);
+    t->click(5, 15);
+    t->alt('x');
+    t->type("d\r");
+    // The notice drawn again shows that every key before the Ctrl+L has been read.
+    ASSERT_TRUE(t->settle(100ms, kWait));
+    const std::size_t before = t->outputBytes();
+    t->ctrl('l');
+    ASSERT_TRUE(t->waitUntil([&] { return t->outputBytes() > before; }, kWait));
+    t->resize(25, 80);
+    ASSERT_TRUE(t->waitFor("event: resize 25x80", kWait)) << t->screenText();
+    t->press(tk::Key::F7);
+    ASSERT_TRUE(t->waitFor("event: f7", kWait)) << t->screenText();
+    EXPECT_EQ(t->line(4), "seen: ctrl+#12, resize 25x80") << t->screenText();
+    endChild(*t);
+}
+
 TEST(TerminalBackend, KeysAndMouseArriveDecoded) {
     auto t = readyChild(30, 100);  // the screen at row 2, column 10
     const struct {
