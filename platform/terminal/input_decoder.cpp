@@ -13,8 +13,16 @@ using tk::InputEvent;
 using tk::Key;
 
 constexpr char kEsc = '\x1b';
+constexpr char kBel = '\a';
+constexpr char kCan = '\x18';  // CAN and SUB cancel a sequence
+constexpr char kSub = '\x1a';
 // A CSI sequence longer than this is noise, not a key.
 constexpr std::size_t kMaxSequence = 32;
+// xterm's largest modifier parameter (Shift, Alt, Ctrl and Meta).
+constexpr int kMaxModifier = 16;
+
+// The second byte of ESC ] (OSC), ESC P (DCS), ESC _ (APC), ESC ^ (PM) and ESC X (SOS).
+bool startsString(char c) { return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X'; }
 
 InputEvent keyEvent(Key key, std::uint8_t ch = 0) {
     InputEvent e;
@@ -118,15 +126,19 @@ std::optional<InputEvent> tildeSequence(int n, int modifier, char final) {
     return e;
 }
 
+// A key has a number and a modifier at most; a reply to a query (a cursor position "CSI 12;40R",
+// which ends as F3 does) has numbers no key has.
 std::optional<InputEvent> csiKey(std::string_view params, char final) {
     if (!params.empty() && params[0] >= '<' && params[0] <= '?') return std::nullopt;
     const std::vector<int> n = numbers(params);
     const int modifier = n.size() > 1 ? n[1] : 0;
+    if (n.size() > 2 || modifier > kMaxModifier) return std::nullopt;
     switch (final) {
         case '~': case '$': case '^': case '@': return tildeSequence(n[0], modifier, final);
         case 'Z': return keyEvent(Key::BackTab);
         default: break;
     }
+    if (n[0] > 1) return std::nullopt;
     if (std::optional<Key> k = rxvtArrow(final)) return withModifier(k, 2);
     return withModifier(letterKey(final), modifier);
 }
@@ -147,6 +159,7 @@ std::optional<InputEvent> ss3Key(std::string_view params, char final) {
 bool isParam(char c) { return c >= 0x30 && c <= 0x3f; }
 bool isIntermediate(char c) { return c >= 0x20 && c <= 0x2f; }
 bool isFinal(char c) { return c >= 0x40 && c <= 0x7e; }
+bool isDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // The length a UTF-8 lead byte announces; 0 for a byte that cannot start a character.
 std::size_t utf8Length(unsigned char lead) {
@@ -181,12 +194,46 @@ std::vector<InputEvent> InputDecoder::flush(Ms now) {
 void InputDecoder::decode(bool asTheyStand, std::vector<InputEvent>& out) {
     std::size_t pos = 0;
     while (pos < buffer_.size()) {
-        Step s = step(std::string_view(buffer_).substr(pos), asTheyStand);
+        const std::string_view rest = std::string_view(buffer_).substr(pos);
+        if (swallowing_ != Swallow::None) {
+            pos += swallow(rest);
+            if (swallowing_ != Swallow::None) break;  // its end has not come (an ESC may wait)
+            continue;
+        }
+        Step s = step(rest, asTheyStand);
         if (s.wait) break;
         if (s.event) out.push_back(*s.event);
+        swallowing_ = s.swallow;
         pos += s.used;
     }
     buffer_.erase(0, pos);
+    if (asTheyStand && swallowing_ != Swallow::None) {  // cut short by the delay: dropped
+        buffer_.clear();
+        swallowing_ = Swallow::None;
+    }
+}
+
+// How many bytes of s belong to what is being swallowed; the swallowing ends with the last.
+// A string ends with ST (ESC \), BEL, CAN or SUB, or before an ESC that starts something else;
+// a CSI sequence with its final byte, or before a byte that cannot be in it.
+std::size_t InputDecoder::swallow(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (swallowing_ == Swallow::Csi) {
+            if (isParam(c) || isIntermediate(c)) continue;
+            swallowing_ = Swallow::None;
+            return isFinal(c) ? i + 1 : i;
+        }
+        if (c == kBel || c == kCan || c == kSub) {
+            swallowing_ = Swallow::None;
+            return i + 1;
+        }
+        if (c != kEsc) continue;
+        if (i + 1 == s.size()) return i;  // half an ST: it waits for the rest
+        swallowing_ = Swallow::None;
+        return s[i + 1] == '\\' ? i + 2 : i;
+    }
+    return s.size();
 }
 
 InputDecoder::Step InputDecoder::step(std::string_view s, bool asTheyStand) const {
@@ -233,6 +280,10 @@ InputDecoder::Step InputDecoder::escape(std::string_view s, bool asTheyStand) co
         if (s.size() == 2) return {2, altChar(s[1])};
         return {s.size(), std::nullopt};
     }
+    // A string's introducer waits for what follows, as ESC [ does; only SOS's, ESC X, is Alt+'X'
+    // at once when nothing follows in the same read, since no terminal sends one.
+    if (startsString(s[1]) && s.size() > 2) return swallowFrom(2, Swallow::String);
+    if (startsString(s[1]) && s[1] != 'X' && !asTheyStand) return waitMore();
     // ESC before a key is how terminals send Alt with it (rxvt also for Alt+arrows).
     Step inner = step(s.substr(1), asTheyStand);
     if (inner.wait) return inner;
@@ -255,14 +306,15 @@ InputDecoder::Step InputDecoder::csi(std::string_view s) const {
     }
     for (std::size_t i = 0; i < s.size() && i < kMaxSequence; ++i) {
         const char c = s[i];
-        const bool rxvtShift = c == '$' && i > 0;
+        // rxvt's Shift+key is CSI n $; in a reply ("CSI ? 1;2 $ y") the '$' comes before the end.
+        const bool rxvtShift = c == '$' && isDigits(s.substr(0, i));
         if (isFinal(c) || rxvtShift) {
             if (s[0] == '<' && (c == 'M' || c == 'm')) return sgrMouse(s.substr(1, i - 1), c, i + 1);
             return {i + 1, csiKey(s.substr(0, i), c)};
         }
         if (!isParam(c) && !isIntermediate(c)) return {i, std::nullopt};
     }
-    return s.size() < kMaxSequence ? waitMore() : Step{kMaxSequence, std::nullopt};
+    return s.size() < kMaxSequence ? waitMore() : swallowFrom(kMaxSequence, Swallow::Csi);
 }
 
 InputDecoder::Step InputDecoder::ss3(std::string_view s) const {

@@ -140,6 +140,7 @@ struct TerminalBackend::Impl {
     bool suspended = false;
     bool holding = false;  // waiting for a key with the console in view
     bool resized = false;
+    bool bellDue = false;
     // The program cleared the console while the windows were up: the terminal's own screen is
     // cleared too once they are gone, or the next output would continue under what it showed.
     bool clearOnLeave = false;
@@ -316,6 +317,9 @@ void TerminalBackend::present(const tk::CellScreen& screen) {
     } else {
         impl_->painter.present(screen);
     }
+    if (!impl_->bellDue) return;
+    impl_->bellDue = false;
+    impl_->out(impl_->caps.ring.empty() ? std::string_view("\a") : impl_->caps.ring);
 }
 
 std::optional<tk::InputEvent> TerminalBackend::nextEvent(std::chrono::milliseconds timeout) {
@@ -333,9 +337,9 @@ bool TerminalBackend::eventWaiting() {
     return !impl_->queue.empty();
 }
 
-void TerminalBackend::bell() {
-    impl_->out(impl_->caps.ring.empty() ? std::string_view("\a") : impl_->caps.ring);
-}
+// Rung with the next frame, once however many keys asked for it: a paste into a full text box
+// is one burst of keys, handled before the frame that shows them.
+void TerminalBackend::bell() { impl_->bellDue = true; }
 
 void TerminalBackend::clearConsole() {
     impl_->consoleOutput(impl_->caps.clear);

@@ -82,6 +82,9 @@ bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent&
     switch (e.key.key) {
         case tk::Key::F2: consoleRound(b, screen); break;
         case tk::Key::F3: b.bell(); break;
+        case tk::Key::F8:
+            for (int i = 0; i < 1000; ++i) b.bell();
+            break;
         case tk::Key::F4:
             screen.cursorVisible = true;
             screen.cursorRow = 5;

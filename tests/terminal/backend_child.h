@@ -6,6 +6,7 @@
 //   F2   suspend; clear the console, print "suspended" + e-acute; print "got <key>" for each key
 //        that pollKey() takes, until 'r'; then resume
 //   F3   bell
+//   F8   a thousand bells before the next present
 //   F4   the cursor shown at row 5, column 10
 //   F5   suspend, run `stty raw -echo` as a careless child would, resume
 //   F6   suspend; clear the console, print "held", hold the console until a key; resume

@@ -119,6 +119,28 @@ const std::vector<Case>& cases() {
         {"replies and unknown sequences",
          {{"\x1b[?1;2c\x1b[200~\x1b[99~\x1b[I\x1b[>0;1;2c", 0}}, {}},
         {"text after a sequence", {{"\x1b[Aab", 0}}, {"up", "'a'", "'b'"}},
+        {"cursor position reports", {{"\x1b[12;40R\x1b[24;1R\x1b[1;5R", 0}}, {"ctrl+f3"}},
+        {"mode reports", {{"\x1b[?1;2$y\x1b[4;2$yz", 0}}, {"'z'"}},
+        {"long csi", {{"\x1b[" + std::string(300, '1') + ";2mq", 0}}, {"'q'"}},
+        {"long csi broken by a control byte", {{"\x1b[" + std::string(100, '2') + "\x01", 0}}, {"ctrl+#1"}},
+        // Strings a terminal sends, swallowed to their end whatever they hold.
+        {"osc reply ended by bel", {{"\x1b]11;rgb:0000/0000/0000\x07" "a", 0}}, {"'a'"}},
+        {"osc ended by st", {{"\x1b]0;a title\x1b\\b", 0}}, {"'b'"}},
+        {"dcs reply", {{"\x1bP1+r626c696e6b=1\x1b\\", 0}}, {}},
+        {"apc reply", {{"\x1b_Gi=1;OK\x1b\\x", 0}}, {"'x'"}},
+        {"pm", {{"\x1b^p\xc3\xa9\x1b\\", 0}}, {}},
+        // ESC X alone is Alt+'X' at once, so SOS is known only when more comes with it: the
+        // flush keeps the case out of the splits.
+        {"sos with more at once", {{"\x1bXhidden\x1b\\y", 0}}, {"'y'"}, 100},
+        {"alt X alone", {{"\x1bX", 0}, {"a", 50}}, {"alt+'X'", "'a'"}},
+        {"string ended by an esc that starts a key", {{"\x1b]0;t\x1b[A", 0}}, {"up"}},
+        {"string cancelled by can or sub", {{"\x1bPq#0\x18z\x1b]x\x1az", 0}}, {"'z'", "'z'"}},
+        {"string across reads", {{"\x1b]0;ti", 0}, {"tle\x1b", 20}, {"\\k", 40}}, {"'k'"}},
+        {"string cut short by the delay", {{"\x1b]0;ti", 0}, {"x", 50}}, {"'x'"}},
+        {"string waiting", {{"\x1b]0;ti", 0}}, {}, 29},
+        {"alt ] alone", {{"\x1b]", 0}}, {"alt+']'"}, 30},
+        {"alt P alone", {{"\x1bP", 0}}, {"alt+'P'"}, 30},
+        {"alt _ then a letter too late", {{"\x1b_", 0}, {"a", 50}}, {"alt+'_'", "'a'"}},
         {"sequence broken by a control byte", {{"\x1b[1\x01", 0}}, {"ctrl+#1"}},
         // Mouse, SGR.
         {"sgr press and release", {{"\x1b[<0;10;5M\x1b[<0;10;5m", 0}}, {"press 0 @4,9", "release 0 @4,9"}},
@@ -157,6 +179,23 @@ TEST(InputDecoder, EverySplitWithinTheDelayGivesTheSameEvents) {
             split.chunks = {{bytes.substr(0, k), 0}, {bytes.substr(k), 20}};
             EXPECT_EQ(decode(split), c.expected) << c.name << ", split at " << k;
         }
+    }
+}
+
+// A terminal's long answer comes in many reads, one after another: none of it is typed.
+TEST(InputDecoder, SwallowsLongStringsAndSequencesReadInPieces) {
+    for (const std::string& noise : {"\x1b]52;c;" + std::string(10000, 'A') + "\x1b\\",
+                                     "\x1bP" + std::string(10000, 'q') + "\x07",
+                                     "\x1b[" + std::string(10000, '9') + "~"}) {
+        term::InputDecoder d(milliseconds(30));
+        std::vector<std::string> got;
+        int at = 0;
+        for (std::size_t i = 0; i < noise.size(); i += 256, ++at) {
+            for (std::string& e : describeAll(d.feed(noise.substr(i, 256), milliseconds(at)))) got.push_back(e);
+        }
+        for (std::string& e : describeAll(d.feed("k", milliseconds(at)))) got.push_back(e);
+        EXPECT_EQ(got, std::vector<std::string>{"'k'"}) << noise.substr(0, 3);
+        EXPECT_FALSE(d.pending());
     }
 }
 

@@ -191,6 +191,22 @@ TEST(TerminalBackend, ShowsTheCursorWhereTheScreenSaysAndRingsTheBell) {
     endChild(*t);
 }
 
+// A paste into a full text box asks for a bell per key: the terminal rings once per frame.
+TEST(TerminalBackend, BellsAskedForBeforeAFrameRingOnceWithIt) {
+    auto t = readyChild();
+    t->press(tk::Key::F8);
+    ASSERT_TRUE(t->waitFor("event: f8", kWait));
+    EXPECT_TRUE(t->settle(100ms, kWait));
+    EXPECT_EQ(t->bells(), 1);
+    t->press(tk::Key::F8);
+    t->press(tk::Key::F3);
+    EXPECT_TRUE(t->waitFor("event: f3", kWait));
+    EXPECT_TRUE(t->settle(100ms, kWait));
+    EXPECT_LE(t->bells(), 3);
+    EXPECT_GE(t->bells(), 2);
+    endChild(*t);
+}
+
 TEST(TerminalBackend, SuspendsForTheConsoleAndResumes) {
     auto t = readyChild();
     const std::string programMode = t->ttyMode();

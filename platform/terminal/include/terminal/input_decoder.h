@@ -4,7 +4,15 @@
 //
 // A sequence that is not finished yet (a lone ESC, half a CSI sequence, part of a UTF-8
 // character) waits. Once the ESC delay has passed without more bytes it is taken as it stands:
-// ESC alone is Esc, ESC and '[' or 'O' is Alt+'[' or Alt+'O', anything longer is dropped.
+// ESC alone is Esc, ESC and '[', 'O', ']', 'P', '_' or '^' is Alt with that character, anything
+// longer is dropped.
+//
+// What a terminal sends that is no key is swallowed whole, however long, so that none of it is
+// typed as text or taken for Alt+letter: the strings of OSC (ESC ]), DCS (ESC P), APC (ESC _),
+// PM (ESC ^) and SOS (ESC X, when more follows at once: alone it is Alt+'X') up to their end
+// (ST, BEL, CAN or SUB; or an ESC that starts something else), a CSI sequence longer than any key
+// up to its final byte, and the replies to a player's queries (cursor position, modes). A string
+// or sequence left unfinished when the ESC delay has passed is dropped.
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -33,19 +41,24 @@ public:
     std::vector<tk::InputEvent> feed(std::string_view bytes, Ms now);
 
     // Something is waiting for more bytes; flush() at deadline() takes it as it stands.
-    bool pending() const { return !buffer_.empty(); }
+    bool pending() const { return !buffer_.empty() || swallowing_ != Swallow::None; }
     Ms deadline() const { return lastArrival_ + escDelay_; }
     std::vector<tk::InputEvent> flush(Ms now);
 
 private:
+    // What is being swallowed up to its end, across reads.
+    enum class Swallow { None, Csi, String };
     struct Step {
         std::size_t used = 0;
         std::optional<tk::InputEvent> event;
         bool wait = false;  // the bytes so far are an unfinished sequence
+        Swallow swallow = Swallow::None;  // the bytes used begin something to swallow
     };
     static Step waitMore() { return {0, std::nullopt, true}; }
+    static Step swallowFrom(std::size_t used, Swallow what) { return {used, std::nullopt, false, what}; }
 
     void decode(bool asTheyStand, std::vector<tk::InputEvent>& out);
+    std::size_t swallow(std::string_view s);
     Step step(std::string_view s, bool asTheyStand) const;
     Step escape(std::string_view s, bool asTheyStand) const;
     Step utf8(std::string_view s, bool asTheyStand) const;
@@ -58,6 +71,7 @@ private:
     Ms escDelay_;
     Ms lastArrival_{0};
     std::string buffer_;
+    Swallow swallowing_ = Swallow::None;
     int originRow_ = 0;
     int originCol_ = 0;
 };

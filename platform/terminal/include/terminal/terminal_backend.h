@@ -32,6 +32,7 @@ public:
     // and redrawn.
     std::optional<tk::InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
     bool eventWaiting() override;
+    // Rings with the next present, once for every bell asked for since the last one.
     void bell() override;
     // Also puts back the mouse modes and a plain character set.
     void repaint() override;
