@@ -384,6 +384,8 @@ void TerminalBackend::suspend() {
     if (!impl_->suspended) impl_->handBack();
 }
 
+bool TerminalBackend::takeInterrupt() { return impl_->suspended && impl_->signals.takeInterrupt(); }
+
 void TerminalBackend::resume() {
     if (!impl_->suspended) return;
     impl_->signals.take();

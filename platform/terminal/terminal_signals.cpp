@@ -26,9 +26,24 @@ volatile sig_atomic_t gSuspended = 0;
 volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gStopAsked = 0;
 volatile sig_atomic_t gContinued = 0;
+volatile sig_atomic_t gInterrupted = 0;
 bool gInstalled = false;
 
+void wake() {
+    // The pipe is non-blocking: when it is full, a wake-up is waiting already.
+    [[maybe_unused]] const ssize_t woke = write(gWake[1], "w", 1);
+}
+
+// Ctrl+C while the terminal is handed away with no child running (a pause between players) is
+// the user's way out of what the program is doing then, not out of the program.
 void onEnd(int sig) {
+    if (sig == SIGINT && gSuspended) {
+        gInterrupted = 1;
+        const int saved = errno;
+        wake();
+        errno = saved;
+        return;
+    }
     if (!gSuspended) {
         msdos::writeFully(gTty, std::string_view(gRestore, gRestoreLength));
         tcsetattr(gTty, TCSANOW, &gShellMode);
@@ -46,8 +61,7 @@ void onNoted(int sig) {
     } else if (sig == SIGTSTP) {
         gStopAsked = 1;
     }
-    // The pipe is non-blocking: when it is full, a wake-up is waiting already.
-    [[maybe_unused]] const ssize_t woke = write(gWake[1], "w", 1);
+    wake();
     errno = saved;
 }
 
@@ -81,6 +95,7 @@ TerminalSignals::TerminalSignals(int ttyFd, const termios& shellMode) {
     gResized = 0;
     gStopAsked = 0;
     gContinued = 0;
+    gInterrupted = 0;
     gInstalled = true;
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         struct sigaction sa {};
@@ -105,7 +120,16 @@ void TerminalSignals::setRestoreSequence(std::string_view bytes) {
     std::memcpy(gRestore, bytes.data(), gRestoreLength);
 }
 
-void TerminalSignals::setSuspended(bool suspended) { gSuspended = suspended ? 1 : 0; }
+void TerminalSignals::setSuspended(bool suspended) {
+    gInterrupted = 0;
+    gSuspended = suspended ? 1 : 0;
+}
+
+bool TerminalSignals::takeInterrupt() {
+    const bool came = gInterrupted != 0;
+    gInterrupted = 0;
+    return came;
+}
 
 int TerminalSignals::wakeFd() const { return gWake[0]; }
 

@@ -28,7 +28,8 @@ bool PlaySong(const JBoxEntry& entry, const std::string& program, const std::str
 }
 
 // Plays the first count saved entries in order; false when the JukeBox is to end. The keyboard
-// is looked at only after a song and its pause, so a key typed earlier waits until then.
+// is looked at only after a song and its pause, so a key typed earlier waits until then; Ctrl+C
+// in the pause ends it as during a song.
 bool PlayQueueOnce(int count, const std::string& program, const std::string& switches,
                    Failure& failure) {
     tk::Backend& console = app().backend();
@@ -36,7 +37,7 @@ bool PlayQueueOnce(int count, const std::string& program, const std::string& swi
         const JBoxEntry& entry = State.JBoxSaved.at(static_cast<std::size_t>(i));
         if (!PlaySong(entry, program, switches, failure)) return false;
         RetraceDelay(app().clock(), 500);
-        if (console.pollKey()) return false;
+        if (console.takeInterrupt() || console.pollKey()) return false;
     }
     return true;
 }
@@ -59,13 +60,16 @@ void PlayJBox(const std::string& program, const std::string& switches) {
     Dulvo1::unload();
 
     tk::Backend& console = app().backend();
-    ShowOpeningMessage(console);
     Failure failure;
-    // The terminal belongs to the players until the loop ends; nothing is drawn meanwhile.
+    // The terminal belongs to the players until the loop ends; nothing is drawn meanwhile. The
+    // opening message is part of that, so that Ctrl+C then ends the JukeBox before its first song.
     console.suspend();
-    do {
-        loop = PlayQueueOnce(count, program, switches, failure) && loop;
-    } while (loop);
+    ShowOpeningMessage(console);
+    if (!console.takeInterrupt()) {
+        do {
+            loop = PlayQueueOnce(count, program, switches, failure) && loop;
+        } while (loop);
+    }
     console.resume();
     Dulvo1::show();
     if (failure) ShowError("Play Attempt Error", *failure);

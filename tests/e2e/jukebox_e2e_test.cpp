@@ -52,4 +52,45 @@ TEST(JukeBoxE2E, PlaysTheQueueInOrderAndKeepsItForTheNextOpening) {
     EXPECT_EQ(p.runs(), expected);
 }
 
+// Ctrl+C outside a song, while the JukeBox's own message or pause is on the screen, ends the
+// JukeBox as it does during a song: the window comes back with the queue, the program goes on.
+TEST(JukeBoxE2E, CtrlCDuringTheOpeningMessageOrThePauseEndsOnlyTheJukeBox) {
+    InstalledProgram p;
+    const std::vector<std::string> names = {"1 one.mod", "2 two.mod", "3 three.mod"};
+    for (const auto& n : names) p.touch(n);
+    p.useRecordingSet();
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::fileListRows(t)[2] == names[2]; }, 20s)) << t.screenText();
+    for (int i = 0; i < 3; ++i) t.alt('q');
+    const std::vector<std::string> queued = {names[0], names[1], names[2], ""};
+    auto backInTheWindow = [&] { return t.altScreen() && t.contains("Player Config:") && !t.contains(kJukeBoxHeading); };
+
+    t.alt('j');
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains(kJukeBoxHeading) && jukeBoxRows(t, 4) == queued; }, 20s))
+        << t.screenText();
+    t.alt('p');
+    ASSERT_TRUE(t.waitFor("Hit any key between songs to abort JukeBox", 20s)) << t.screenText();
+    t.ctrl('c');
+    ASSERT_TRUE(t.waitUntil(backInTheWindow, 20s)) << t.screenText();
+    EXPECT_TRUE(p.runs().empty());
+
+    // The recording player is over as soon as it has written its line: the pause follows.
+    t.alt('j');
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains(kJukeBoxHeading) && jukeBoxRows(t, 4) == queued; }, 20s))
+        << t.screenText();
+    t.alt('p');
+    ASSERT_TRUE(p.waitForRuns(1, 20s)) << t.screenText();
+    t.ctrl('c');
+    ASSERT_TRUE(t.waitUntil(backInTheWindow, 20s)) << t.screenText();
+    // A slow test may only meet the second song, which Ctrl+C ends all the same; never the third.
+    EXPECT_LE(p.runs().size(), 2u);
+    t.alt('j');
+    ASSERT_TRUE(t.waitUntil([&] { return t.contains(kJukeBoxHeading) && jukeBoxRows(t, 4) == queued; }, 20s))
+        << t.screenText();
+    t.alt('x');
+    ASSERT_TRUE(t.waitUntil([&] { return !t.contains(kJukeBoxHeading); }, 20s)) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+}
+
 }  // namespace

@@ -160,6 +160,26 @@ TEST_F(JukeBoxPlay, APlayerEndedByCtrlCStopsTheJukeBox) {
     expectBackWithQueue({"A.MOD", "B.MOD", "C.MOD"});
 }
 
+// Ctrl+C between songs (the opening message, a pause) is the JukeBox's to take, as during a
+// song: it ends the JukeBox, not the program, and the window comes back with the queue.
+TEST_F(JukeBoxPlay, CtrlCDuringTheOpeningMessageOrAPauseEndsTheJukeBox) {
+    startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD", "MODS/C.MOD"});
+    queue(3);
+    w.backend().interrupt = true;  // during the opening message
+    playJukeBox(true);
+    EXPECT_EQ(lines(), Strings{});
+    expectBackWithQueue({"A.MOD", "B.MOD", "C.MOD"});
+
+    onSong = [this](std::size_t n) {
+        w.backend().interrupt = n == 2;  // pressed once the second song is over
+        return msdos::RunOutcome{};
+    };
+    playJukeBox(true);
+    EXPECT_EQ(lines(), (Strings{"GUSMOD C:\\MODS\\A.MOD ", "GUSMOD C:\\MODS\\B.MOD "}));
+    expectBackWithQueue({"A.MOD", "B.MOD", "C.MOD"});
+    EXPECT_FALSE(w.backend().interrupt);
+}
+
 // The shell found no program to run: every other song would fail alike, so the JukeBox stops at
 // the first, and the error dialog names the program once the window is back.
 TEST_F(JukeBoxPlay, AProgramTheShellCannotFindStopsTheJukeBoxWithTheErrorDialog) {

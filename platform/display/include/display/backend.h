@@ -39,6 +39,10 @@ public:
     // it), and after the key the windows again, unchanged. While suspended the console is in
     // view already: it waits for a key typed from now on, not one typed to the child.
     virtual void holdConsole() = 0;
+    // Ctrl+C was pressed since the last suspend (or the last call), while the terminal was handed
+    // away and no child ran, say in a pause between two players: true once for it. Pressed while
+    // the windows are up, it ends the program instead.
+    virtual bool takeInterrupt() = 0;
 };
 
 }  // namespace tk

@@ -50,6 +50,7 @@ public:
     void resume() override;
     // While suspended, keys typed to the child before the call are dropped.
     void holdConsole() override;
+    bool takeInterrupt() override;
 
 private:
     struct Impl;

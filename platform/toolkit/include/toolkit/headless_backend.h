@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/backend.h"
@@ -38,6 +39,7 @@ public:
     // Takes the next of consoleKeys; throws InputExhausted when there is none, as a wait for a
     // key that never comes.
     void holdConsole() override;
+    bool takeInterrupt() override { return std::exchange(interrupt, false); }
 
     // Script.
     void key(Key k, bool alt = false, bool shift = false);
@@ -52,6 +54,8 @@ public:
     void push(const InputEvent& e) { events.push_back(e); }
     // Keys that pollKey() will return (the keyboard outside the windows).
     std::deque<KeyEvent> consoleKeys;
+    // What takeInterrupt() will answer next: Ctrl+C while the windows are suspended.
+    bool interrupt = false;
 
     // Called when the event queue is empty; may push more events.
     std::function<void()> onIdle;
