@@ -151,6 +151,18 @@ std::optional<std::string> findByName(std::string_view word, const std::string& 
     return std::nullopt;
 }
 
+// What the shell runs itself: its reserved words and the built-ins that are no programs on
+// PATH ("exec rec" runs rec in the shell's place). These are the shell's to judge.
+bool shellsOwn(std::string_view typed) {
+    static constexpr std::string_view kWords[] = {
+        "!", "{", "case", "for", "if", "until", "while", ".", ":", "alias", "break", "cd", "command",
+        "continue", "eval", "exec", "exit", "export", "getopts", "hash", "local", "read", "readonly",
+        "return", "set", "shift", "times", "trap", "type", "ulimit", "umask", "unalias", "unset", "wait"};
+    for (std::string_view w : kWords)
+        if (typed == w) return true;
+    return false;
+}
+
 }  // namespace
 
 FoundProgram findProgram(const DosView& dos, std::string_view word, std::string_view pathList,
@@ -160,6 +172,7 @@ FoundProgram findProgram(const DosView& dos, std::string_view word, std::string_
     if (word.starts_with("~")) return runnable(typed);  // another user's home, or none known: the shell's
     if (typed.find('/') != std::string::npos) return findByHostPath(dos, word, typed);
     if (isDosPath(word)) return findByDosPath(dos, word, typed);
+    if (shellsOwn(typed)) return runnable(typed);
     const std::vector<std::string> dirs = splitPath(pathList);
     if (auto found = findByName(word, typed, dirs, ownDirs, executable)) return runnable(*found);
     const bool there = findByName(word, typed, dirs, ownDirs, regularFile).has_value();

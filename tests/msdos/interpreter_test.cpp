@@ -263,7 +263,8 @@ TEST(ProgramLookup, TriesPathThenThePathIgnoringCaseThenTheProgramsOwnDirectorie
                           Case{"helper2", msdos::shellQuote(tree.path("lib/Helper2").string())},
                           Case{"PLAIN", "PLAIN", Kind::CannotRun}, Case{"plain", "plain", Kind::CannotRun},
                           Case{"adir", "adir", Kind::NotFound}, Case{"nothing", "nothing", Kind::NotFound},
-                          Case{"./rel/x", "./rel/x", Kind::NotFound}}) {
+                          Case{"./rel/x", "./rel/x", Kind::NotFound}, Case{"exec", "exec"}, Case{"{", "{"},
+                          Case{"EXEC", "EXEC", Kind::NotFound}}) {
         const msdos::FoundProgram found = msdos::findProgram(tree.view(), c.word, path, own);
         EXPECT_EQ(found.shellText, c.shell) << c.word;
         EXPECT_EQ(found.kind, c.kind) << c.word;

@@ -19,9 +19,11 @@ class DosView;
 // - otherwise the first executable whose name matches ignoring case, also without a DOS
 //   program extension (".EXE", ".COM", ".BAT"), on PATH and then in each of ownDirs in turn:
 //   its path, quoted.
-// Another "~" (another user's home, or "~/" without HOME) is the shell's to expand, and given to
-// it as typed. A word that names no executable names a program that cannot be run when it names a file all
-// the same (one on PATH without its execute bit, a directory given by its path), else none.
+// Another "~" (another user's home, or "~/" without HOME) is the shell's to expand, and a
+// reserved word or built-in of the shell that is no program ("exec", "{", "cd") the shell's
+// own: both are given to it as typed. A word that names no executable names a program that
+// cannot be run when it names a file all the same (one on PATH without its execute bit, a
+// directory given by its path), else none.
 // DOS paths and names are looked up in dos.
 struct FoundProgram {
     enum class Kind { Runnable, NotFound, CannotRun };
