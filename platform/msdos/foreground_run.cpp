@@ -14,6 +14,7 @@
 #include "msdos/process_end.h"
 #include "msdos/result.h"
 #include "run_signals.h"
+#include "stopped_group.h"
 
 extern char** environ;
 
@@ -27,6 +28,9 @@ using namespace std::chrono_literals;
 
 // A child that stops again this soon after being continued would stop for ever.
 constexpr auto kStopsAgainAtOnce = 1s;
+// How often the child's group is looked through for a stopped process below the child; well
+// within kStopsAgainAtOnce, so that one stopping again at once is seen to.
+constexpr auto kLookForStops = 250ms;
 // How long the child's processes have to end on SIGTERM before SIGKILL.
 constexpr auto kTermGrace = 2s;
 
@@ -97,9 +101,11 @@ int endGroup(pid_t pid, RunSignals& signals) {
     return status;
 }
 
-// Waits until the child has ended and returns its status. A stopped child is continued (Ctrl+Z,
-// or a stop of its own: the program waits for it, so it has to go on), and ended when it stops
-// again at once; a request to end this process ends the child first.
+// Waits until the child has ended and returns its status. A stopped process of its group is
+// continued (Ctrl+Z, or a stop of its own: the program waits for it, so it has to go on), and
+// ended when it stops again at once; a request to end this process ends the child first. The
+// child's own stops are reported; those of the processes it started are looked for, since a
+// shell waiting for its command is not told of them and would wait for ever.
 int waitForChild(pid_t pid, const std::string& name, RunSignals& signals, RunOutcome& out) {
     std::optional<Clock::time_point> continued;
     for (;;) {
@@ -107,19 +113,19 @@ int waitForChild(pid_t pid, const std::string& name, RunSignals& signals, RunOut
         const pid_t changed = waitpid(pid, &status, WNOHANG | WUNTRACED);
         if (changed < 0 && errno != EINTR) return 0;
         if (changed == pid && !WIFSTOPPED(status)) return status;
-        if (changed == pid && continued && Clock::now() - *continued < kStopsAgainAtOnce) {
+        const bool stopped = changed == pid || anyStoppedIn(pid);
+        if (stopped && continued && Clock::now() - *continued < kStopsAgainAtOnce) {
             out.ended = true;
             out.reason = name + " stopped itself again as soon as it was continued, and was ended";
             return endGroup(pid, signals);
         }
-        if (changed == pid) {
+        if (stopped) {
             killpg(pid, SIGCONT);
             continued = Clock::now();
         } else if (signals.endRequest() != 0) {
             return endGroup(pid, signals);
-        } else {
-            signals.wait(Ms(-1));
         }
+        signals.wait(kLookForStops);
     }
 }
 

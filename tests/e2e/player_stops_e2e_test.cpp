@@ -35,6 +35,24 @@ TEST(PlayerStopsE2E, APlayerThatStopsItselfOnceGoesOn) {
     EXPECT_FALSE(t.contains(kErrorHeading)) << t.screenText();
 }
 
+// The process that stops is one the player started, below the shell: the shell is not told,
+// and the program looks for it itself.
+TEST(PlayerStopsE2E, AProcessThePlayerStartedThatStopsItselfGoesOn) {
+    InstalledProgram p;
+    p.touch("SONG.MOD");
+    const auto went = p.dir() / "went-on";
+    p.addRecordingPlayer("rec", "sh -c 'kill -STOP $$; touch \"$1\"' sh '" + went.string() + "'; true\n");
+    p.writeConfig({qvtest::ProgramWorld::playerSet("Rec", "rec", "*.MOD", "", "", 1)});
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitUntil([&] { return std::filesystem::exists(went); }, 20s)) << "the process was left stopped";
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && t.contains("SONG.MOD"); }, 20s)) << t.screenText();
+    ASSERT_TRUE(t.settle(300ms, 20s));
+    EXPECT_FALSE(t.contains(kErrorHeading)) << t.screenText();
+    EXPECT_EQ(p.runs().size(), 1u);
+}
+
 TEST(PlayerStopsE2E, APlayerThatStopsAgainAtOnceIsEndedAndTheErrorDialogSaysSo) {
     InstalledProgram p;
     p.touch("SONG.MOD");
