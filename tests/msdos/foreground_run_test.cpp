@@ -3,9 +3,12 @@
 #include "msdos/foreground_run.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "temp_tree.h"
 
@@ -42,6 +45,19 @@ TEST(ForegroundRun, AProcessThatStopsItselfBelowTheChildGoesOn) {
     EXPECT_EQ(tree.read("went"), "went\n");
 }
 
+// Gone, or ended and waiting for its new parent to collect it (its own parent went first).
+bool gone(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return !stat || close == std::string::npos || text.compare(close + 2, 1, "Z") == 0;
+}
+
+bool goneWithin5s(int pid) {
+    for (int i = 0; i < 500 && !gone(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return gone(pid);
+}
+
 // One that stops again as soon as it is continued would stop for ever: its group is ended.
 TEST(ForegroundRun, AProcessBelowTheChildThatStopsAgainAtOnceIsEnded) {
     const TempTree tree;
@@ -53,7 +69,7 @@ TEST(ForegroundRun, AProcessBelowTheChildThatStopsAgainAtOnceIsEnded) {
     EXPECT_TRUE(out.failed());
     EXPECT_NE(out.reason.find("stopped itself again as soon as it was continued"), std::string::npos) << out.reason;
     const int pid = std::stoi(tree.read("pid"));
-    EXPECT_NE(kill(pid, 0), 0) << "the stopping process is still there";
+    EXPECT_TRUE(goneWithin5s(pid)) << "the stopping process is still there";
 }
 
 }  // namespace
