@@ -52,6 +52,29 @@ TEST(JukeBoxE2E, PlaysTheQueueInOrderAndKeepsItForTheNextOpening) {
     EXPECT_EQ(p.runs(), expected);
 }
 
+// A player's exit status is its own, 127 (a wrapper whose inner player is missing) too: the
+// JukeBox goes on to the next song, and no error dialog follows.
+TEST(JukeBoxE2E, APlayerThatExits127ItselfDoesNotStopTheJukeBox) {
+    InstalledProgram p;
+    const std::vector<std::string> names = {"1 one.mod", "2 two.mod"};
+    for (const auto& n : names) p.touch(n);
+    p.useRecordingSet("no-such-inner-player\n");  // the shell running it exits 127
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitUntil([&] { return qvtest::fileListRows(t)[1] == names[1]; }, 20s)) << t.screenText();
+    t.alt('q');
+    t.alt('q');
+    t.alt('j');
+    ASSERT_TRUE(t.waitUntil([&] { return jukeBoxRows(t, 3) == std::vector<std::string>{names[0], names[1], ""}; }, 20s))
+        << t.screenText();
+    t.alt('p');
+    ASSERT_TRUE(p.waitForRuns(2, 20s)) << t.screenText();
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && t.contains("Player Config:"); }, 20s)) << t.screenText();
+    ASSERT_TRUE(t.settle(300ms, 20s));
+    EXPECT_FALSE(t.contains("Play Attempt Error")) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+}
+
 // Ctrl+C outside a song, while the JukeBox's own message or pause is on the screen, ends the
 // JukeBox as it does during a song: the window comes back with the queue, the program goes on.
 TEST(JukeBoxE2E, CtrlCDuringTheOpeningMessageOrThePauseEndsOnlyTheJukeBox) {

@@ -45,6 +45,26 @@ TEST(PlayE2E, AProgramThatIsNotFoundIsReportedByTheErrorDialog) {
     ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
 }
 
+// Switches with an unbalanced quote: the shell cannot read the line and would end with status
+// 2, as a player may. The line is put to the shell first, so the dialog says so and nothing ran.
+TEST(PlayE2E, ALineTheShellCannotReadIsReportedByTheErrorDialog) {
+    InstalledProgram p;
+    p.touch("SONG.MOD");
+    p.addRecordingPlayer("rec");
+    p.writeConfig({qvtest::ProgramWorld::playerSet("Quote", "rec", "*.MOD", "-t \"1", "", 1)});
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitFor("Play Attempt Error", 20s)) << t.screenText();
+    EXPECT_TRUE(t.waitFor("command line cannot be run:", 20s)) << t.screenText();
+    EXPECT_TRUE(t.waitFor("Unterminated", 20s)) << t.screenText();
+    EXPECT_TRUE(p.runs().empty());
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(t.waitUntil([&] { return !t.contains("Play Attempt Error"); }, 20s)) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+}
+
 // The file list's row r holds the selected file, shown in inverse while the list has the focus.
 bool selectedRow(const PtyTerminal& t, int r) {
     return PtyTerminal::textModeColor(t.background(dulvo1::kListTop + r, dulvo1::kFileCol)) == 0;
