@@ -266,4 +266,37 @@ INSTANTIATE_TEST_SUITE_P(Endings, ResizeStormE2E, ::testing::Values(false, true)
                              return info.param ? "ThenSigterm" : "ThenOkAndExit";
                          });
 
+// A paste into a full text box is one burst of keys, each refused with a bell: the terminal
+// rings once for the frame that follows, not ten thousand times. A terminal's reply that comes
+// meanwhile (a colour report, a cursor position) is no typing.
+TEST(TerminalInputE2E, APasteIntoAFullBoxRingsOncePerBurstAndRepliesAreNotTyped) {
+    InstalledProgram p;
+    p.touch("SONG.MOD");
+    p.useRecordingSet();
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
+    t.alt('n');
+    ASSERT_TRUE(t.waitFor("Rename to:", 20s)) << t.screenText();
+    t.type("ABCDEFGH.MOD");  // twelve: the box is full
+    ASSERT_TRUE(t.waitFor("ABCDEFGH.MOD", 20s)) << t.screenText();
+    ASSERT_TRUE(t.settle(100ms, 20s));
+    const int before = t.bells();
+    t.type(std::string(10000, 'x'));
+    ASSERT_TRUE(t.waitUntil([&] { return t.bells() > before; }, 20s)) << t.screenText();
+    ASSERT_TRUE(t.settle(300ms, 20s));
+    EXPECT_LE(t.bells() - before, 20);
+
+    t.press(tk::Key::Backspace);
+    t.press(tk::Key::Backspace);
+    t.type("\x1b]11;rgb:0000/0000/0000\x07\x1b[12;40R");
+    t.type("Q");
+    ASSERT_TRUE(t.waitFor("ABCDEFGH.MQ", 20s)) << t.screenText();
+    EXPECT_FALSE(t.contains("rgb")) << t.screenText();
+    t.press(tk::Key::Esc);
+    ASSERT_TRUE(t.waitUntil([&] { return !t.contains("Rename to:"); }, 20s)) << t.screenText();
+    EXPECT_TRUE(std::filesystem::exists(p.music() / "SONG.MOD"));
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+}
+
 }  // namespace
