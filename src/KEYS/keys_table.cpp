@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 constexpr KeyHelp kRun[] = {
-    {"Ctrl+C", "during a player run: end the player (and a running JukeBox), not Quorvane; in the windows: end Quorvane"},
+    {"Ctrl+C", "during a player run, the JukeBox's opening message or a pause between its songs: end the player (and a running JukeBox), not Quorvane; in the windows: end Quorvane"},
     {"Ctrl+\\", "during a player run: end a player that ignores Ctrl+C (a running JukeBox goes on with the next "
                 "song); a player that ignores both is ended by quorvane --next typed in another terminal"},
 };
