@@ -14,7 +14,7 @@
 #include "msdos/full_write.h"
 #include "msdos/program_lookup.h"
 #include "msdos/program_path.h"
-#include "shell_start.h"
+#include "msdos/shell_start.h"
 #include "shell_syntax.h"
 
 namespace msdos {

@@ -1,8 +1,9 @@
-#include "shell_start.h"
+#include "msdos/shell_start.h"
 
 #include <cstdlib>
 
 #include "msdos/foreground_run.h"
+#include "temp_file.h"
 
 namespace msdos {
 
@@ -26,6 +27,10 @@ std::string userEnvLine() {
 }
 
 }  // namespace
+
+ShellStart::ShellStart(const std::string& shell) : ShellStart(shell, temporaryDirs()) {}
+
+ShellStart::~ShellStart() = default;
 
 ShellStart::ShellStart(const std::string& shell, const std::vector<std::string>& places)
     : env_(currentEnvironment()) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "temp_file.h"
-
 namespace msdos {
+
+class TempFile;
 
 class ShellStart {
 public:
@@ -16,7 +16,13 @@ public:
     // defines EXIT. The temporary file goes in the first of places that can hold it, and goes
     // with this object. When none can, the shell starts as it would without us, and notice()
     // says that EXIT in capitals will not work.
-    explicit ShellStart(const std::string& shell, const std::vector<std::string>& places = temporaryDirs());
+    // The places are $TMPDIR, $XDG_RUNTIME_DIR, /tmp, /var/tmp and /dev/shm, in that order,
+    // unless given.
+    explicit ShellStart(const std::string& shell);
+    ShellStart(const std::string& shell, const std::vector<std::string>& places);
+    ~ShellStart();
+    ShellStart(const ShellStart&) = delete;
+    ShellStart& operator=(const ShellStart&) = delete;
 
     const std::vector<std::string>& argv() const { return argv_; }
     const std::vector<std::string>& env() const { return env_; }
