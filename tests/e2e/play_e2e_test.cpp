@@ -65,6 +65,27 @@ TEST(PlayE2E, ALineTheShellCannotReadIsReportedByTheErrorDialog) {
     ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
 }
 
+// A player that leaves the terminal non-blocking (perl's fcntl, as a careless player's own
+// code would): the window comes back whole, and Exit gives the terminal back as it was. Whether
+// a write would meet a full buffer depends on how fast this test reads; the backend's own test
+// and the full write's are the ones that always would.
+TEST(PlayE2E, APlayerThatLeavesTheTerminalNonBlockingChangesNothingAfterIt) {
+    InstalledProgram p;
+    p.touch("SONG.MOD");
+    p.useRecordingSet("perl -MFcntl -e 'fcntl(STDOUT, F_SETFL, fcntl(STDOUT, F_GETFL, 0) | O_NONBLOCK) or exit 1'\n");
+    PtyTerminal t(p.options());
+    ASSERT_TRUE(t.waitFor("SONG.MOD", 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    ASSERT_TRUE(p.waitForRuns(1, 20s));
+    ASSERT_TRUE(t.waitUntil([&] { return t.altScreen() && t.contains("Player Config:"); }, 20s)) << t.screenText();
+    t.ctrl('l');  // a whole frame more
+    ASSERT_TRUE(t.settle(300ms, 20s));
+    EXPECT_TRUE(t.contains("Player Config:") && t.contains("SONG.MOD")) << t.screenText();
+    t.alt('x');
+    ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+    EXPECT_EQ(t.unrestored(), "");
+}
+
 // The file list's row r holds the selected file, shown in inverse while the list has the focus.
 bool selectedRow(const PtyTerminal& t, int r) {
     return PtyTerminal::textModeColor(t.background(dulvo1::kListTop + r, dulvo1::kFileCol)) == 0;
