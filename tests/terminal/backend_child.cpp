@@ -100,9 +100,9 @@ bool act(term::TerminalBackend& b, tk::CellScreen& screen, const tk::InputEvent&
     return true;
 }
 
-// F7 shows on row 4 every event that came before it, and starts the list again.
+// F11 shows on row 4 every event that came before it, and starts the list again.
 void noteEvent(tk::CellScreen& screen, std::string& seen, const tk::InputEvent& e) {
-    if (e.type != tk::InputEvent::Type::Key || e.key.key != tk::Key::F7) {
+    if (e.type != tk::InputEvent::Type::Key || e.key.key != tk::Key::F11) {
         seen += (seen.empty() ? "" : ", ") + qvtest::eventText(e);
         return;
     }

@@ -13,7 +13,7 @@
 //   F7   hold the console (the terminal's own screen) until a key, with the screen up
 //   F9   suspend, leave the terminal non-blocking as a careless child would, resume; row 3 then
 //        says "blocking again" or "left non-blocking"
-//   F7   row 4 shows "seen: " and every event that came before it (since the last F7)
+//   F11  row 4 shows "seen: " and every event that came before it (since the last F11)
 //   Ctrl+L  repaint
 //   F10  end (exit status 0)
 // A construction failure prints its message and exits with status 1.

@@ -138,8 +138,8 @@ TEST(TerminalBackend, WhileTheNoticeIsUpOnlyRepaintAndResizeArrive) {
     ASSERT_TRUE(t->waitUntil([&] { return t->outputBytes() > before; }, kWait));
     t->resize(25, 80);
     ASSERT_TRUE(t->waitFor("event: resize 25x80", kWait)) << t->screenText();
-    t->press(tk::Key::F7);
-    ASSERT_TRUE(t->waitFor("event: f7", kWait)) << t->screenText();
+    t->press(tk::Key::F11);
+    ASSERT_TRUE(t->waitFor("event: f11", kWait)) << t->screenText();
     EXPECT_EQ(t->line(4), "seen: ctrl+#12, resize 25x80") << t->screenText();
     endChild(*t);
 }
