@@ -79,7 +79,7 @@ void PrintHelp(const msdos::DosView& dos, const std::string& programPath) {
                      ")\n"});
     }
     const std::string settings = qv::SettingsPathAtStart(dos, programPath);
-    if (!settings.empty()) Say(stdout, {"Settings: ", settings, " (F2 in the main window)\n"});
+    if (!settings.empty()) Say(stdout, {"Settings: ", msdos::printableText(settings), " (F2 in the main window)\n"});
     for (const std::string& line : qv::LoadSettings(settings)) Say(stdout, {"  ", msdos::printableText(line), "\n"});
     Say(stdout, {"F1 in any window lists its keys. See quorvane(1) for the keys, the Player Sets, the settings\n"
                  "and where DULVO.CFG is kept.\n"});
