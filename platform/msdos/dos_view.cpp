@@ -303,6 +303,14 @@ DirEntryView DirListing::operator[](std::size_t i) const {
 
 DirNames DirListing::names() const { return DirNames(std::shared_ptr<const HostListing>(dir_, &dir_->entries)); }
 
+// A listing kept without opening its directory has no entry of unknown type (see keptUnopened).
+bool DirListing::isLink(std::size_t i) const {
+    const HostListing::Entry e = dir_->entries[i];
+    if (e.type != DT_UNKNOWN) return e.type == DT_LNK;
+    struct stat st;
+    return dirFd_ >= 0 && fstatat(dirFd_, e.hostName.data(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool DirListing::mayHoldDirectories() const { return dir_->entries.mayHoldDirectories(); }
 
 bool DirListing::unchanged(const KeptOrder& kept) const {
@@ -372,22 +380,23 @@ Result<std::vector<DirEntry>> DosView::list(std::string_view dosDir, ListDetail 
     return out;
 }
 
-Result<OrderedNames> DosView::subdirectories(std::string_view dosDir) const {
+Result<OrderedNames> DosView::subdirectories(std::string_view dosDir, DirLinks links) const {
     auto r = walk(dosDir, false);
     if (!r) return r.error();
-    return subdirectories(*r);
+    return subdirectories(*r, links);
 }
 
-Result<OrderedNames> DosView::subdirectories(const HostPath& dir) const {
+Result<OrderedNames> DosView::subdirectories(const HostPath& dir, DirLinks links) const {
     OrderedNames found;
+    const bool skipLinks = links == DirLinks::Skipped;
     const DosError status = read(dir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
         found.names = entries.names();
-        found.order = entries.order("subdirectories", [&] {
+        found.order = entries.order(skipLinks ? "subdirectories, no links" : "subdirectories", [&] {
             // A directory of files alone (a music folder) is not gone through a second time.
             std::vector<std::uint32_t> picked;
             if (!entries.mayHoldDirectories()) return picked;
             for (std::uint32_t i = 0; i < entries.size(); ++i)
-                if (entries[i].isDirectory()) picked.push_back(i);
+                if (entries[i].isDirectory() && !(skipLinks && entries.isLink(i))) picked.push_back(i);
             return nameOrder(found.names, std::move(picked));
         });
     });

@@ -77,30 +77,34 @@ std::optional<msdos::HostFile> FileList::hostFile(int i) const {
     return msdos::HostFile{hostDir_, itemData(i)};
 }
 
-// Read-only files are listed like the others, so their attribute need not be read. The list
-// keeps the directory's names as they were read, and the indices of those it shows in order: an
-// order the directory keeps while it is unchanged, for the next list of the same files.
-ListItems FileList::freshItems() const {
-    const msdos::Wildcard wildcard(pattern_);
+msdos::EntryOrder filesShown(const msdos::DirListing& entries, std::string_view pattern, bool showHidden,
+                            bool showSystem) {
+    const msdos::Wildcard wildcard(pattern);
     const auto listed = [&](const msdos::DirEntryView& e) {
         if (e.isDirectory()) return false;
         if ((e.attrs & msdos::kAttrHidden) && !showHidden) return false;
         if ((e.attrs & msdos::kAttrSystem) && !showSystem) return false;
         return wildcard.matches(e.name);
     };
-    const std::string key = std::string("files ") + (showHidden ? 'H' : '-') + (showSystem ? 'S' : '-') + pattern_;
+    const std::string key = std::string("files ") + (showHidden ? 'H' : '-') + (showSystem ? 'S' : '-') + std::string(pattern);
+    return entries.order(key, [&] {
+        std::vector<std::uint32_t> picked;
+        for (std::uint32_t i = 0; i < entries.size(); ++i)
+            if (listed(entries[i])) picked.push_back(i);
+        return msdos::nameOrder(entries.names(), std::move(picked));
+    });
+}
+
+// Read-only files are listed like the others, so their attribute need not be read. The list
+// keeps the directory's names as they were read, and the indices of those it shows in order: an
+// order the directory keeps while it is unchanged, for the next list of the same files.
+ListItems FileList::freshItems() const {
     ListItems items;
     const auto use = [&](const msdos::DirListing& entries) {
         hostDir_ = entries.hostDir();
         hostDirId_ = msdos::dirIdentity(hostDir_);
-        msdos::DirNames names = entries.names();
-        msdos::EntryOrder order = entries.order(key, [&] {
-            std::vector<std::uint32_t> picked;
-            for (std::uint32_t i = 0; i < entries.size(); ++i)
-                if (listed(entries[i])) picked.push_back(i);
-            return msdos::nameOrder(names, std::move(picked));
-        });
-        items = ListItems(std::make_shared<ListedNames>(std::move(names)), std::move(order));
+        msdos::EntryOrder order = filesShown(entries, pattern_, showHidden, showSystem);
+        items = ListItems(std::make_shared<ListedNames>(entries.names()), std::move(order));
     };
     readDirectory(use);
     return items;

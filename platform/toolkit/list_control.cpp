@@ -51,6 +51,16 @@ void ListControl::removeItem(int i) {
     topIndex_ = std::clamp(topIndex_, 0, std::max(0, rowCount() - visibleRows()));
 }
 
+void ListControl::setItem(int i, std::string text, std::string data) {
+    if (i < 0 || i >= listCount()) return;
+    items_.replace(static_cast<std::size_t>(i), std::move(text), std::move(data));
+}
+
+void ListControl::swapItems(int i, int j) {
+    if (i < 0 || j < 0 || i >= listCount() || j >= listCount()) return;
+    items_.swap(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+}
+
 void ListControl::clear() {
     items_ = {};
     stale_ = false;

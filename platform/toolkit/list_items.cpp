@@ -1,5 +1,7 @@
 #include "toolkit/list_items.h"
 
+#include <utility>
+
 namespace tk {
 
 void ListItems::own() {
@@ -18,6 +20,16 @@ void ListItems::append(std::string text, std::string data) {
 void ListItems::erase(std::size_t i) {
     own();
     owned_.erase(owned_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void ListItems::replace(std::size_t i, std::string text, std::string data) {
+    own();
+    owned_[i] = {std::move(text), std::move(data)};
+}
+
+void ListItems::swap(std::size_t i, std::size_t j) {
+    own();
+    std::swap(owned_[i], owned_[j]);
 }
 
 }  // namespace tk

@@ -175,7 +175,7 @@ void registerDulvo1() {
     using tk::Event;
     auto h = Dulvo1::handlers();
     h.onLoad(LoadDulvo1);
-    h.onWindowKey(ConsoleKey);
+    h.onWindowKey([](const tk::KeyEvent& key) { return ConsoleKey(key) || MainWindowKeyDown(key); });
     h.on(Dulvo1::Command1, Event::Click, DoCommand);
     h.on(Dulvo1::Command1, Event::GotFocus, Command1GotFocus);
     h.on(Dulvo1::File1, Event::DblClick, [] { DoCommand(0); });

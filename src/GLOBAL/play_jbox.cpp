@@ -5,41 +5,83 @@
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
+#include "msdos/wildcard.h"
 
 namespace qv {
 
 namespace {
 
-// Why the JukeBox ended early: a file that has gone, an interpreter that could not be started,
-// or a player that had to be ended (reported once the main window is back, as for a single play).
+// Why the JukeBox ended early: an interpreter that could not be started, or a player that had to
+// be ended (reported once the main window is back, as for a single play).
 using Failure = std::optional<std::string>;
 
-// Runs one song; false when the JukeBox is to end. A player ended by Ctrl+C ends it too: many
-// players read every key themselves, so the pause between songs would be the only way out.
-bool PlaySong(const JBoxEntry& entry, const std::string& program, const std::string& switches,
-              Failure& failure) {
-    const msdos::HostFile file = msdos::HostFile::at(entry.hostPath);
-    failure = FileGone(file, entry.fileName);
-    if (failure) return false;
-    const msdos::RunOutcome outcome = services().interpreter.run(
-        PlayerLineFor(program, entry.directory, entry.fileName, switches, file));
-    if (outcome.failed()) failure = outcome.reason;
-    return !outcome.failed() && !outcome.interrupted;
+struct Player {
+    std::string program;
+    std::string switches;
+};
+
+// What the passes of the queue met: the queued files that had gone (counted in the first pass),
+// and whether the pass now going played any song.
+struct Pass {
+    Failure failure;
+    bool first = true;
+    int skipped = 0;
+    std::string firstSkipped;
+    bool played = false;
+};
+
+enum class Song { Played, Skipped, EndsJukeBox };
+
+// The current set plays what its mask lists; a file it does not list goes to the first set, in
+// name order, whose mask lists it and that names a program. With none, the current set plays it.
+Player PlayerFor(const JBoxEntry& entry, const Player& current, const std::string& currentMask) {
+    if (msdos::Wildcard(currentMask).matches(entry.fileName)) return current;
+    for (int k = 0; k < State.SetCount; ++k) {
+        const PlayerSet& set = State.PlayerSets[static_cast<std::size_t>(k)];
+        if (!set.program().empty() && msdos::Wildcard(set.fileMask()).matches(entry.fileName))
+            return {set.program(), set.switches()};
+    }
+    return current;
 }
 
-// Plays the first count saved entries in order; false when the JukeBox is to end. The keyboard
-// is looked at only after a song and its pause, so a key typed earlier waits until then; Ctrl+C
-// in the pause ends it as during a song.
-bool PlayQueueOnce(int count, const std::string& program, const std::string& switches,
-                   Failure& failure) {
+// Runs one song. A file that has gone is passed over. A player ended by Ctrl+C ends the JukeBox:
+// many players read every key themselves, so the pause between songs would be the only way out.
+Song PlaySong(const JBoxEntry& entry, const Player& player, Pass& pass) {
+    const msdos::HostFile file = msdos::HostFile::at(entry.hostPath);
+    if (FileGone(file, entry.fileName)) {
+        if (pass.first && pass.skipped++ == 0) pass.firstSkipped = entry.fileName;
+        return Song::Skipped;
+    }
+    pass.played = true;
+    const msdos::RunOutcome outcome = services().interpreter.run(
+        PlayerLineFor(player.program, entry.directory, entry.fileName, player.switches, file));
+    if (outcome.failed()) pass.failure = outcome.reason;
+    return outcome.failed() || outcome.interrupted ? Song::EndsJukeBox : Song::Played;
+}
+
+// Plays the saved entries in order; false when the JukeBox is to end, also after a pass that
+// played nothing. The keyboard is looked at only after a song and its pause, so a key typed
+// earlier waits until then; Ctrl+C in the pause ends it as during a song. Entries that join the saved
+// queue meanwhile play in the same pass.
+bool PlayQueueOnce(const Player& current, const std::string& currentMask, Pass& pass) {
     tk::Backend& console = app().backend();
-    for (int i = 0; i < count; ++i) {
-        const JBoxEntry& entry = State.JBoxSaved.at(static_cast<std::size_t>(i));
-        if (!PlaySong(entry, program, switches, failure)) return false;
+    pass.played = false;
+    for (std::size_t i = 0; i < State.JBoxSaved.size(); ++i) {
+        const JBoxEntry entry = State.JBoxSaved[i];
+        const Song song = PlaySong(entry, PlayerFor(entry, current, currentMask), pass);
+        if (song == Song::EndsJukeBox) return false;
+        if (song == Song::Skipped) continue;
         RetraceDelay(app().clock(), 500);
         if (console.takeInterrupt() || console.pollKey()) return false;
     }
-    return true;
+    pass.first = false;
+    return pass.played;
+}
+
+// Said once, after the run: how many queued files had gone, and the first of them.
+std::string SkippedText(const Pass& pass) {
+    if (pass.skipped == 1) return pass.firstSkipped + ": file not found";
+    return std::to_string(pass.skipped) + " queued files not found were skipped, the first " + pass.firstSkipped;
 }
 
 void ShowOpeningMessage(tk::Backend& console) {
@@ -55,24 +97,26 @@ void PlayJBox(const std::string& program, const std::string& switches) {
     State.HandFileIdx = Dulvo1::File1().listIndex() + 1;
     State.HandSet = State.CurrentSet;
     bool loop = JBox::chkJBox().value() != 0;
-    const int count = JBox::lstJBox(0).listCount();
+    const std::string mask = Dulvo1::lblOptns(1).caption();
     JBox::unload();
     Dulvo1::unload();
 
     tk::Backend& console = app().backend();
-    Failure failure;
+    Pass pass;
     // The terminal belongs to the players until the loop ends; nothing is drawn meanwhile. The
     // opening message is part of that, so that Ctrl+C then ends the JukeBox before its first song.
+    // A pass that played nothing (every file gone) ends it, Loop or not.
     console.suspend();
     ShowOpeningMessage(console);
     if (!console.takeInterrupt()) {
         do {
-            loop = PlayQueueOnce(count, program, switches, failure) && loop;
+            loop = PlayQueueOnce({program, switches}, mask, pass) && loop;
         } while (loop);
     }
     console.resume();
     Dulvo1::show();
-    if (failure) ShowError("Play Attempt Error", *failure);
+    if (pass.failure) ShowError("Play Attempt Error", *pass.failure);
+    else if (pass.skipped > 0) ShowError("Play Attempt Error", SkippedText(pass));
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The JukeBox window: its buttons, and which of its controls are usable with or without a queue.
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
+#include "JUKEBOX/queue.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
 #include "jukebox.h"
@@ -26,19 +27,7 @@ void PlayQueue() {
 
 // Removes the selected entry from both lists; the entry that moved up into its place, or the
 // new last one, becomes selected.
-void RemoveEntry() {
-    tk::ListBox& names = JBox::lstJBox(0);
-    int i = names.listIndex();
-    names.removeItem(i);
-    JBox::lstJBox(1).removeItem(i);
-    const int count = names.listCount();
-    if (count == 0) {
-        SetJBoxState(kJBoxEmpty);
-        return;
-    }
-    if (i >= count) i = count - 1;
-    names.setListIndex(i);
-}
+void RemoveEntry() { DropQueuedEntry(JBox::lstJBox(0).listIndex()); }
 
 // Empties both lists at once: removing item 0 one by one would be quadratic in the queue's
 // length, with the same outcome.
@@ -78,11 +67,25 @@ void ListGotFocus(int) {
     if (play.enabled()) play.setDefault(true);
 }
 
+constexpr std::uint8_t kCtrlR = 18;
+
+// Ctrl+Up and Ctrl+Down move the selected entry, Ctrl+R shuffles the queue: wherever the focus is
+// in the window, while the queue has entries.
+bool JBoxKeyDown(const tk::KeyEvent& key) {
+    const bool move = key.ctrl && !key.alt && (key.key == tk::Key::Up || key.key == tk::Key::Down);
+    const bool shuffle = key.key == tk::Key::Char && key.ch == kCtrlR && !key.alt;
+    if (!move && !shuffle) return false;
+    if (!JBox::lstJBox(0).enabled()) return true;
+    if (shuffle) ShuffleQueue();
+    else MoveQueuedEntry(key.key == tk::Key::Up ? -1 : 1);
+    return true;
+}
+
 }  // namespace
 
 void registerJBox() {
     auto h = JBox::handlers();
-    h.onWindowKey(ConsoleKey);
+    h.onWindowKey([](const tk::KeyEvent& key) { return ConsoleKey(key) || JBoxKeyDown(key); });
     h.on(JBox::cmdJBox, tk::Event::Click, ClickJBox);
     h.on(JBox::lstJBox, tk::Event::GotFocus, ListGotFocus);
 }

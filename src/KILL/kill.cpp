@@ -3,6 +3,7 @@
 #include "KILL/kill.h"
 
 #include "GLOBAL/global.h"
+#include "JUKEBOX/queue.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/Kill1.h"
@@ -24,6 +25,8 @@ void onDelete() {
     if (code != 0) {
         Kill1::window().setTag("");
         ShowError("Path/File Access Error", "Please make sure that the file has read/write access.");
+    } else {
+        QueuedFileDeleted(shown);
     }
     Kill1::hide();
 }

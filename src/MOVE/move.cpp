@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GLOBAL/global.h"
+#include "JUKEBOX/queue.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/Move1.h"
@@ -69,6 +70,7 @@ void onConfirm() {
             ShowError("Error Moving File", std::string(kMoveErrorStart) + kMoveErrorEnd);
             return;
         }
+        QueuedFileMoved(State.Move.source, Move1::dirMove().path(), State.Move.fileName);
     }
     Move1::window().setTag(kTagDone);
     Move1::hide();

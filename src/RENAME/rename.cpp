@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GLOBAL/global.h"
+#include "JUKEBOX/queue.h"
 #include "RENAME/rename_filter.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
@@ -53,7 +54,9 @@ bool renameTo(const std::string& typed) {
     const std::string newName = msdos::upcase(typed);
     if (newName.empty() || typed == State.Rename.oldName || newName == State.Rename.oldName) return false;
     int code = 0;
-    return RenameFile(app().dosView(), State.Rename.file, newName, code) == 0;
+    if (RenameFile(app().dosView(), State.Rename.file, newName, code) != 0) return false;
+    QueuedFileMoved(State.Rename.file, Dulvo1::File1().path(), newName);
+    return true;
 }
 
 // With long-names: the text as typed, case and all, becomes the host name. The name the box

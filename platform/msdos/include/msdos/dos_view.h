@@ -22,6 +22,9 @@
 
 namespace msdos {
 
+// Whether the subdirectories asked for include links to directories.
+enum class DirLinks { Followed, Skipped };
+
 // How much a listing finds out. The read-only flag costs one stat per file; a caller that does
 // not show it (a file list) leaves it out and lists a large directory at getdents speed.
 enum class ListDetail { Full, NoReadOnly };
@@ -61,6 +64,7 @@ public:
     DirEntryView operator[](std::size_t i) const;
     DirNames names() const;
     bool mayHoldDirectories() const;  // false: no entry is a directory
+    bool isLink(std::size_t i) const;  // the entry is a symbolic link (to whatever it points at)
     const std::string& hostDir() const { return hostDir_; }  // the host directory that was read
     // The order `key` names, a filter and sort of the caller's over the entries: made by `make`,
     // then kept with the listing and given again while the directory is unchanged and the
@@ -160,8 +164,9 @@ public:
     DosError read(const HostPath& dir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
 
     // A directory's subdirectories, names only (hidden ones included), in the lists' name order.
-    Result<OrderedNames> subdirectories(std::string_view dosDir) const;
-    Result<OrderedNames> subdirectories(const HostPath& dir) const;  // of a directory just found (see read)
+    Result<OrderedNames> subdirectories(std::string_view dosDir, DirLinks links = DirLinks::Followed) const;
+    // Of a directory just found (see read).
+    Result<OrderedNames> subdirectories(const HostPath& dir, DirLinks links = DirLinks::Followed) const;
 
     // Whether a DOS path names an existing directory.
     bool isDirectory(std::string_view dosPath) const;

@@ -12,6 +12,11 @@
 
 namespace tk {
 
+// The entries of a listing that a file list of this pattern shows, in the order it shows them:
+// for a caller that goes through directories the way the list would show each.
+msdos::EntryOrder filesShown(const msdos::DirListing& entries, std::string_view pattern, bool showHidden = false,
+                             bool showSystem = false);
+
 // The files of a DOS directory that match the pattern (DOS wildcards, case ignored), sorted by
 // name in upper-case order. Lists files whose attributes pass the filter: by default normal,
 // archive and read-only files, never hidden ones (dot files) or system ones (not regular files).

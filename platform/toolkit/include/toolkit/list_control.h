@@ -30,6 +30,10 @@ public:
     void addItem(std::string text, std::string data = {});
     std::string itemData(int i) const;  // the hidden text kept with item i; precondition as item()
     void removeItem(int i);
+    // Item i (and its data) made anew, and two items changing places; the selection stays at
+    // its index. Indices outside the list are ignored. Neither raises an event.
+    void setItem(int i, std::string text, std::string data = {});
+    void swapItems(int i, int j);
     void clear();
     int topIndex() const { return topIndex_; }  // the first row in view
     // The view from the first row, scrolled as far as the selection needs: the toolkit sets it

@@ -31,6 +31,8 @@ public:
     // Lent items are copied into strings of their own before the first change.
     void append(std::string text, std::string data);
     void erase(std::size_t i);
+    void replace(std::size_t i, std::string text, std::string data);
+    void swap(std::size_t i, std::size_t j);
 
 private:
     struct Owned {

@@ -1,0 +1,76 @@
+#include "msdos/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "msdos/unique_fd.h"
+
+namespace msdos {
+
+namespace {
+
+constexpr long kProcMagic = 0x9fa0;      // PROC_SUPER_MAGIC
+constexpr long kSysfsMagic = 0x62656572;  // SYSFS_MAGIC
+
+HostError lastError() { return hostError(errno); }
+
+HostError writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? lastError() : hostError(EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+HostError readAll(int fd, std::size_t maxBytes, std::string& out) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return lastError();
+        if (n == 0) return {};
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes) return hostError(EFBIG);
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+Result<std::string, HostError> readWholeFile(const std::string& hostPath, std::size_t maxBytes) {
+    UniqueFd fd(::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd) return lastError();
+    struct stat st;
+    if (fstat(fd.get(), &st) != 0) return lastError();
+    if (!S_ISREG(st.st_mode)) return hostError(EINVAL);
+    std::string out;
+    if (HostError e = readAll(fd.get(), maxBytes, out)) return e;
+    return out;
+}
+
+HostError writeAtomically(const std::string& hostPath, std::string_view contents) {
+    std::string temp = hostPath + ".XXXXXX";
+    UniqueFd fd(mkostemp(temp.data(), O_CLOEXEC));
+    if (!fd) return lastError();
+    HostError e = writeAll(fd.get(), contents);
+    if (!e && fsync(fd.get()) != 0) e = lastError();
+    if (!e && ::close(fd.release()) != 0) e = lastError();
+    if (!e && ::rename(temp.c_str(), hostPath.c_str()) != 0) e = lastError();
+    if (e) ::unlink(temp.c_str());
+    return e;
+}
+
+bool isPlayableFile(const std::string& hostPath) {
+    struct stat st;
+    if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    struct statfs fs;
+    if (statfs(hostPath.c_str(), &fs) != 0) return false;
+    return fs.f_type != kProcMagic && fs.f_type != kSysfsMagic;
+}
+
+}  // namespace msdos

@@ -1,0 +1,26 @@
+#pragma once
+// Small host text files that the program reads whole and writes whole: a write never leaves a
+// half-written file at the path, whatever happens meanwhile.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "msdos/host_error.h"
+#include "msdos/result.h"
+
+namespace msdos {
+
+// The bytes of a regular file, at most maxBytes of them (EFBIG beyond). Anything but a regular
+// file is refused (EINVAL) without being read: a FIFO or a device is never waited on.
+Result<std::string, HostError> readWholeFile(const std::string& hostPath, std::size_t maxBytes);
+
+// Writes contents to a temporary file beside the path, flushes it to the disk and renames it over
+// the path: the path holds the old file or the new one, never a part. The temporary file is
+// removed when anything fails.
+HostError writeAtomically(const std::string& hostPath, std::string_view contents);
+
+// Whether the path names a regular file that a player can be given: not one of the kernel's own
+// files under /proc or /sys, which look like files but hold no music.
+bool isPlayableFile(const std::string& hostPath);
+
+}  // namespace msdos

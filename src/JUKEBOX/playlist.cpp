@@ -1,0 +1,119 @@
+#include "JUKEBOX/playlist.h"
+
+#include <cerrno>
+
+#include "msdos/atomic_file.h"
+#include "msdos/cp850.h"
+#include "msdos/dos_path.h"
+
+namespace qv {
+
+namespace {
+
+// No list of ten thousand entries comes near this; a larger file is not a playlist.
+constexpr std::size_t kMaxPlaylistBytes = 32u << 20;
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view tail) {
+    return name.size() >= tail.size() && msdos::equalIgnoringCase(name.substr(name.size() - tail.size()), tail);
+}
+
+// "/a/b/../c/./d" as "/a/c/d": the path the DOS view can show, without asking the host.
+std::string LexicallyNormal(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else {
+            parts.push_back(part);
+        }
+    }
+    std::string out;
+    for (std::string_view part : parts) out.append("/").append(part);
+    return out.empty() ? "/" : out;
+}
+
+// The file a line of the list names, or "" for a line that names none.
+std::string NamedFile(std::string_view line, bool pls) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (pls) {
+        if (line.size() < 5 || !msdos::equalIgnoringCase(line.substr(0, 4), "FILE")) return {};
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) return {};
+        line = line.substr(eq + 1);
+    } else if (!line.empty() && line.front() == '#') {
+        return {};
+    }
+    return std::string(line);
+}
+
+// The entry for a host file, or nullopt when no player can be given it.
+std::optional<JBoxEntry> EntryFor(const msdos::DosView& dos, const std::string& hostPath) {
+    if (hostPath.find('\0') != std::string::npos || !msdos::isPlayableFile(hostPath)) return std::nullopt;
+    const std::optional<std::string> dosPath = dos.toDos(hostPath);
+    if (!dosPath) return std::nullopt;
+    const std::size_t slash = dosPath->rfind('\\');
+    if (slash == std::string::npos) return std::nullopt;
+    std::string dir = dosPath->substr(0, slash == 2 ? 3 : slash);
+    return JBoxEntry{dosPath->substr(slash + 1), std::move(dir), hostPath};
+}
+
+void Take(const msdos::DosView& dos, const std::string& named, const std::string& hostDir, PlaylistEntries& out) {
+    if (out.entries.size() == kMaxQueued) {
+        out.more = true;
+        return;
+    }
+    const std::string path = LexicallyNormal(named.front() == '/' ? named : hostDir + "/" + named);
+    if (std::optional<JBoxEntry> entry = EntryFor(dos, path)) {
+        out.entries.push_back(std::move(*entry));
+        return;
+    }
+    if (out.skipped++ == 0) out.firstSkipped = named;
+}
+
+}  // namespace
+
+bool IsPlaylistName(std::string_view name) {
+    return EndsWithIgnoringCase(name, ".M3U") || EndsWithIgnoringCase(name, ".M3U8") ||
+           EndsWithIgnoringCase(name, ".PLS");
+}
+
+PlaylistEntries PlaylistFromText(const msdos::DosView& dos, std::string_view text, const std::string& hostDir,
+                                 bool pls) {
+    PlaylistEntries out;
+    while (!text.empty() && !out.more) {
+        const std::size_t end = text.find('\n');
+        const std::string named = NamedFile(text.substr(0, end), pls);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!named.empty()) Take(dos, named, hostDir, out);
+    }
+    return out;
+}
+
+PlaylistEntries ReadPlaylist(const msdos::DosView& dos, const std::string& hostPath) {
+    const auto text = msdos::readWholeFile(hostPath, kMaxPlaylistBytes);
+    if (!text) {
+        PlaylistEntries failed;
+        failed.error = text.error().err == EFBIG ? "the list is too large" : text.error().reason;
+        return failed;
+    }
+    const std::size_t slash = hostPath.rfind('/');
+    const std::string dir = slash == 0 || slash == std::string::npos ? "/" : hostPath.substr(0, slash);
+    return PlaylistFromText(dos, *text, dir, EndsWithIgnoringCase(hostPath, ".PLS"));
+}
+
+// A name that holds a line break cannot stand on a line of its own: such an entry is left out.
+std::string QueueAsM3u(const std::vector<JBoxEntry>& entries) {
+    std::string out = "#EXTM3U\n";
+    for (const JBoxEntry& e : entries) {
+        if (e.hostPath.find_first_of("\r\n") != std::string::npos) continue;
+        out.append("#EXTINF:-1,").append(msdos::cp850ToHostText(e.fileName)).append("\n");
+        out.append(e.hostPath).append("\n");
+    }
+    return out;
+}
+
+}  // namespace qv
