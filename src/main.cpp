@@ -14,9 +14,9 @@
 
 #include "DULVO1/playersets/config_place.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "JUKEBOX/queue_file.h"
 #include "SETTINGS/settings_store.h"
 #include "dos/view_scopes.h"
-#include "forms/Dulvo1.h"
 #include "msdos/clock.h"
 #include "msdos/command_line_dir.h"
 #include "msdos/dos_view.h"
@@ -133,7 +133,7 @@ int RunProgram(std::unique_ptr<term::TerminalBackend>& backend, msdos::DosView& 
         qv::DosViewScopes scopes(dos);
         tk::Application app(*backend, tk::Services{dos, clock, scopes});
         qv::installProgram(app, {interpreter, programPath});
-        qv::Dulvo1::show();
+        qv::StartWindows();
         app.run();
         return 0;
     } catch (const msdos::ProcessEnd& end) {

@@ -1,6 +1,7 @@
 #include "msdos/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -63,6 +64,20 @@ HostError writeAtomically(const std::string& hostPath, std::string_view contents
     if (!e && ::rename(temp.c_str(), hostPath.c_str()) != 0) e = lastError();
     if (e) ::unlink(temp.c_str());
     return e;
+}
+
+HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
+                            const std::function<std::string(const std::optional<std::string>& old)>& make) {
+    const std::size_t slash = hostPath.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : hostPath.substr(0, slash);
+    UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd) return lastError();
+    while (flock(dirFd.get(), LOCK_EX) != 0)
+        if (errno != EINTR) return lastError();
+    std::optional<std::string> old;
+    if (auto text = readWholeFile(hostPath, maxBytes)) old = std::move(*text);
+    else if (text.error().err != ENOENT) return text.error();
+    return writeAtomically(hostPath, make(old));  // the lock goes with the descriptor
 }
 
 bool isPlayableFile(const std::string& hostPath) {

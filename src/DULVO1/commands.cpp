@@ -4,6 +4,7 @@
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
+#include "JUKEBOX/queue_file.h"
 #include "forms/About2.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
@@ -141,6 +142,7 @@ void DosCommand() {
 }
 
 void ExitCommand() {
+    if (State.Prefs.keepQueue) SaveKeptQueue();
     StartDir(kEnterStartDir);
     EndProgram();
 }

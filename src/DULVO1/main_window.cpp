@@ -3,11 +3,13 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "JUKEBOX/jukebox.h"
+#include "JUKEBOX/queue_file.h"
 #include "app.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
@@ -37,7 +39,9 @@ void CreateOptionSlots() {
     for (int i = 1; i <= 5; ++i) Dulvo1::lblOptns.load(i);
 }
 
+// At the first start the queue kept at the last Exit comes in as a queue handed over does.
 void RestoreJukeBoxQueue() {
+    if (State.Prefs.keepQueue && !std::exchange(State.KeptQueueRead, true)) LoadKeptQueue();
     int code = kAskForQueue;
     JBoxListHandOver(code);
     if (code != kQueueSaved) return;

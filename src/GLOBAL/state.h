@@ -54,6 +54,11 @@ struct ProgramState {
     // ApplyPlayerSet stays in it instead of entering the set's startup directory, and clears it.
     bool StartInCommandLineDir = false;
 
+    // The JukeBox kept across Exit (JUKEBOX.M3U): read once, at the first start; what that
+    // start has to say once the main window is up ("" for nothing).
+    bool KeptQueueRead = false;
+    std::string StartNote;
+
     // Handed over across a player run.
     int HandSet = 0;      // Player Set position to make current again; 0 = nothing handed over
     SetIdentity HandedSet;  // the set at HandSet in the list of the run, kept by the next load

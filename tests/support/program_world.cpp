@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "GLOBAL/state.h"
+#include "JUKEBOX/queue_file.h"
 #include "msdos/cp850.h"
 #include "msdos/process_end.h"
 #include "program.h"
@@ -143,7 +144,14 @@ qv::PlayerSet ProgramWorld::playerSet(const std::string& name, const std::string
     return s;
 }
 
-void ProgramWorld::start() { app_->show("Dulvo1"); }
+// What the start has to say waits for its OK: a test scripts it before start().
+void ProgramWorld::start() {
+    try {
+        qv::StartWindows();
+    } catch (const tk::InputExhausted&) {
+        exhaustedInModal_ = true;
+    }
+}
 
 void ProgramWorld::press(tk::Key k, bool alt, bool shift) { backend_.key(k, alt, shift); }
 void ProgramWorld::alt(char letter) { backend_.alt(letter); }

@@ -2,6 +2,8 @@
 // Small host text files that the program reads whole and writes whole: a write never leaves a
 // half-written file at the path, whatever happens meanwhile.
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ Result<std::string, HostError> readWholeFile(const std::string& hostPath, std::s
 // the path: the path holds the old file or the new one, never a part. The temporary file is
 // removed when anything fails.
 HostError writeAtomically(const std::string& hostPath, std::string_view contents);
+
+// Reads the file at the path (nullopt when there is none), makes its new contents from that and
+// writes them as writeAtomically does, all under an exclusive lock of the directory that holds
+// it: two programs changing the file at once each see the other's change, and none is lost.
+HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
+                            const std::function<std::string(const std::optional<std::string>& old)>& make);
 
 // Whether the path names a regular file that a player can be given: not one of the kernel's own
 // files under /proc or /sys, which look like files but hold no music.
