@@ -12,9 +12,12 @@ namespace qv {
 // What main hands the program beside the application: the command interpreter that runs the
 // players and the DOS shell, and the program's own full DOS path (DULVO.CFG is looked for
 // beside it first).
+// The feed, when given, brings queue requests from other copies of the program (queue_feed.h).
+class QueueFeed;
 struct ProgramServices {
     msdos::Interpreter& interpreter;
     std::string programPath;
+    QueueFeed* feed = nullptr;
 };
 
 tk::Application& app();

@@ -14,9 +14,12 @@
 
 #include "DULVO1/playersets/config_place.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "JUKEBOX/queue_feed.h"
 #include "JUKEBOX/queue_file.h"
 #include "SETTINGS/settings_store.h"
 #include "dos/view_scopes.h"
+#include "msdos/atomic_file.h"
+#include "msdos/cp850.h"
 #include "msdos/clock.h"
 #include "msdos/command_line_dir.h"
 #include "msdos/dos_view.h"
@@ -25,6 +28,7 @@
 #include "msdos/shell_interpreter.h"
 #include "msdos/utf8.h"
 #include "program.h"
+#include "queue_socket/queue_socket.h"
 #include "terminal/screen_layout.h"
 #include "terminal/terminal_backend.h"
 
@@ -50,12 +54,19 @@ const std::string kSmallTerminal = "Quorvane needs a terminal of at least " +
 
 constexpr const char* kUsage =
     "Usage: quorvane [DIR]\n"
+    "       quorvane --enqueue FILE_OR_DIR...\n"
+    "       quorvane --next | --stop\n"
     "       quorvane --help | --version\n";
 
 constexpr const char* kHelp =
     "A text-mode front end for command-line music players: browse, play, queue in the JukeBox.\n"
     "DIR: start in this directory (a Linux path, or a DOS path such as C:\\HOME\\ANN\\MUSIC),\n"
     "for this start only, in place of the default Player Set's startup directory.\n"
+    "--enqueue: add files, playlists and directories (their files the Player Set's mask lists)\n"
+    "to the JukeBox of the Quorvane you are running, at once, also while it plays; with none\n"
+    "running, to JUKEBOX.M3U beside DULVO.CFG, for a start with keep-queue.\n"
+    "--next: end the song the JukeBox plays, and go on. --stop: end the JukeBox after it.\n"
+    "\n"
     "To try it, open the demo module it comes with and press Enter to play it:\n"
     "  quorvane /usr/share/quorvane/demo   (~/.local/share/quorvane/demo after cmake --install)\n"
     "\n"
@@ -64,7 +75,9 @@ constexpr const char* kHelp =
     "of that coloured letter; Alt+Down or F4 opens a drop-down list; Esc presses a dialog's\n"
     "Cancel (the error and About boxes close with OK); Ctrl+C ends a player run; Ctrl+L draws\n"
     "the screen again; the mouse clicks, double-clicks and scrolls. Setup edits the Player Set\n"
-    "(press Create first for a new one); Exit leaves. The terminal needs 80 x 24 or more.\n";
+    "(press Create first for a new one); Exit leaves. Insert queues the selected file, or the\n"
+    "highlighted directory with its subdirectories; in the JukeBox Ctrl+Up and Ctrl+Down move an\n"
+    "entry, Ctrl+R shuffles. The terminal needs 80 x 24 or more.\n";
 
 // Which DULVO.CFG this start would use, and why: the first question when settings seem lost.
 // The texts name paths, which may hold anything a name can: they go out as the fatal messages
@@ -100,6 +113,73 @@ std::optional<int> StartIn(msdos::DosView& dos, std::string_view arg) {
     return 2;
 }
 
+// The queue requests a second copy of the program sends to the running one.
+std::optional<qsock::Kind> QueueOption(std::string_view arg) {
+    if (arg == "--enqueue") return qsock::Kind::Enqueue;
+    if (arg == "--next") return qsock::Kind::Next;
+    if (arg == "--stop") return qsock::Kind::Stop;
+    return std::nullopt;
+}
+
+// Every name must be there: one that is not stops the request before anything is sent.
+std::optional<std::vector<std::string>> NamedPaths(int argc, char** argv) {
+    std::vector<std::string> paths;
+    for (int i = 2; i < argc; ++i) {
+        auto path = msdos::namedHostPath(argv[i]);
+        if (!path) {
+            Say(stderr, {"quorvane: cannot queue ", msdos::printableText(argv[i]), ": ", path.error().reason, "\n"});
+            return std::nullopt;
+        }
+        paths.push_back(std::move(*path));
+    }
+    return paths;
+}
+
+// With no copy running, the names wait in JUKEBOX.M3U for the next start.
+int EnqueueIntoFile(const msdos::DosView& dos, const std::string& programPath, const std::vector<std::string>& paths) {
+    const qv::ConfigPlace place = qv::FindConfigPlace(dos, programPath);
+    if (place.where == qv::ConfigWhere::Neither) {
+        Say(stderr, {"quorvane: no Quorvane is running, and ", msdos::printableText(place.failure), "\n"});
+        return 1;
+    }
+    const std::string mask = qv::DefaultSetMask(place.file);
+    std::vector<qv::JBoxEntry> entries;
+    for (const std::string& path : paths)
+        for (qv::JBoxEntry& e : qv::EntriesNamed(dos, path, mask)) entries.push_back(std::move(e));
+    const std::string file = qv::QueueFileBeside(place.file);
+    if (const std::string failure = qv::AppendToQueueFile(file, entries); !failure.empty()) {
+        Say(stderr, {"quorvane: no Quorvane is running, and ", msdos::printableText(file), " cannot be written: ", failure, "\n"});
+        return 1;
+    }
+    Say(stdout, {"quorvane: no Quorvane is running; ", std::to_string(entries.size()), " files added to ",
+                 msdos::printableText(file), " for its next start\n"});
+    return Answered();
+}
+
+int SendQueueRequest(int argc, char** argv, const msdos::DosView& dos, const std::string& programPath) {
+    const qsock::Kind kind = *QueueOption(argv[1]);
+    if ((kind == qsock::Kind::Enqueue) != (argc > 2)) {
+        Say(stderr, {"quorvane: ", argv[1], kind == qsock::Kind::Enqueue ? " needs a file or directory\n" : " takes no names\n", kUsage});
+        return 2;
+    }
+    const auto paths = NamedPaths(argc, argv);
+    if (!paths) return 1;
+    const qsock::PlaceOrError at = qsock::userSocketPlace(false);
+    if (!at.place && !at.missing) {
+        Say(stderr, {"quorvane: ", msdos::printableText(at.error), "\n"});
+        return 1;
+    }
+    const qsock::Answer answer = at.place ? qsock::sendRequest(*at.place, kind, *paths) : qsock::Answer{qsock::Answer::Status::NoServer, {}};
+    if (answer.status == qsock::Answer::Status::NoServer && kind == qsock::Kind::Enqueue) return EnqueueIntoFile(dos, programPath, *paths);
+    const std::string line = answer.status == qsock::Answer::Status::NoServer ? "no Quorvane is running" : answer.line;
+    if (answer.status != qsock::Answer::Status::Done) {
+        Say(stderr, {"quorvane: ", msdos::printableText(line), "\n"});
+        return 1;
+    }
+    Say(stdout, {"quorvane: ", msdos::printableText(line), "\n"});
+    return Answered();
+}
+
 // The informational options and DIR; nullopt means start the program. Nothing here touches the
 // terminal.
 std::optional<int> HandleArguments(int argc, char** argv, msdos::DosView& dos, const std::string& programPath) {
@@ -113,6 +193,7 @@ std::optional<int> HandleArguments(int argc, char** argv, msdos::DosView& dos, c
         Say(stdout, {"Quorvane v1.40\n"});
         return Answered();
     }
+    if (QueueOption(arg)) return SendQueueRequest(argc, argv, dos, programPath);
     if (argc == 2 && !arg.starts_with("-")) return StartIn(dos, arg);
     Say(stderr, {"quorvane: unknown argument '", msdos::printableText(argc == 2 ? arg : std::string_view(argv[2])), "'\n",
                  kUsage});
@@ -126,13 +207,42 @@ int Fail(std::unique_ptr<term::TerminalBackend>& backend, const char* message) {
     return 1;
 }
 
+// The socket's requests, as the program takes them.
+class SocketFeed : public qv::QueueFeed {
+public:
+    explicit SocketFeed(qsock::QueueServer& server) : server_(server) {}
+    std::vector<std::vector<std::string>> takeEnqueued() override { return server_.takeEnqueued(); }
+    bool takeNext() override { return server_.takeNext(); }
+    bool takeStop() override { return server_.takeStop(); }
+    void setPlaying(bool on) override { server_.setPlaying(on); }
+
+private:
+    qsock::QueueServer& server_;
+};
+
+// The program works without the socket; a place refused is said once the window is up.
+std::unique_ptr<qsock::QueueServer> ListenForQueueRequests() {
+    const qsock::PlaceOrError at = qsock::userSocketPlace(true);
+    std::string error = at.error;
+    std::unique_ptr<qsock::QueueServer> server = at.place ? qsock::QueueServer::listen(*at.place, error) : nullptr;
+    if (!server && !at.missing && error != qsock::kAnotherInstance)
+        qv::State.StartNote = "Files cannot be queued from outside: " + msdos::utf8ToCp850(error).value_or(error);
+    return server;
+}
+
 int RunProgram(std::unique_ptr<term::TerminalBackend>& backend, msdos::DosView& dos, const std::string& programPath) {
     try {
         msdos::SystemClock clock;
         msdos::ShellInterpreter interpreter(dos);
         qv::DosViewScopes scopes(dos);
         tk::Application app(*backend, tk::Services{dos, clock, scopes});
-        qv::installProgram(app, {interpreter, programPath});
+        std::unique_ptr<qsock::QueueServer> server = ListenForQueueRequests();
+        std::optional<SocketFeed> feed;
+        if (server) {
+            feed.emplace(*server);
+            backend->watch(server->wakeFd());
+        }
+        qv::installProgram(app, {interpreter, programPath, feed ? &*feed : nullptr});
         qv::StartWindows();
         app.run();
         return 0;

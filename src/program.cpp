@@ -9,6 +9,7 @@
 #include "ERR_1/err_1.h"
 #include "GLOBAL/global.h"
 #include "JUKEBOX/jukebox.h"
+#include "JUKEBOX/queue_feed.h"
 #include "KEYS/keys_box.h"
 #include "KILL/kill.h"
 #include "MOVE/move.h"
@@ -30,6 +31,7 @@ void useApplication(tk::Application& a) { current = &a; }
 
 void installProgram(tk::Application& application, ProgramServices services) {
     useApplication(application);
+    if (services.feed) application.onReady(TakeFedEntries);
     handedIn.emplace(std::move(services));
     registerForms(application);
     registerDulvo1();

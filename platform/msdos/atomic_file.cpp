@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "msdos/unique_fd.h"
 
@@ -86,6 +87,20 @@ bool isPlayableFile(const std::string& hostPath) {
     struct statfs fs;
     if (statfs(hostPath.c_str(), &fs) != 0) return false;
     return fs.f_type != kProcMagic && fs.f_type != kSysfsMagic;
+}
+
+Result<std::string, HostError> namedHostPath(std::string_view arg) {
+    std::filesystem::path path(arg);
+    if (path.is_relative()) {
+        std::error_code ec;
+        path = std::filesystem::current_path(ec) / path;
+        if (ec) return hostError(ec.value());
+    }
+    std::string normal = path.lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+    struct stat st;
+    if (stat(normal.c_str(), &st) != 0) return lastError();
+    return normal;
 }
 
 }  // namespace msdos

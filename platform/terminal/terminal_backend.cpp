@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <clocale>
@@ -139,6 +140,7 @@ struct TerminalBackend::Impl {
     int leaveRows = -1;
     bool suspended = false;
     bool holding = false;  // waiting for a key with the console in view
+    int watched = -1;  // see Backend::watch
     bool resized = false;
     bool bellDue = false;
     // The program cleared the console while the windows were up: the terminal's own screen is
@@ -267,9 +269,18 @@ void TerminalBackend::Impl::readInput(Ms timeout) {
         const Ms left = std::max(Ms(0), decoder.deadline() - now());
         timeout = timeout.count() < 0 ? left : std::min(timeout, left);
     }
-    if (input.wait(timeout, suspended || holding ? -1 : signals.wakeFd())) {
+    bool watchReady = false;
+    const bool quiet = suspended || holding;
+    if (input.wait(timeout, quiet ? -1 : signals.wakeFd(), quiet ? -1 : watched, &watchReady)) {
         const std::string bytes = input.readWaiting();
         for (const tk::InputEvent& e : decoder.feed(bytes, now())) take(e);
+    }
+    // One Ready at a time: its handler empties the descriptor.
+    const auto isReady = [](const tk::InputEvent& e) { return e.type == tk::InputEvent::Type::Ready; };
+    if (watchReady && std::none_of(queue.begin(), queue.end(), isReady)) {
+        tk::InputEvent ready;
+        ready.type = tk::InputEvent::Type::Ready;
+        queue.push_back(ready);
     }
     for (const tk::InputEvent& e : decoder.flush(now())) take(e);
     // Nothing will ever come again; the program ends as on a hang-up.
@@ -321,6 +332,8 @@ void TerminalBackend::present(const tk::CellScreen& screen) {
     impl_->bellDue = false;
     impl_->out(impl_->caps.ring.empty() ? std::string_view("\a") : impl_->caps.ring);
 }
+
+void TerminalBackend::watch(int fd) { impl_->watched = fd; }
 
 std::optional<tk::InputEvent> TerminalBackend::nextEvent(std::chrono::milliseconds timeout) {
     const bool forever = timeout.count() < 0;

@@ -7,11 +7,14 @@
 
 namespace term {
 
-bool TtyInput::wait(std::chrono::milliseconds timeout, int wakeFd) {
+// A descriptor of -1 in the poll set is passed over by poll itself.
+bool TtyInput::wait(std::chrono::milliseconds timeout, int wakeFd, int watchFd, bool* watchReady) {
+    if (watchReady) *watchReady = false;
     if (lost_) return true;
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-    const int n = poll(fds, wakeFd >= 0 ? 2 : 1, timeout.count() < 0 ? -1 : int(timeout.count()));
+    pollfd fds[3] = {{fd_, POLLIN, 0}, {wakeFd, POLLIN, 0}, {watchFd, POLLIN, 0}};
+    const int n = poll(fds, 3, timeout.count() < 0 ? -1 : int(timeout.count()));
     if (n <= 0) return false;
+    if (watchReady) *watchReady = (fds[2].revents & POLLIN) != 0;
     if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
         (fds[0].revents & POLLIN) == 0) {
         lost_ = true;

@@ -13,7 +13,8 @@ public:
 
     // Waits until the terminal has bytes (or is gone) or wakeFd (-1: none) is readable, at most
     // timeout (negative: no limit). True when the terminal has bytes or is gone.
-    bool wait(std::chrono::milliseconds timeout, int wakeFd = -1);
+    // watchFd (-1: none) is waited on too; watchReady tells whether it is readable.
+    bool wait(std::chrono::milliseconds timeout, int wakeFd = -1, int watchFd = -1, bool* watchReady = nullptr);
 
     // Every byte that has come, without waiting.
     std::string readWaiting();

@@ -22,6 +22,7 @@ struct Application::Impl {
     std::map<std::string, std::size_t, NameLess> checked;
     std::vector<Window*> zorder;  // visible windows, bottom to top
     std::vector<std::unique_ptr<Window>> unloaded;
+    std::function<void()> ready;  // see onReady
     std::vector<std::uint64_t> modal;  // serials of the windows shown modally, innermost last
     int depth = 0;                     // handlers running
     bool quit = false;
@@ -201,8 +202,17 @@ void Application::dispatch(const InputEvent& e) {
         }
         case InputEvent::Type::Resize: break;  // the backend redraws; the screen stays 80 x 25
         case InputEvent::Type::Interrupt: quit(); break;
+        case InputEvent::Type::Ready:
+            if (impl_->ready) {
+                HandlerScope scope(impl_->depth);
+                std::function<void()> h = impl_->ready;
+                h();
+            }
+            break;
     }
 }
+
+void Application::onReady(std::function<void()> h) { impl_->ready = std::move(h); }
 
 Window* Application::activeWindow() const {
     return impl_->zorder.empty() ? nullptr : impl_->zorder.back();

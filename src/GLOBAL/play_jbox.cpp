@@ -2,6 +2,7 @@
 
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
+#include "JUKEBOX/queue_feed.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
@@ -56,7 +57,18 @@ Song PlaySong(const JBoxEntry& entry, const Player& player, Pass& pass) {
     const msdos::RunOutcome outcome = services().interpreter.run(
         PlayerLineFor(player.program, entry.directory, entry.fileName, player.switches, file));
     if (outcome.failed()) pass.failure = outcome.reason;
-    return outcome.failed() || outcome.interrupted ? Song::EndsJukeBox : Song::Played;
+    // A song ended by --next from outside ended as by Ctrl+C, but the JukeBox goes on.
+    const bool next = outcome.interrupted && services().feed && services().feed->takeNext();
+    return outcome.failed() || (outcome.interrupted && !next) ? Song::EndsJukeBox : Song::Played;
+}
+
+// What came from outside since the last song: files join the end of the queue, in this pass;
+// a --stop ends the JukeBox.
+bool FedStop() {
+    QueueFeed* feed = services().feed;
+    if (!feed) return false;
+    TakeFedEntriesWhilePlaying();
+    return feed->takeStop();
 }
 
 // Plays the saved entries in order; false when the JukeBox is to end, also after a pass that
@@ -69,7 +81,7 @@ bool PlayQueueOnce(const Player& current, const std::string& currentMask, Pass& 
     for (std::size_t i = 0; i < State.JBoxSaved.size(); ++i) {
         const JBoxEntry entry = State.JBoxSaved[i];
         const Song song = PlaySong(entry, PlayerFor(entry, current, currentMask), pass);
-        if (song == Song::EndsJukeBox) return false;
+        if (song == Song::EndsJukeBox || FedStop()) return false;
         if (song == Song::Skipped) continue;
         RetraceDelay(app().clock(), 500);
         if (console.takeInterrupt() || console.pollKey()) return false;
@@ -103,6 +115,11 @@ void PlayJBox(const std::string& program, const std::string& switches) {
 
     tk::Backend& console = app().backend();
     Pass pass;
+    QueueFeed* feed = services().feed;
+    if (feed) {
+        feed->setPlaying(true);
+        feed->takeStop();  // one asked before this JukeBox began is not for it
+    }
     // The terminal belongs to the players until the loop ends; nothing is drawn meanwhile. The
     // opening message is part of that, so that Ctrl+C then ends the JukeBox before its first song.
     // A pass that played nothing (every file gone) ends it, Loop or not.
@@ -113,6 +130,7 @@ void PlayJBox(const std::string& program, const std::string& switches) {
             loop = PlayQueueOnce({program, switches}, mask, pass) && loop;
         } while (loop);
     }
+    if (feed) feed->setPlaying(false);
     console.resume();
     Dulvo1::show();
     if (pass.failure) ShowError("Play Attempt Error", *pass.failure);

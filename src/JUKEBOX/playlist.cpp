@@ -50,17 +50,6 @@ std::string NamedFile(std::string_view line, bool pls) {
     return std::string(line);
 }
 
-// The entry for a host file, or nullopt when no player can be given it.
-std::optional<JBoxEntry> EntryFor(const msdos::DosView& dos, const std::string& hostPath) {
-    if (hostPath.find('\0') != std::string::npos || !msdos::isPlayableFile(hostPath)) return std::nullopt;
-    const std::optional<std::string> dosPath = dos.toDos(hostPath);
-    if (!dosPath) return std::nullopt;
-    const std::size_t slash = dosPath->rfind('\\');
-    if (slash == std::string::npos) return std::nullopt;
-    std::string dir = dosPath->substr(0, slash == 2 ? 3 : slash);
-    return JBoxEntry{dosPath->substr(slash + 1), std::move(dir), hostPath};
-}
-
 void Take(const msdos::DosView& dos, const std::string& named, const std::string& hostDir, PlaylistEntries& out) {
     if (out.entries.size() == kMaxQueued) {
         out.more = true;
@@ -75,6 +64,16 @@ void Take(const msdos::DosView& dos, const std::string& named, const std::string
 }
 
 }  // namespace
+
+std::optional<JBoxEntry> EntryFor(const msdos::DosView& dos, const std::string& hostPath) {
+    if (hostPath.find('\0') != std::string::npos || !msdos::isPlayableFile(hostPath)) return std::nullopt;
+    const std::optional<std::string> dosPath = dos.toDos(hostPath);
+    if (!dosPath) return std::nullopt;
+    const std::size_t slash = dosPath->rfind('\\');
+    if (slash == std::string::npos) return std::nullopt;
+    std::string dir = dosPath->substr(0, slash == 2 ? 3 : slash);
+    return JBoxEntry{dosPath->substr(slash + 1), std::move(dir), hostPath};
+}
 
 bool IsPlaylistName(std::string_view name) {
     return EndsWithIgnoringCase(name, ".M3U") || EndsWithIgnoringCase(name, ".M3U8") ||

@@ -20,6 +20,11 @@ std::string Shown(const std::string& hostText) { return msdos::utf8ToCp850(hostT
 
 std::string KeptQueuePath() { return QueueFileBeside(ConfigHostPath()); }
 
+void AddStartNote(const std::string& note) {
+    if (note.empty()) return;
+    State.StartNote += (State.StartNote.empty() ? "" : " ") + note;
+}
+
 std::string DroppedNote(const PlaylistEntries& kept) {
     std::string note;
     if (kept.skipped > 0)
@@ -51,10 +56,10 @@ void LoadKeptQueue() {
     if (!msdos::isPlayableFile(path)) return;  // none yet, or nothing that can be a list
     PlaylistEntries kept = ReadPlaylist(app().dosView(), path);
     if (!kept.error.empty()) {
-        State.StartNote = Shown(path) + " cannot be read: " + kept.error;
+        AddStartNote(Shown(path) + " cannot be read: " + kept.error);
         return;
     }
-    State.StartNote = DroppedNote(kept);
+    AddStartNote(DroppedNote(kept));
     State.SavedCount = static_cast<int>(kept.entries.size());
     State.JBoxSaved = std::move(kept.entries);
 }

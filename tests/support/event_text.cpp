@@ -38,6 +38,7 @@ std::string eventText(const tk::InputEvent& e) {
         case tk::InputEvent::Type::Resize:
             return "resize " + std::to_string(e.rows) + "x" + std::to_string(e.cols);
         case tk::InputEvent::Type::Interrupt: return "interrupt";
+        case tk::InputEvent::Type::Ready: return "ready";
     }
     return "?";
 }

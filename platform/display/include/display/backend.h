@@ -43,6 +43,11 @@ public:
     // away and no child ran, say in a pause between two players: true once for it. Pressed while
     // the windows are up, it ends the program instead.
     virtual bool takeInterrupt() = 0;
+
+    // A descriptor besides the input to wait on (-1: none): while it is readable, nextEvent
+    // gives a Ready event. Not watched while the terminal is suspended. A backend that has no
+    // descriptors of its own to wait on ignores it, and its user scripts Ready events.
+    virtual void watch(int fd) { (void)fd; }
 };
 
 }  // namespace tk

@@ -30,7 +30,8 @@ struct MouseEvent {
 };
 
 struct InputEvent {
-    enum class Type : std::uint8_t { Key, Mouse, Resize, Interrupt };
+    // Ready: the descriptor the backend was asked to watch has something to read.
+    enum class Type : std::uint8_t { Key, Mouse, Resize, Interrupt, Ready };
     Type type = Type::Key;
     KeyEvent key;
     MouseEvent mouse;

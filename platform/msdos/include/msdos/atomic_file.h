@@ -31,4 +31,8 @@ HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
 // files under /proc or /sys, which look like files but hold no music.
 bool isPlayableFile(const std::string& hostPath);
 
+// A file or directory named on the command line as an absolute host path, "." and ".." taken
+// out (a relative name is taken from the working directory); the error when nothing is there.
+Result<std::string, HostError> namedHostPath(std::string_view arg);
+
 }  // namespace msdos

@@ -51,6 +51,7 @@ public:
     // While suspended, keys typed to the child before the call are dropped.
     void holdConsole() override;
     bool takeInterrupt() override;
+    void watch(int fd) override;
 
 private:
     struct Impl;

@@ -2,6 +2,7 @@
 // The toolkit's centre: window descriptions, loaded windows, handlers, focus, the event loop and
 // modal display, drawing into the cell screen.
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ public:
     // Takes and dispatches one event (or the repeat of a held mouse button); false when none
     // came within timeout.
     bool dispatchOne(std::chrono::milliseconds timeout);
+
+    // What a Ready event from the backend (see Backend::watch) runs; nothing when not set.
+    void onReady(std::function<void()> h);
 
     // Focus: the focused control of the active (topmost visible) window.
     Control* focused() const;
