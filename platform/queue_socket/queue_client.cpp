@@ -85,7 +85,8 @@ Answer sendRequest(const Place& place, Kind kind, const std::vector<std::string>
     for (const std::string& p : paths) request.append(p).push_back('\0');
     if (!sendAll(conn.fd, request) || ::shutdown(conn.fd, SHUT_WR) != 0)
         return failed(Answer::Status::Failed, std::string("cannot send the request: ") + std::strerror(errno));
-    const std::optional<std::string> line = readAnswer(conn.fd);
+    std::optional<std::string> line = readAnswer(conn.fd);
+    if (line && !line->empty() && line->back() == '\n') line->pop_back();
     if (!line || line->empty()) return failed(Answer::Status::Failed, "the running Quorvane did not answer");
     const bool done = line->front() == '+';
     return {done ? Answer::Status::Done : Answer::Status::Refused, line->substr(1)};
