@@ -81,12 +81,14 @@ HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
     return writeAtomically(hostPath, make(old));  // the lock goes with the descriptor
 }
 
+bool onKernelFiles(const std::string& hostPath) {
+    struct statfs fs;
+    return statfs(hostPath.c_str(), &fs) == 0 && (fs.f_type == kProcMagic || fs.f_type == kSysfsMagic);
+}
+
 bool isPlayableFile(const std::string& hostPath) {
     struct stat st;
-    if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    struct statfs fs;
-    if (statfs(hostPath.c_str(), &fs) != 0) return false;
-    return fs.f_type != kProcMagic && fs.f_type != kSysfsMagic;
+    return stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !onKernelFiles(hostPath);
 }
 
 Result<std::string, HostError> namedHostPath(std::string_view arg) {

@@ -380,23 +380,22 @@ Result<std::vector<DirEntry>> DosView::list(std::string_view dosDir, ListDetail 
     return out;
 }
 
-Result<OrderedNames> DosView::subdirectories(std::string_view dosDir, DirLinks links) const {
+Result<OrderedNames> DosView::subdirectories(std::string_view dosDir) const {
     auto r = walk(dosDir, false);
     if (!r) return r.error();
-    return subdirectories(*r, links);
+    return subdirectories(*r);
 }
 
-Result<OrderedNames> DosView::subdirectories(const HostPath& dir, DirLinks links) const {
+Result<OrderedNames> DosView::subdirectories(const HostPath& dir) const {
     OrderedNames found;
-    const bool skipLinks = links == DirLinks::Skipped;
     const DosError status = read(dir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
         found.names = entries.names();
-        found.order = entries.order(skipLinks ? "subdirectories, no links" : "subdirectories", [&] {
+        found.order = entries.order("subdirectories", [&] {
             // A directory of files alone (a music folder) is not gone through a second time.
             std::vector<std::uint32_t> picked;
             if (!entries.mayHoldDirectories()) return picked;
             for (std::uint32_t i = 0; i < entries.size(); ++i)
-                if (entries[i].isDirectory() && !(skipLinks && entries.isLink(i))) picked.push_back(i);
+                if (entries[i].isDirectory()) picked.push_back(i);
             return nameOrder(found.names, std::move(picked));
         });
     });

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "JUKEBOX/entry_finder.h"
 #include "msdos/atomic_file.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_path.h"
@@ -50,13 +51,13 @@ std::string NamedFile(std::string_view line, bool pls) {
     return std::string(line);
 }
 
-void Take(const msdos::DosView& dos, const std::string& named, const std::string& hostDir, PlaylistEntries& out) {
+void Take(EntryFinder& find, const std::string& named, const std::string& hostDir, PlaylistEntries& out) {
     if (out.entries.size() == kMaxQueued) {
         out.more = true;
         return;
     }
     const std::string path = LexicallyNormal(named.front() == '/' ? named : hostDir + "/" + named);
-    if (std::optional<JBoxEntry> entry = EntryFor(dos, path)) {
+    if (std::optional<JBoxEntry> entry = find(path)) {
         out.entries.push_back(std::move(*entry));
         return;
     }
@@ -64,16 +65,6 @@ void Take(const msdos::DosView& dos, const std::string& named, const std::string
 }
 
 }  // namespace
-
-std::optional<JBoxEntry> EntryFor(const msdos::DosView& dos, const std::string& hostPath) {
-    if (hostPath.find('\0') != std::string::npos || !msdos::isPlayableFile(hostPath)) return std::nullopt;
-    const std::optional<std::string> dosPath = dos.toDos(hostPath);
-    if (!dosPath) return std::nullopt;
-    const std::size_t slash = dosPath->rfind('\\');
-    if (slash == std::string::npos) return std::nullopt;
-    std::string dir = dosPath->substr(0, slash == 2 ? 3 : slash);
-    return JBoxEntry{dosPath->substr(slash + 1), std::move(dir), hostPath};
-}
 
 bool IsPlaylistName(std::string_view name) {
     return EndsWithIgnoringCase(name, ".M3U") || EndsWithIgnoringCase(name, ".M3U8") ||
@@ -83,11 +74,12 @@ bool IsPlaylistName(std::string_view name) {
 PlaylistEntries PlaylistFromText(const msdos::DosView& dos, std::string_view text, const std::string& hostDir,
                                  bool pls) {
     PlaylistEntries out;
+    EntryFinder find(dos);
     while (!text.empty() && !out.more) {
         const std::size_t end = text.find('\n');
         const std::string named = NamedFile(text.substr(0, end), pls);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!named.empty()) Take(dos, named, hostDir, out);
+        if (!named.empty()) Take(find, named, hostDir, out);
     }
     return out;
 }

@@ -4,7 +4,6 @@
 // directory. What names no file a player can be given (gone, a directory, a device, a web
 // address, the kernel's /proc) is skipped and counted.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +18,6 @@ constexpr std::size_t kMaxQueued = 10000;
 
 // Whether a file name (DOS or host) ends in .M3U, .M3U8 or .PLS, case ignored.
 bool IsPlaylistName(std::string_view name);
-
-// The entry for a host file given by its absolute path, or nullopt when no player can be given it.
-std::optional<JBoxEntry> EntryFor(const msdos::DosView& dos, const std::string& hostPath);
 
 struct PlaylistEntries {
     std::vector<JBoxEntry> entries;  // at most kMaxQueued

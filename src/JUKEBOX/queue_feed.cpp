@@ -1,6 +1,7 @@
 #include "JUKEBOX/queue_feed.h"
 
 #include "DULVO1/playersets/player_sets.h"
+#include "JUKEBOX/entry_finder.h"
 #include "JUKEBOX/playlist.h"
 #include "JUKEBOX/queue.h"
 #include "app.h"
@@ -33,7 +34,7 @@ std::vector<JBoxEntry> EntriesNamed(const msdos::DosView& dos, const std::string
     if (const auto dosPath = dos.toDos(hostPath); dosPath && dos.isDirectory(*dosPath))
         return FilesOfTree(dos, *dosPath, mask, kMaxQueued).entries;
     if (IsPlaylistName(hostPath)) return ReadPlaylist(dos, hostPath).entries;
-    std::optional<JBoxEntry> entry = EntryFor(dos, hostPath);
+    std::optional<JBoxEntry> entry = EntryFinder(dos)(hostPath);
     if (!entry) return {};
     return {std::move(*entry)};
 }

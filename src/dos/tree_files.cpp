@@ -1,27 +1,34 @@
 #include "dos/tree_files.h"
 
+#include <iterator>
+
 #include "GLOBAL/global.h"
 #include "msdos/dos_path.h"
+#include "msdos/name_order.h"
 #include "toolkit/file_list.h"
 
 namespace qv {
 
 namespace {
 
-// The files of one directory, appended in the file list's order until the limit.
-void AddFilesOf(const msdos::DosView& dos, const std::string& dosDir, const std::string& pattern,
-                std::size_t limit, TreeFiles& found) {
+// One listing of a directory gives both: its files in the file list's order, appended until the
+// limit, and its subdirectories other than links in the directory list's order.
+void ReadDir(const msdos::DosView& dos, const std::string& dosDir, const std::string& pattern, std::size_t limit,
+             TreeFiles& found, std::vector<std::string>& subdirs) {
     dos.read(dosDir, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
-        const msdos::EntryOrder order = tk::filesShown(entries, pattern);
         const msdos::DirNames names = entries.names();
-        for (std::uint32_t i : *order) {
+        for (std::uint32_t i : *tk::filesShown(entries, pattern)) {
             if (found.entries.size() == limit) {
                 found.more = true;
                 return;
             }
-            found.entries.push_back(
-                {std::string(names[i]), dosDir, msdos::hostJoin(entries.hostDir(), names.hostName(i))});
+            found.entries.push_back({std::string(names[i]), dosDir, msdos::hostJoin(entries.hostDir(), names.hostName(i))});
         }
+        if (!entries.mayHoldDirectories()) return;
+        std::vector<std::uint32_t> picked;
+        for (std::uint32_t i = 0; i < entries.size(); ++i)
+            if (entries[i].isDirectory() && !entries.isLink(i)) picked.push_back(i);
+        for (std::uint32_t i : msdos::nameOrder(names, picked)) subdirs.push_back(WithBackslash(dosDir) + std::string(names[i]));
     });
 }
 
@@ -33,14 +40,13 @@ TreeFiles FilesOfTree(const msdos::DosView& dos, const std::string& dosDir, cons
                       std::size_t limit) {
     TreeFiles found;
     std::vector<std::string> pending{dosDir};
+    std::vector<std::string> subdirs;
     while (!pending.empty() && !found.more) {
         const std::string dir = std::move(pending.back());
         pending.pop_back();
-        AddFilesOf(dos, dir, pattern, limit, found);
-        const auto subdirs = dos.subdirectories(dir, msdos::DirLinks::Skipped);
-        if (!subdirs) continue;
-        for (std::size_t k = subdirs->size(); k-- > 0;)
-            pending.push_back(WithBackslash(dir) + std::string((*subdirs)[k]));
+        subdirs.clear();
+        ReadDir(dos, dir, pattern, limit, found, subdirs);
+        pending.insert(pending.end(), std::make_move_iterator(subdirs.rbegin()), std::make_move_iterator(subdirs.rend()));
     }
     return found;
 }

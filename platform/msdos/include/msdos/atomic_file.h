@@ -30,6 +30,8 @@ HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
 // Whether the path names a regular file that a player can be given: not one of the kernel's own
 // files under /proc or /sys, which look like files but hold no music.
 bool isPlayableFile(const std::string& hostPath);
+// Whether the path lies on one of the kernel's own file systems (/proc, /sys).
+bool onKernelFiles(const std::string& hostPath);
 
 // A file or directory named on the command line as an absolute host path, "." and ".." taken
 // out (a relative name is taken from the working directory); the error when nothing is there.

@@ -22,9 +22,6 @@
 
 namespace msdos {
 
-// Whether the subdirectories asked for include links to directories.
-enum class DirLinks { Followed, Skipped };
-
 // How much a listing finds out. The read-only flag costs one stat per file; a caller that does
 // not show it (a file list) leaves it out and lists a large directory at getdents speed.
 enum class ListDetail { Full, NoReadOnly };
@@ -164,9 +161,8 @@ public:
     DosError read(const HostPath& dir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
 
     // A directory's subdirectories, names only (hidden ones included), in the lists' name order.
-    Result<OrderedNames> subdirectories(std::string_view dosDir, DirLinks links = DirLinks::Followed) const;
-    // Of a directory just found (see read).
-    Result<OrderedNames> subdirectories(const HostPath& dir, DirLinks links = DirLinks::Followed) const;
+    Result<OrderedNames> subdirectories(std::string_view dosDir) const;
+    Result<OrderedNames> subdirectories(const HostPath& dir) const;  // of a directory just found (see read)
 
     // Whether a DOS path names an existing directory.
     bool isDirectory(std::string_view dosPath) const;
