@@ -6,6 +6,7 @@
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
+#include "msdos/atomic_file.h"
 #include "msdos/wildcard.h"
 
 namespace qv {
@@ -45,11 +46,12 @@ Player PlayerFor(const JBoxEntry& entry, const Player& current, const std::strin
     return current;
 }
 
-// Runs one song. A file that has gone is passed over. A player ended by Ctrl+C ends the JukeBox:
+// Runs one song. A file that has gone, or is no longer a file (a directory took its name), is
+// passed over. A player ended by Ctrl+C ends the JukeBox:
 // many players read every key themselves, so the pause between songs would be the only way out.
 Song PlaySong(const JBoxEntry& entry, const Player& player, Pass& pass) {
     const msdos::HostFile file = msdos::HostFile::at(entry.hostPath);
-    if (FileGone(file, entry.fileName)) {
+    if (FileGone(file, entry.fileName) || !msdos::isPlayableFile(entry.hostPath)) {
         if (pass.first && pass.skipped++ == 0) pass.firstSkipped = entry.fileName;
         return Song::Skipped;
     }

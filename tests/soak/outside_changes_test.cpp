@@ -194,4 +194,54 @@ TEST(OutsideChanges, ACaseTwinOrADirectoryOfAnotherCaseIsNeverTakenForTheFileTha
     }
 }
 
+// Queued files that another program removes, renames, or takes away with their directory, or
+// replaces with a directory, are passed over: the rest of the queue plays, a case twin is never
+// played for the file that went, and a message names it.
+TEST(OutsideChanges, QueuedFilesThatWentArePassedOverAndTheRestOfTheQueuePlays) {
+    const struct {
+        const char* what;
+        std::function<void(ProgramWorld&)> change;
+    } changes[] = {
+        {"removed", [](ProgramWorld& w) { fs::remove(w.hostPath("MODS/SUB/X.MOD")); }},
+        {"renamed", [](ProgramWorld& w) { fs::rename(w.hostPath("MODS/SUB/X.MOD"), w.hostPath("MODS/SUB/Z.MOD")); }},
+        {"its directory removed, one of another case made",
+         [](ProgramWorld& w) {
+             fs::remove_all(w.hostPath("MODS/SUB"));
+             w.touch("MODS/sub/X.MOD");
+         }},
+        {"replaced by a directory",
+         [](ProgramWorld& w) {
+             fs::remove(w.hostPath("MODS/SUB/X.MOD"));
+             w.mkdir("MODS/SUB/X.MOD");
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        ProgramWorld w;
+        w.touch("MODS/A.MOD");
+        w.touch("MODS/SUB/X.MOD");
+        w.touch("MODS/SUB/x.mod");
+        w.cd("C:\\MODS");
+        w.start();
+        for (const char* dir : {"C:\\MODS\\SUB", "C:\\MODS"}) {  // X.MOD, then A.MOD
+            w.dir2().setPath(dir);
+            w.file1().setListIndex(0);
+            w.alt('Q');
+            w.runUntilIdle();
+        }
+        c.change(w);
+        std::string shown;
+        DialogSteps steps(w, {[&] {
+            shown = w.caption("Err_1", "LblErr_1");
+            w.press(Key::Enter);
+        }});
+        EXPECT_TRUE(steps.runAfter([&] {
+            w.alt('J');
+            w.alt('P');
+        }));
+        EXPECT_EQ(w.commandLines(), std::vector<std::string>{"GUSMOD C:\\MODS\\A.MOD "});
+        EXPECT_EQ(shown, "X.MOD: file not found");
+    }
+}
+
 }  // namespace
