@@ -14,6 +14,7 @@ namespace qsock {
 namespace {
 
 constexpr int kAnswerWaitMs = 5000;
+constexpr std::size_t kMaxAnswerBytes = 4096;
 
 struct Fd {
     int fd;
@@ -33,36 +34,41 @@ bool sendAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The answer's one line, until the server closes the connection.
-std::optional<std::string> readAnswer(int fd) {
-    std::string line;
-    char buf[512];
+Answer failed(Answer::Status status, std::string why) { return {status, std::move(why)}; }
+
+}  // namespace
+
+bool unixAddress(const std::string& path, sockaddr_un& addr) {
+    addr = sockaddr_un{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+std::optional<std::string> readToEnd(int fd, int waitMs, std::size_t maxBytes) {
+    std::string bytes;
+    char buf[65536];
     for (;;) {
         pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, kAnswerWaitMs);
+        const int ready = poll(&p, 1, waitMs);
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) return std::nullopt;
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
-        if (n == 0) return line;
-        line.append(buf, static_cast<std::size_t>(n));
-        if (line.size() > 4096) return std::nullopt;
+        if (n == 0) return bytes;
+        bytes.append(buf, static_cast<std::size_t>(n));
+        if (bytes.size() > maxBytes) return std::nullopt;
     }
 }
 
-Answer failed(Answer::Status status, std::string why) { return {status, std::move(why)}; }
-
-}  // namespace
-
 int connectTo(const std::string& path) {
     sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    if (!unixAddress(path, addr)) return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return fd;
@@ -85,7 +91,7 @@ Answer sendRequest(const Place& place, Kind kind, const std::vector<std::string>
     for (const std::string& p : paths) request.append(p).push_back('\0');
     if (!sendAll(conn.fd, request) || ::shutdown(conn.fd, SHUT_WR) != 0)
         return failed(Answer::Status::Failed, std::string("cannot send the request: ") + std::strerror(errno));
-    std::optional<std::string> line = readAnswer(conn.fd);
+    std::optional<std::string> line = readToEnd(conn.fd, kAnswerWaitMs, kMaxAnswerBytes);
     if (line && !line->empty() && line->back() == '\n') line->pop_back();
     if (!line || line->empty()) return failed(Answer::Status::Failed, "the running Quorvane did not answer");
     const bool done = line->front() == '+';

@@ -27,25 +27,6 @@ void closeFd(int& fd) {
     fd = -1;
 }
 
-// The request's bytes until the client's end of sending; nullopt for a client that sends too
-// much or too slowly.
-std::optional<std::string> readRequest(int fd) {
-    std::string bytes;
-    char buf[65536];
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, kRequestWaitMs);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return std::nullopt;
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return bytes;
-        bytes.append(buf, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxRequestBytes) return std::nullopt;
-    }
-}
-
 std::vector<std::string> pathsOf(std::string_view bytes) {
     std::vector<std::string> paths;
     while (!bytes.empty()) {
@@ -90,12 +71,7 @@ std::string takePath(const std::string& path) {
 
 int bindAt(const std::string& path) {
     sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    if (!unixAddress(path, addr)) return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     const mode_t old = umask(077);
@@ -159,7 +135,8 @@ void QueueServer::serve() {
         if (conn < 0) continue;
         std::string reply = "-refused: the request comes from another user";
         if (sameUser(conn)) {
-            const std::optional<std::string> request = readRequest(conn);
+            // A client that sends too much or too slowly is answered no and let go.
+            const std::optional<std::string> request = readToEnd(conn, kRequestWaitMs, kMaxRequestBytes);
             reply = request && !request->empty() ? answer(static_cast<Kind>(request->front()), pathsOf(request->substr(1)))
                                                  : "-the request was not understood";
         }
