@@ -18,6 +18,13 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view tail) {
     return name.size() >= tail.size() && msdos::equalIgnoringCase(name.substr(name.size() - tail.size()), tail);
 }
 
+// Whether a path is already as LexicallyNormal makes it: absolute, no empty, "." or ".." part.
+bool IsNormal(std::string_view path) {
+    return path.size() > 1 && path.front() == '/' && path.back() != '/' && path.find("//") == std::string_view::npos &&
+           path.find("/./") == std::string_view::npos && path.find("/../") == std::string_view::npos &&
+           !path.ends_with("/.") && !path.ends_with("/..");
+}
+
 // "/a/b/../c/./d" as "/a/c/d": the path the DOS view can show, without asking the host.
 std::string LexicallyNormal(std::string_view path) {
     std::vector<std::string_view> parts;
@@ -56,7 +63,7 @@ void Take(EntryFinder& find, const std::string& named, const std::string& hostDi
         out.more = true;
         return;
     }
-    const std::string path = LexicallyNormal(named.front() == '/' ? named : hostDir + "/" + named);
+    const std::string path = IsNormal(named) ? named : LexicallyNormal(named.front() == '/' ? named : hostDir + "/" + named);
     if (std::optional<JBoxEntry> entry = find(path)) {
         out.entries.push_back(std::move(*entry));
         return;
