@@ -18,7 +18,7 @@
 #include "JUKEBOX/queue_file.h"
 #include "SETTINGS/settings_store.h"
 #include "dos/view_scopes.h"
-#include "msdos/atomic_file.h"
+#include "msdos/named_files.h"
 #include "msdos/cp850.h"
 #include "msdos/clock.h"
 #include "msdos/command_line_dir.h"

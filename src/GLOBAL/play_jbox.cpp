@@ -6,7 +6,7 @@
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
-#include "msdos/atomic_file.h"
+#include "msdos/named_files.h"
 #include "msdos/wildcard.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "JUKEBOX/entry_finder.h"
 
 #include "GLOBAL/global.h"
-#include "msdos/atomic_file.h"
+#include "msdos/named_files.h"
 
 namespace qv {
 

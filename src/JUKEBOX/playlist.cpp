@@ -3,7 +3,8 @@
 #include <cerrno>
 
 #include "JUKEBOX/entry_finder.h"
-#include "msdos/atomic_file.h"
+#include "msdos/named_files.h"
+#include "msdos/whole_file.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_path.h"
 

@@ -7,7 +7,7 @@
 #include "JUKEBOX/playlist.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"
-#include "msdos/atomic_file.h"
+#include "msdos/named_files.h"
 #include "msdos/cp850.h"
 
 namespace qv {

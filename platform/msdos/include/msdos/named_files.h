@@ -1,28 +1,18 @@
 #pragma once
-// Small host text files that the program reads whole and writes whole: a write never leaves a
-// half-written file at the path, whatever happens meanwhile.
+// Host files as a playlist, the JukeBox's kept queue or the command line name them: whether one
+// can be given to a player, its absolute path, and the queue file changed by two programs at once.
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "msdos/host_error.h"
 #include "msdos/result.h"
 
 namespace msdos {
 
-// The bytes of a regular file, at most maxBytes of them (EFBIG beyond). Anything but a regular
-// file is refused (EINVAL) without being read: a FIFO or a device is never waited on.
-Result<std::string, HostError> readWholeFile(const std::string& hostPath, std::size_t maxBytes);
-
-// Writes contents to a temporary file beside the path, flushes it to the disk and renames it over
-// the path: the path holds the old file or the new one, never a part. The temporary file is
-// removed when anything fails.
-HostError writeAtomically(const std::string& hostPath, std::string_view contents);
-
 // Reads the file at the path (nullopt when there is none), makes its new contents from that and
-// writes them as writeAtomically does, all under an exclusive lock of the directory that holds
+// writes them as writeFileAtomically (msdos/whole_file.h) does, all under an exclusive lock of the directory that holds
 // it: two programs changing the file at once each see the other's change, and none is lost.
 HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
                             const std::function<std::string(const std::optional<std::string>& old)>& make);

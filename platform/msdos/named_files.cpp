@@ -1,4 +1,4 @@
-#include "msdos/atomic_file.h"
+#include "msdos/named_files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "msdos/unique_fd.h"
+#include "msdos/whole_file.h"
 
 namespace msdos {
 
@@ -20,52 +21,7 @@ constexpr long kSysfsMagic = 0x62656572;  // SYSFS_MAGIC
 
 HostError lastError() { return hostError(errno); }
 
-HostError writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? lastError() : hostError(EIO);
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return {};
-}
-
-HostError readAll(int fd, std::size_t maxBytes, std::string& out) {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return lastError();
-        if (n == 0) return {};
-        if (out.size() + static_cast<std::size_t>(n) > maxBytes) return hostError(EFBIG);
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
 }  // namespace
-
-Result<std::string, HostError> readWholeFile(const std::string& hostPath, std::size_t maxBytes) {
-    UniqueFd fd(::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd) return lastError();
-    struct stat st;
-    if (fstat(fd.get(), &st) != 0) return lastError();
-    if (!S_ISREG(st.st_mode)) return hostError(EINVAL);
-    std::string out;
-    if (HostError e = readAll(fd.get(), maxBytes, out)) return e;
-    return out;
-}
-
-HostError writeAtomically(const std::string& hostPath, std::string_view contents) {
-    std::string temp = hostPath + ".XXXXXX";
-    UniqueFd fd(mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd) return lastError();
-    HostError e = writeAll(fd.get(), contents);
-    if (!e && fsync(fd.get()) != 0) e = lastError();
-    if (!e && ::close(fd.release()) != 0) e = lastError();
-    if (!e && ::rename(temp.c_str(), hostPath.c_str()) != 0) e = lastError();
-    if (e) ::unlink(temp.c_str());
-    return e;
-}
 
 HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
                             const std::function<std::string(const std::optional<std::string>& old)>& make) {
@@ -78,7 +34,7 @@ HostError rewriteAtomically(const std::string& hostPath, std::size_t maxBytes,
     std::optional<std::string> old;
     if (auto text = readWholeFile(hostPath, maxBytes)) old = std::move(*text);
     else if (text.error().err != ENOENT) return text.error();
-    return writeAtomically(hostPath, make(old));  // the lock goes with the descriptor
+    return writeFileAtomically(hostPath, make(old));  // the lock goes with the descriptor
 }
 
 bool onKernelFiles(const std::string& hostPath) {
