@@ -27,7 +27,8 @@ void AddStartNote(const std::string& note) {
 
 std::string DroppedNote(const PlaylistEntries& kept) {
     std::string note;
-    if (kept.skipped > 0)
+    if (kept.skipped == 1) note = "A queued file has gone and was dropped: " + Shown(kept.firstSkipped) + ".";
+    if (kept.skipped > 1)
         note = std::to_string(kept.skipped) + " queued files have gone and were dropped (the first: " +
                Shown(kept.firstSkipped) + ").";
     if (kept.more) note += (note.empty() ? "" : " ") + std::to_string(kept.entries.size()) + " entries kept; the rest was left out.";

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <algorithm>
 
@@ -170,6 +171,31 @@ TEST_F(FeedE2E, WhileTheJukeBoxPlaysNextEndsTheSongStopEndsTheJukeBoxAndEnqueued
     Strings expected;
     for (const char* f : {"a.mod", "b.mod", "c.mod"}) expected.push_back("rec [" + (p.music() / f).string() + "]");
     EXPECT_EQ(p.runs(), expected);
+}
+
+// keep-queue in quorvane.ini: Exit keeps the queue, the next start has it in the JukeBox, a file
+// that went meanwhile dropped and said; --enqueue with none running adds to it.
+TEST_F(FeedE2E, WithKeepQueueARestartRestoresTheQueue) {
+    for (const char* f : {"a.mod", "b.mod", "c.mod"}) p.touch(f);
+    p.useRecordingSet();
+    std::ofstream(p.dir() / "quorvane.ini") << "keep-queue = yes\n";
+    {
+        PtyTerminal t(options());
+        ASSERT_TRUE(t.waitFor("c.mod", 20s)) << t.screenText();
+        t.alt('q');
+        t.alt('q');
+        t.alt('q');
+        t.alt('x');
+        ASSERT_EQ(t.waitExit(20s), 0) << t.screenText();
+    }
+    EXPECT_EQ(run({"--enqueue", "a.mod"}).status, 0);
+    fs::remove(p.music() / "b.mod");
+    PtyTerminal t(options());
+    ASSERT_TRUE(t.waitFor("A queued file has gone and", 20s)) << t.screenText();
+    t.press(tk::Key::Enter);
+    openJukeBox(t);
+    ASSERT_TRUE(t.waitUntil([&] { return jukeBoxRows(t, 4) == Strings{"a.mod", "c.mod", "a.mod", ""}; }, 20s))
+        << t.screenText();
 }
 
 TEST_F(FeedE2E, TwoEnqueuesAtOnceEachGetTheirAnswerAndNothingIsLost) {
