@@ -24,13 +24,13 @@ const EntryFinder::Dir& EntryFinder::dir(std::string_view hostDir) {
     return d;
 }
 
-std::optional<JBoxEntry> EntryFinder::operator()(const std::string& hostPath) {
+std::optional<JBoxEntry> EntryFinder::operator()(std::string hostPath) {
     const std::size_t slash = hostPath.rfind('/');
     if (slash == std::string::npos || hostPath.find('\0') != std::string::npos) return std::nullopt;
     const Dir& d = dir(slash == 0 ? std::string_view("/") : std::string_view(hostPath).substr(0, slash));
     const auto file = d.files.find(std::string_view(hostPath).substr(slash + 1));
     if (d.dosPath.empty() || file == d.files.end()) return std::nullopt;
-    return JBoxEntry{std::string(d.names[file->second]), d.dosPath, hostPath};
+    return JBoxEntry{std::string(d.names[file->second]), d.dosPath, std::move(hostPath)};
 }
 
 }  // namespace qv

@@ -18,7 +18,7 @@ public:
     explicit EntryFinder(const msdos::DosView& dos) : dos_(dos) {}
     // The entry for an absolute host path, or nullopt when it names no regular file a player can
     // be given (gone, a directory, a device, the kernel's /proc and /sys, no drive shows it).
-    std::optional<JBoxEntry> operator()(const std::string& hostPath);
+    std::optional<JBoxEntry> operator()(std::string hostPath);
 
 private:
     // A directory's regular files by host name, the names lent by its listing, which it keeps.

@@ -46,7 +46,7 @@ std::string LexicallyNormal(std::string_view path) {
 }
 
 // The file a line of the list names, or "" for a line that names none.
-std::string NamedFile(std::string_view line, bool pls) {
+std::string_view NamedFile(std::string_view line, bool pls) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (pls) {
         if (line.size() < 5 || !msdos::equalIgnoringCase(line.substr(0, 4), "FILE")) return {};
@@ -56,20 +56,21 @@ std::string NamedFile(std::string_view line, bool pls) {
     } else if (!line.empty() && line.front() == '#') {
         return {};
     }
-    return std::string(line);
+    return line;
 }
 
-void Take(EntryFinder& find, const std::string& named, const std::string& hostDir, PlaylistEntries& out) {
+void Take(EntryFinder& find, std::string_view named, const std::string& hostDir, PlaylistEntries& out) {
     if (out.entries.size() == kMaxQueued) {
         out.more = true;
         return;
     }
-    const std::string path = IsNormal(named) ? named : LexicallyNormal(named.front() == '/' ? named : hostDir + "/" + named);
-    if (std::optional<JBoxEntry> entry = find(path)) {
+    std::string path = IsNormal(named) ? std::string(named)
+                                       : LexicallyNormal(named.front() == '/' ? std::string(named) : hostDir + "/" + std::string(named));
+    if (std::optional<JBoxEntry> entry = find(std::move(path))) {
         out.entries.push_back(std::move(*entry));
         return;
     }
-    if (out.skipped++ == 0) out.firstSkipped = named;
+    if (out.skipped++ == 0) out.firstSkipped = std::string(named);
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ PlaylistEntries PlaylistFromText(const msdos::DosView& dos, std::string_view tex
     EntryFinder find(dos);
     while (!text.empty() && !out.more) {
         const std::size_t end = text.find('\n');
-        const std::string named = NamedFile(text.substr(0, end), pls);
+        const std::string_view named = NamedFile(text.substr(0, end), pls);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!named.empty()) Take(find, named, hostDir, out);
     }
