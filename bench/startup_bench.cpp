@@ -37,6 +37,7 @@
 #include <thread>
 
 #include "installed_program.h"
+#include "startup/jukebox_feed.h"
 #include "startup/pty_timing.h"
 #include "startup/shapes.h"
 #include "support/program_world.h"
@@ -120,6 +121,19 @@ public:
         ::close(fd);
     }
 
+    // quorvane.ini beside DULVO.CFG: every setting written out at its default, or none at all.
+    void writeSettings(bool present) const {
+        const fs::path ini = p_.config().parent_path() / "quorvane.ini";
+        if (!present) {
+            fs::remove(ini);
+            return;
+        }
+        std::FILE* f = std::fopen(ini.c_str(), "w");
+        if (f == nullptr) throw std::runtime_error("cannot write " + ini.string());
+        std::fputs("# every setting at its default\nlong-names = no\nnatural-order = no\nfill-terminal = no\n"
+                   "keep-queue = no\nhold-after-play = never\n", f);
+        std::fclose(f);
+    }
 private:
     static PtyOptions running(std::vector<std::string> argv) {
         PtyOptions o;
@@ -411,6 +425,39 @@ void BM_MemoryAfterBigDirectory(benchmark::State& state, int count) {
     });
 }
 
+// The JukeBox fed in bulk, in process: its two measures against the start-up in 10,000 files of
+// the same run (bench/startup/jukebox_feed.h), so that they stand in this table too.
+void BM_JukeBoxFeed(benchmark::State& state) {
+    guarded(state, [&] {
+        for (auto _ : state) {
+            const bench::feed::Figures f = bench::feed::measure();
+            samples()["feed start-up 10000"].push_back(f.startup);
+            samples()["feed insert 10000"].push_back(f.insert);
+            samples()["feed restore 10000"].push_back(f.restore);
+            state.SetIterationTime(f.restore / 1e6);
+        }
+    });
+}
+
+// A start with a settings file of every setting at its default, against one without, side by side.
+void BM_StartupWithSettings(benchmark::State& state) {
+    guarded(state, [&] {
+        const fs::path& d = world().dir(Shape::Plain, 1000);
+        for (auto _ : state) {
+            const auto shown = [&](const PtyTerminal& t) { return mainWindowShown(t, Shape::Plain); };
+            const auto quit = [](PtyTerminal& t) { t.alt('x'); };
+            world().writeSettings(false);
+            const Run without = startFrameQuit(world().quorvane(d), shown, quit);
+            world().writeSettings(true);
+            const Run with = startFrameQuit(world().quorvane(d), shown, quit);
+            world().writeSettings(false);
+            samples()["start-up 1000 without settings"].push_back(without.total);
+            samples()["start-up 1000 with settings"].push_back(with.total);
+            state.SetIterationTime(with.total);
+        }
+    });
+}
+
 void registerAll() {
     const auto timed = [](benchmark::internal::Benchmark* b, int repetitions) {
         b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->ReportAggregatesOnly(true);
@@ -423,6 +470,8 @@ void registerAll() {
     timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/100000/", BM_ReadyAfterPlayer, 100000, 20), 3);
     timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/1000000/", BM_ReadyAfterPlayer, 1000000, 10), 2);
     timed(benchmark::RegisterBenchmark("KeyBurst/plain/100000/", BM_KeyBurst, 100000), 9);
+    timed(benchmark::RegisterBenchmark("StartupWithSettings/plain/1000/", BM_StartupWithSettings), 9);
+    timed(benchmark::RegisterBenchmark("JukeBoxFeed/10000/", BM_JukeBoxFeed), 1);
     timed(benchmark::RegisterBenchmark("MemoryAfterBigDirectory/long/100000/", BM_MemoryAfterBigDirectory, 100000), 3);
     timed(benchmark::RegisterBenchmark("MemoryAfterBigDirectory/long/1000000/", BM_MemoryAfterBigDirectory, 1000000), 2);
 }
@@ -527,14 +576,20 @@ void printTargets() {
         {"ready for keys after a player run, 100,000 files, vs limit", "quorvane ready 100000", "limit ready 100000", 1.15, false},
         {"ready for keys after a player run, 1,000,000 files, vs nnn", "quorvane ready 1000000", "nnn ready 1000000", 1.0, false},
         {"ready for keys after a player run, 1,000,000 files, vs limit", "quorvane ready 1000000", "limit ready 1000000", 1.15, false},
-        {"peak RSS beyond the names, 1,000,000 names of 200 bytes, vs nnn", beyondNames("quorvane", Shape::Long, 1000000),
+        {"peak RSS beyond the names, 1,000,000 long names, vs nnn", beyondNames("quorvane", Shape::Long, 1000000),
          beyondNames("nnn", Shape::Long, 1000000), 0.5},
         {"peak RSS beyond the names, 1,000,000 plain names, vs nnn", beyondNames("quorvane", Shape::Plain, 1000000),
          beyondNames("nnn", Shape::Plain, 1000000), 0.5},
         {"100 keys sent at once in 100,000 files, until the last is drawn, vs nnn", "quorvane burst", "nnn burst", 1.0},
-        {"RSS in 1,000 files after 1,000,000 names of 200 bytes, vs a fresh start there", "rss 1000 after 1000000",
+        {"Insert on a tree of 10,000 files, vs a start listing 10,000 (in process)",
+         "feed insert 10000", "feed start-up 10000", 1.2},
+        {"a start restoring a queue of 10,000, vs listing 10,000 (in process)", "feed restore 10000",
+         "feed start-up 10000", 1.2},
+        {"start-up, 1,000 plain files, with a settings file vs without", "start-up 1000 with settings",
+         "start-up 1000 without settings", 1.1},
+        {"RSS in 1,000 files after 1,000,000 long names, vs a fresh start there", "rss 1000 after 1000000",
          "rss fresh in 1000", 1.5, false},
-        {"RSS in 1,000 files after 100,000 names of 200 bytes, vs a fresh start there", "rss 1000 after 100000",
+        {"RSS in 1,000 files after 100,000 long names, vs a fresh start there", "rss 1000 after 100000",
          "rss fresh in 1000", 1.5, false},
         {"peak RSS, 100,000 plain files, vs nnn", of("quorvane", Shape::Plain, 100000, "rss"),
          of("nnn", Shape::Plain, 100000, "rss"), 0.8},
