@@ -10,9 +10,10 @@ namespace msdos {
 
 namespace {
 
-// The glyphs the screen shows for the control codes 1-31 (index 0 unused) and for 127.
+// The glyphs the screen shows for the control codes 0-31 and for 127. No name holds code 0: the
+// lists draw it where they cut a name too wide for them, as an ellipsis.
 constexpr std::array<char32_t, 32> kControlGlyphs = {
-    U' ',     U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u2026',     U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};

@@ -8,8 +8,9 @@ namespace term {
 
 namespace {
 
-// ASCII stand-ins for codes 0-31 (the symbols the screen shows for them) and 128-255, 16 to a line.
-constexpr std::string_view kLowAscii = " oo*****#o#*****><|!PS_|^v><L-^v";
+// ASCII stand-ins for codes 0-31 (the symbols the screen shows for them; 0, the ellipsis of a cut
+// name, as a tilde) and 128-255, 16 to a line.
+constexpr std::string_view kLowAscii = "~oo*****#o#*****><|!PS_|^v><L-^v";
 constexpr std::string_view kHighAscii =
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUoLOxf"

@@ -115,9 +115,11 @@ void DirList::drawRow(CellScreen& s, const RowPlace& at, int row) const {
     else if (row < rowCount()) name = itemText(row - depth), indent = depth;
     const Colours rc = row - depth == listIndex_ ? at.marked : at.plain;
     indent = std::min(indent, std::max(at.cols, 0));
-    const int shown = static_cast<int>(std::min<std::size_t>(name.size(), static_cast<std::size_t>(std::max(at.cols - indent, 0))));
+    std::string cut;
+    name = fitName(name, at.cols - indent, cut);
+    const int shown = static_cast<int>(name.size());
     s.fill(at.row, at.col, 1, indent, Cell{' ', rc.fore, rc.back});
-    s.put(at.row, at.col + indent, name.substr(0, static_cast<std::size_t>(shown)), rc.fore, rc.back);
+    s.put(at.row, at.col + indent, name, rc.fore, rc.back);
     s.putPadded(at.row, at.col + indent + shown, at.cols - indent - shown, {}, at.plain.fore, at.plain.back);
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/draw_helpers.h"
 
+#include <algorithm>
+
 #include "toolkit/application.h"
 
 namespace tk {
@@ -83,6 +85,19 @@ void drawScrollBar(CellScreen& s, int row, int col, const ScrollView& v, Colours
 Colours highlightColours(Colours c, bool focused) {
     if (focused) return c.inverse();
     return {c.fore, static_cast<std::uint8_t>(c.back == 7 ? 8 : 7)};
+}
+
+std::string_view fitName(std::string_view name, int width, std::string& out) {
+    const auto cols = static_cast<std::size_t>(std::max(width, 0));
+    if (name.size() <= cols) return name;
+    if (cols < 3) return name.substr(0, cols);
+    const std::size_t dot = name.rfind('.');
+    const std::size_t extension = dot == std::string_view::npos || dot == 0 ? 0 : name.size() - dot;
+    const std::size_t tail = std::min(std::max((cols - 1) / 2, extension), cols - 2);
+    out.assign(name.substr(0, cols - 1 - tail));
+    out += glyphs::kCut;
+    out.append(name.substr(name.size() - tail));
+    return out;
 }
 
 int alignOffset(Align a, int length, int width) {

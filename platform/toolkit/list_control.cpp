@@ -213,6 +213,7 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
     // instead of each waiting for the one before it.
     constexpr int kBatch = kRows;
     std::array<std::string_view, kBatch> texts;
+    std::string cut;
     for (int first = 0; first < rows; first += kBatch) {
         const int n = std::min(kBatch, rows - first);
         for (int k = 0; k < n; ++k) {
@@ -223,7 +224,9 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
         for (int k = 0; k < n; ++k) {
             const int i = topIndex_ + first + k;
             Colours rc = i == marked ? markedColours : c;
-            s.putPadded(row + first + k, col, textCols, texts[static_cast<std::size_t>(k)], rc.fore, rc.back);
+            std::string_view text = texts[static_cast<std::size_t>(k)];
+            if (cutsWideNames()) text = fitName(text, textCols, cut);
+            s.putPadded(row + first + k, col, textCols, text, rc.fore, rc.back);
         }
     }
     drawScrollBar(s, row, col + cols - 1, v, c);

@@ -95,7 +95,7 @@ TEST_P(Cp850Glyph, DrawsTheScreenSymbol) { EXPECT_EQ(msdos::glyph(GetParam().cod
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Cp850Glyph,
-    testing::Values(GlyphCase{0, U' '}, GlyphCase{1, U'\u263A'}, GlyphCase{2, U'\u263B'}, GlyphCase{3, U'\u2665'},
+    testing::Values(GlyphCase{0, U'\u2026'}, GlyphCase{1, U'\u263A'}, GlyphCase{2, U'\u263B'}, GlyphCase{3, U'\u2665'},
                     GlyphCase{7, U'\u2022'}, GlyphCase{10, U'\u25D9'}, GlyphCase{13, U'\u266A'},
                     GlyphCase{20, U'\u00B6'}, GlyphCase{24, U'\u2191'}, GlyphCase{25, U'\u2193'},
                     GlyphCase{26, U'\u2192'}, GlyphCase{27, U'\u2190'}, GlyphCase{31, U'\u25BC'},

@@ -21,7 +21,7 @@ std::string cp850ToUtf8(std::string_view cp850);
 // the control codes stay control characters. The inverse of utf8ToCp850.
 std::string cp850ToHostText(std::string_view cp850);
 
-// The Unicode glyph drawn for one CP850 code (0 draws as a space).
+// The Unicode glyph drawn for one CP850 code (0, the mark of a cut name, as an ellipsis).
 char32_t glyph(std::uint8_t code);
 
 // The CP850 code of a typed Unicode character, or nullopt when CP850 lacks it.

@@ -31,6 +31,8 @@ protected:
     ComboBox(Window& w, Kind kind, std::string name, int index)
         : ListControl(w, kind, std::move(name), index) {}
     int visibleRows() const override;
+    // The open list shows its texts as the closed one does, cut at their end.
+    bool cutsWideNames() const override { return false; }
 
 private:
     bool droppedKey(const KeyEvent& k);

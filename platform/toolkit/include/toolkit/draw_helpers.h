@@ -27,6 +27,9 @@ namespace glyphs {
 constexpr char kArrowUp = 24, kArrowDown = 25, kPointRight = 16, kPointLeft = 17;
 constexpr char kShade = static_cast<char>(176), kBlock = static_cast<char>(254);
 constexpr char kHorizontal = static_cast<char>(196);
+// Code 0, which no name holds, marks where a name too wide for its list was cut: the screen
+// shows it as an ellipsis (a tilde where the terminal cannot).
+constexpr char kCut = 0;
 }  // namespace glyphs
 
 void drawBox(CellScreen& s, int row, int col, int rows, int cols, Border border, Colours c);
@@ -42,6 +45,10 @@ void drawCaption(CellScreen& s, int row, int col, const Control& control, std::s
 Colours highlightColours(Colours c, bool focused);
 // A list's scroll bar in one column from (row, col), when the view needs one.
 void drawScrollBar(CellScreen& s, int row, int col, const ScrollView& v, Colours c);
+// A name too wide for width columns as a list shows it: its start, the cut mark and its end, the
+// end at least its extension where that leaves room for a start, so that two names that differ
+// late still differ on screen. A name that fits is given back as it is; out holds a cut one.
+std::string_view fitName(std::string_view name, int width, std::string& out);
 // The offset of a text of the given length aligned in a width.
 int alignOffset(Align a, int length, int width);
 

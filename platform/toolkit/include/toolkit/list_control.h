@@ -88,6 +88,8 @@ protected:
     void drawItems(CellScreen& screen, int row, int col, int rows, int cols, int marked) const;
     // The first item from the top that starts with prefix ignoring case, or -1.
     virtual int firstStartingWith(std::string_view prefix) const;
+    // Whether a name wider than the list is shown cut in the middle (else cut at its end).
+    virtual bool cutsWideNames() const { return true; }
     // How many rows the list shows at once.
     virtual int visibleRows() const { return height(); }
     // The row under a screen row of a list drawn from screen row top, or -1.
