@@ -15,6 +15,7 @@
 #include "MOVE/move.h"
 #include "OPTIONS1/options1.h"
 #include "RENAME/rename.h"
+#include "SETTINGS/apply_prefs.h"
 #include "SETTINGS/settings_window.h"
 #include "forms/forms.h"
 
@@ -45,6 +46,7 @@ void installProgram(tk::Application& application, ProgramServices services) {
     registerAbout2();
     registerSettings();
     registerKeys();
+    ApplyPrefs();
 }
 
 tk::Application& app() { return *current; }

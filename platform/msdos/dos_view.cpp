@@ -18,6 +18,7 @@
 #include "msdos/dos_path.h"
 #include "msdos/host_ops.h"
 #include "msdos/name_order.h"
+#include "msdos/natural_order.h"
 #include "msdos/unique_fd.h"
 
 namespace msdos {
@@ -380,23 +381,26 @@ Result<std::vector<DirEntry>> DosView::list(std::string_view dosDir, ListDetail 
     return out;
 }
 
-Result<OrderedNames> DosView::subdirectories(std::string_view dosDir) const {
+Result<OrderedNames> DosView::subdirectories(std::string_view dosDir, NameOrder order) const {
     auto r = walk(dosDir, false);
     if (!r) return r.error();
-    return subdirectories(*r);
+    return subdirectories(*r, order);
 }
 
-Result<OrderedNames> DosView::subdirectories(const HostPath& dir) const {
+Result<OrderedNames> DosView::subdirectories(const HostPath& dir, NameOrder order) const {
     OrderedNames found;
+    const bool natural = order == NameOrder::Natural;
     const DosError status = read(dir, ListDetail::NoReadOnly, [&](const DirListing& entries) {
         found.names = entries.names();
-        found.order = entries.order("subdirectories", [&] {
+        found.order = entries.order(natural ? "subdirectories natural" : "subdirectories", [&] {
             // A directory of files alone (a music folder) is not gone through a second time.
             std::vector<std::uint32_t> picked;
             if (!entries.mayHoldDirectories()) return picked;
             for (std::uint32_t i = 0; i < entries.size(); ++i)
                 if (entries[i].isDirectory()) picked.push_back(i);
-            return nameOrder(found.names, std::move(picked));
+            std::vector<std::uint32_t> sorted = nameOrder(found.names, std::move(picked));
+            if (natural) makeNatural(found.names, sorted);
+            return sorted;
         });
     });
     if (status) return status;

@@ -49,11 +49,13 @@ DirList::DirList(Window& w, std::string name, int index)
     const msdos::DosView& dos = app().dosView();
     const std::string here = dos.currentDir(dos.currentDrive());
     if (auto dir = nearestDir(dos, here)) open(*dir);
-    else show(here, listed(dos.subdirectories(here)));
+    else show(here, listed(dos.subdirectories(here, app().settings().nameOrder)));
 }
 
 // The walk that found the directory found what to list.
-void DirList::open(const msdos::HostPath& dir) { show(dir.dosPath, listed(app().dosView().subdirectories(dir))); }
+void DirList::open(const msdos::HostPath& dir) {
+    show(dir.dosPath, listed(app().dosView().subdirectories(dir, app().settings().nameOrder)));
+}
 
 void DirList::show(const std::string& canonical, ListItems subdirectories) {
     path_ = canonical;
@@ -95,7 +97,7 @@ void DirList::leaveIfGone() {
     raiseChange();
 }
 
-void DirList::refresh() { replaceItems(listed(app().dosView().subdirectories(path_))); }
+void DirList::refresh() { replaceItems(listed(app().dosView().subdirectories(path_, app().settings().nameOrder))); }
 
 std::string DirList::item(int i) const {
     if (i < 0) return i >= -leadRows() ? ancestors_[leadRows() + i] : std::string();

@@ -4,6 +4,7 @@
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "msdos/name_order.h"
+#include "msdos/natural_order.h"
 #include "msdos/wildcard.h"
 #include "toolkit/application.h"
 
@@ -51,8 +52,11 @@ void FileList::setPattern(std::string_view pattern) {
 void FileList::refresh() { markStale(); }
 
 // The names stand in upper-case order, so those that start with a prefix stand together and the
-// first of them is found by halving the list: a name typed in 100,000 files costs no scan.
+// first of them is found by halving the list: a name typed in 100,000 files costs no scan. In
+// natural order they need not ("TRACK 1", "TRACK 2", "TRACK 10" for "TRACK 1"): the list is gone
+// through from the top.
 int FileList::firstStartingWith(std::string_view prefix) const {
+    if (natural()) return ListControl::firstStartingWith(prefix);
     const ListItems& all = items();
     int lo = 0, hi = listCount();
     while (lo < hi) {
@@ -63,6 +67,8 @@ int FileList::firstStartingWith(std::string_view prefix) const {
     }
     return lo < listCount() && msdos::equalIgnoringCase(all[lo].substr(0, prefix.size()), prefix) ? lo : -1;
 }
+
+bool FileList::natural() const { return app().settings().nameOrder == msdos::NameOrder::Natural; }
 
 std::string FileList::fileName() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
 
@@ -78,7 +84,7 @@ std::optional<msdos::HostFile> FileList::hostFile(int i) const {
 }
 
 msdos::EntryOrder filesShown(const msdos::DirListing& entries, std::string_view pattern, bool showHidden,
-                            bool showSystem) {
+                             bool showSystem, msdos::NameOrder order) {
     const msdos::Wildcard wildcard(pattern);
     const auto listed = [&](const msdos::DirEntryView& e) {
         if (e.isDirectory()) return false;
@@ -86,12 +92,16 @@ msdos::EntryOrder filesShown(const msdos::DirListing& entries, std::string_view 
         if ((e.attrs & msdos::kAttrSystem) && !showSystem) return false;
         return wildcard.matches(e.name);
     };
-    const std::string key = std::string("files ") + (showHidden ? 'H' : '-') + (showSystem ? 'S' : '-') + std::string(pattern);
+    const std::string key = std::string("files ") + (showHidden ? 'H' : '-') + (showSystem ? 'S' : '-') +
+                            (order == msdos::NameOrder::Natural ? 'N' : '-') + std::string(pattern);
     return entries.order(key, [&] {
+        const msdos::DirNames names = entries.names();
         std::vector<std::uint32_t> picked;
         for (std::uint32_t i = 0; i < entries.size(); ++i)
             if (listed(entries[i])) picked.push_back(i);
-        return msdos::nameOrder(entries.names(), std::move(picked));
+        std::vector<std::uint32_t> sorted = msdos::nameOrder(names, std::move(picked));
+        if (order == msdos::NameOrder::Natural) msdos::makeNatural(names, sorted);
+        return sorted;
     });
 }
 
@@ -103,7 +113,7 @@ ListItems FileList::freshItems() const {
     const auto use = [&](const msdos::DirListing& entries) {
         hostDir_ = entries.hostDir();
         hostDirId_ = msdos::dirIdentity(hostDir_);
-        msdos::EntryOrder order = filesShown(entries, pattern_, showHidden, showSystem);
+        msdos::EntryOrder order = filesShown(entries, pattern_, showHidden, showSystem, app().settings().nameOrder);
         items = ListItems(std::make_shared<ListedNames>(entries.names()), std::move(order));
     };
     readDirectory(use);

@@ -17,7 +17,7 @@ void ReadDir(const msdos::DosView& dos, const std::string& dosDir, const std::st
              TreeFiles& found, std::vector<std::string>& subdirs) {
     dos.read(dosDir, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
         const msdos::DirNames names = entries.names();
-        for (std::uint32_t i : *tk::filesShown(entries, pattern)) {
+        for (std::uint32_t i : *tk::filesShown(entries, pattern, false, false, app().settings().nameOrder)) {
             if (found.entries.size() == limit) {
                 found.more = true;
                 return;

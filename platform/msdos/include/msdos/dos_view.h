@@ -26,6 +26,10 @@ namespace msdos {
 // not show it (a file list) leaves it out and lists a large directory at getdents speed.
 enum class ListDetail { Full, NoReadOnly };
 
+// The order the lists show names in: the name order (msdos/name_order.h), or the natural order,
+// which takes runs of digits by value (msdos/natural_order.h).
+enum class NameOrder { Plain, Natural };
+
 // The DOS names of a directory's entries as they were read, kept as long as a holder needs them
 // (shared with the directory cache, never copied). A list sorts by them: they are looked at often.
 class DirNames {
@@ -161,8 +165,9 @@ public:
     DosError read(const HostPath& dir, ListDetail detail, const std::function<void(const DirListing&)>& use) const;
 
     // A directory's subdirectories, names only (hidden ones included), in the lists' name order.
-    Result<OrderedNames> subdirectories(std::string_view dosDir) const;
-    Result<OrderedNames> subdirectories(const HostPath& dir) const;  // of a directory just found (see read)
+    Result<OrderedNames> subdirectories(std::string_view dosDir, NameOrder order = NameOrder::Plain) const;
+    // Of a directory just found (see read).
+    Result<OrderedNames> subdirectories(const HostPath& dir, NameOrder order = NameOrder::Plain) const;
 
     // Whether a DOS path names an existing directory.
     bool isDirectory(std::string_view dosPath) const;

@@ -15,10 +15,10 @@ namespace tk {
 // The entries of a listing that a file list of this pattern shows, in the order it shows them:
 // for a caller that goes through directories the way the list would show each.
 msdos::EntryOrder filesShown(const msdos::DirListing& entries, std::string_view pattern, bool showHidden = false,
-                             bool showSystem = false);
+                             bool showSystem = false, msdos::NameOrder order = msdos::NameOrder::Plain);
 
 // The files of a DOS directory that match the pattern (DOS wildcards, case ignored), sorted by
-// name in upper-case order. Lists files whose attributes pass the filter: by default normal,
+// name in upper-case order (or in natural order, when the toolkit's settings say so). Lists files whose attributes pass the filter: by default normal,
 // archive and read-only files, never hidden ones (dot files) or system ones (not regular files).
 // The directory is read when the list is first used after a change, so that setting the path and
 // the pattern one after the other reads it once. A path given is shown as the host spells it, found
@@ -53,6 +53,7 @@ private:
     // walk fails (Walked), or also when the walk finds no such entry (Existing).
     enum class Pending { None, Walked, Existing };
     void settle(const msdos::Result<msdos::HostPath>& walked) const;
+    bool natural() const;  // the lists' order is the natural one
     ListItems freshItems() const override;
     void readDirectory(const std::function<void(const msdos::DirListing&)>& use) const;
     mutable std::string path_;

@@ -1,0 +1,78 @@
+#include "msdos/natural_order.h"
+
+#include <algorithm>
+
+#include "msdos/cp850.h"
+
+namespace msdos {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The run of digits from `at`, its leading zeros left out; `at` moves past the run.
+std::string_view digitRun(std::string_view s, std::size_t& at) {
+    while (at < s.size() && s[at] == '0') ++at;
+    const std::size_t from = at;
+    while (at < s.size() && isDigit(s[at])) ++at;
+    return s.substr(from, at - from);
+}
+
+// Two runs by value: the one of more significant digits is larger, else the digits tell.
+int compareValues(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+// Where the first digit of a name stands, or npos.
+std::size_t firstDigit(std::string_view name) {
+    return static_cast<std::size_t>(std::find_if(name.begin(), name.end(), isDigit) - name.begin());
+}
+
+}  // namespace
+
+int compareNatural(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            if (int byValue = compareValues(digitRun(a, i), digitRun(b, j)); byValue != 0) return byValue;
+            continue;
+        }
+        const std::uint8_t ca = upcase(static_cast<std::uint8_t>(a[i++]));
+        const std::uint8_t cb = upcase(static_cast<std::uint8_t>(b[j++]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
+// Natural order moves a name only among those that start as it does up to its first digit and
+// have a digit there: a difference before that is one of characters, which both orders compare
+// alike. In name order those names stand together, so each such group is put in order by
+// itself, and only when it is not in order already (numbers of one width, as most collections
+// number their tracks, are); a stable sort keeps the name order between names of equal value.
+void makeNatural(const DirNames& names, std::vector<std::uint32_t>& order) {
+    const auto name = [&](std::size_t k) { return names[order[k]]; };
+    const auto before = [&](std::uint32_t x, std::uint32_t y) { return compareNatural(names[x], names[y]) < 0; };
+    for (std::size_t k = 0; k < order.size();) {
+        const std::string_view first = name(k);
+        const std::size_t digitAt = firstDigit(first);
+        std::size_t end = k + 1;
+        if (digitAt == first.size()) {
+            k = end;
+            continue;
+        }
+        const std::string_view start = first.substr(0, digitAt);
+        bool sorted = true;
+        for (; end < order.size(); ++end) {
+            const std::string_view next = name(end);
+            if (next.size() <= digitAt || !isDigit(next[digitAt]) || !equalIgnoringCase(next.substr(0, digitAt), start))
+                break;
+            sorted = sorted && compareNatural(name(end - 1), next) <= 0;
+        }
+        if (!sorted)
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(end), before);
+        k = end;
+    }
+}
+
+}  // namespace msdos
