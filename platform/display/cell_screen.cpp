@@ -11,13 +11,16 @@ CellRect CellRect::intersect(const CellRect& o) const {
     return CellRect{top, left, std::max(0, bottom - top), std::max(0, right - left)};
 }
 
-CellScreen::CellScreen() : cells_(kRows * kCols) {}
+CellScreen::CellScreen(ScreenSize size)
+    : size_(size), cells_(static_cast<std::size_t>(size.rows * size.cols)), clip_(whole()) {}
 
-Cell& CellScreen::at(int row, int col) { return cells_.at(row * kCols + col); }
-const Cell& CellScreen::at(int row, int col) const { return cells_.at(row * kCols + col); }
+void CellScreen::resize(ScreenSize size) { *this = CellScreen(size); }
+
+Cell& CellScreen::at(int row, int col) { return cells_.at(static_cast<std::size_t>(row * size_.cols + col)); }
+const Cell& CellScreen::at(int row, int col) const { return cells_.at(static_cast<std::size_t>(row * size_.cols + col)); }
 
 std::span<const Cell> CellScreen::rowCells(int row) const {
-    return std::span<const Cell>(&cells_.at(static_cast<std::size_t>(row) * kCols), kCols);
+    return std::span<const Cell>(&cells_.at(static_cast<std::size_t>(row * size_.cols)), static_cast<std::size_t>(size_.cols));
 }
 
 // The clip (always inside the screen) is applied once for the whole text, not per character.
@@ -36,7 +39,7 @@ void CellScreen::writeRow(int row, int col, long long width, std::string_view cp
     const long long from = std::max<long long>(col, clip_.col);
     const long long to = std::min<long long>(col + width, clip_.col + clip_.cols);
     const long long textEnd = std::min<long long>(to, col + static_cast<long long>(cp850.size()));
-    Cell* line = cells_.data() + static_cast<std::ptrdiff_t>(row) * kCols;
+    Cell* line = cells_.data() + static_cast<std::ptrdiff_t>(row) * size_.cols;
     long long c = from;
     for (; c < textEnd; ++c)
         line[c] = Cell{static_cast<std::uint8_t>(cp850[static_cast<std::size_t>(c - col)]), blank.fore, blank.back};
@@ -49,10 +52,10 @@ void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
     constexpr int kCopiedFrom = 16;
     const CellRect area = clip_.intersect(CellRect{row, col, rows, cols});
     if (area.rows == 0 || area.cols == 0) return;
-    Cell* first = cells_.data() + static_cast<std::ptrdiff_t>(area.row) * kCols + area.col;
+    Cell* first = cells_.data() + static_cast<std::ptrdiff_t>(area.row) * size_.cols + area.col;
     std::fill(first, first + area.cols, c);
     for (int r = 1; r < area.rows; ++r) {
-        Cell* line = first + static_cast<std::ptrdiff_t>(r) * kCols;
+        Cell* line = first + static_cast<std::ptrdiff_t>(r) * size_.cols;
         if (area.cols < kCopiedFrom) std::fill(line, line + area.cols, c);
         else std::copy(first, first + area.cols, line);
     }
@@ -60,8 +63,8 @@ void CellScreen::fill(int row, int col, int rows, int cols, Cell c) {
 
 std::string CellScreen::rowText(int row) const {
     std::string s;
-    s.reserve(kCols);
-    for (int c = 0; c < kCols; ++c) s.push_back(static_cast<char>(at(row, c).ch));
+    s.reserve(static_cast<std::size_t>(size_.cols));
+    for (int c = 0; c < size_.cols; ++c) s.push_back(static_cast<char>(at(row, c).ch));
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "description_reader.h"
 
 #include "form_reader/form_reader.h"
+#include "toolkit/control.h"
 
 namespace tk {
 
@@ -42,6 +43,27 @@ void DescriptionReader::integer(std::string_view key, int& out, int lo, int hi) 
         fail(key, quoted(key) + " = " + std::to_string(x) + " is outside " +
                       std::to_string(lo) + " to " + std::to_string(hi));
     out = static_cast<int>(x);
+}
+
+void DescriptionReader::share(std::string_view key, std::uint8_t& halves) {
+    const toml::node* n = node(key);
+    if (!n) return;
+    const std::optional<double> v = n->value<double>();
+    if (!v || (*v != 0 && *v != 0.5 && *v != 1)) fail(key, quoted(key) + " must be 0, 0.5 or 1");
+    halves = static_cast<std::uint8_t>(*v * 2);
+}
+
+void DescriptionReader::fill(std::string_view key, Fill& out) {
+    const toml::node* n = node(key);
+    if (!n) return;
+    const toml::table* edges = n->as_table();
+    if (!edges) fail(key, quoted(key) + " must be a table of edges");
+    DescriptionReader r(*edges, source_, where_ + ": " + std::string(key));
+    r.share("left", out.left);
+    r.share("right", out.right);
+    r.share("top", out.top);
+    r.share("bottom", out.bottom);
+    r.finish();
 }
 
 void DescriptionReader::colour(std::string_view key, std::uint8_t& out) {

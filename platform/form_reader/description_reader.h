@@ -11,6 +11,8 @@
 
 namespace tk {
 
+struct Fill;
+
 class DescriptionReader {
 public:
     DescriptionReader(const toml::table& table, std::string source, std::string where);
@@ -22,6 +24,8 @@ public:
     void texts(std::string_view key, std::vector<std::string>& out);
     // A text that must be one of the choices; out becomes its position among them.
     int choice(std::string_view key, std::initializer_list<std::string_view> choices, int fallback);
+    // An inline table of edges (left, right, top, bottom), each a share of 0, 0.5 or 1.
+    void fill(std::string_view key, Fill& out);
     bool has(std::string_view key) const { return table_.contains(key); }
 
     // After every key was read: an unknown key is an error.
@@ -30,6 +34,7 @@ public:
 
 private:
     const toml::node* node(std::string_view key);
+    void share(std::string_view key, std::uint8_t& halves);
     const toml::table& table_;
     std::string source_, where_;
     std::set<std::string, std::less<>> known_;

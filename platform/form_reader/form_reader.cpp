@@ -59,6 +59,7 @@ ControlDescription readControl(const toml::table& t, const std::string& source, 
     r.text("container", c.container);
     r.integer("container_index", c.containerIndex, 0, 32767);
     readPlace(r, c.top, c.left, c.height, c.width);
+    r.fill("fill", c.fill);
     r.text("caption", c.caption);
     r.colour("back", c.back);
     r.colour("fore", c.fore);
@@ -86,6 +87,7 @@ void readForm(const toml::table& t, const std::string& source, FormDescription& 
     r.text("name", f.name);
     if (f.name.empty()) r.fail("name", "the form needs a name");
     readPlace(r, f.top, f.left, f.height, f.width);
+    r.fill("fill", f.fill);
     r.colour("back", f.back);
     r.colour("fore", f.fore);
     r.text("tag", f.tag);

@@ -93,6 +93,7 @@ Window& Application::load(std::string_view name) {
     }
     auto made = std::make_unique<Window>(*this, d);
     Window& w = *made;
+    w.fitTo(screen_.size());
     impl_->windows.insert_or_assign(std::string(name), std::move(made));
     HandlerScope scope(impl_->depth);
     h.runLoad();
@@ -200,7 +201,7 @@ void Application::dispatch(const InputEvent& e) {
             impl_->mouse.route(e.mouse, modal);
             break;
         }
-        case InputEvent::Type::Resize: break;  // the backend redraws; the screen stays 80 x 25
+        case InputEvent::Type::Resize: break;  // the next draw takes the terminal's size, when it fills it
         case InputEvent::Type::Interrupt: quit(); break;
         case InputEvent::Type::Ready:
             if (impl_->ready) {
@@ -276,15 +277,25 @@ int Application::raiseKeyPress(Control& c, int keyCode) {
 // A window fills its whole area first, so the desktop is filled only where the lowest window
 // leaves some of the screen uncovered.
 void Application::draw() {
+    if (const ScreenSize wanted = wantedSize(); wanted != screen_.size()) {
+        screen_.resize(wanted);
+        for (const auto& [name, w] : impl_->windows) w->fitTo(wanted);
+    }
     const std::vector<Window*>& windows = impl_->zorder;
-    if (windows.empty() || !windows.front()->coversScreen()) {
+    if (windows.empty() || !windows.front()->coversScreen(screen_.size())) {
         Cell desktop = settings_.desktopFill ? Cell{settings_.desktopFill, 7, 1} : Cell{};
-        screen_.fill(0, 0, kRows, kCols, desktop);
+        screen_.fill(0, 0, screen_.rows(), screen_.cols(), desktop);
     }
     screen_.cursorVisible = false;
     for (Window* w : windows) w->draw(screen_);
     if (Control* f = focused()) f->drawOverlay(screen_);
     backend_.present(screen_);
+}
+
+ScreenSize Application::wantedSize() const {
+    if (!settings_.fillScreen) return {};
+    const ScreenSize t = backend_.terminalSize();
+    return {std::max(t.rows, kRows), std::max(t.cols, kCols)};
 }
 
 }  // namespace tk

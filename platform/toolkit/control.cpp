@@ -12,11 +12,11 @@ Control::Control(Window& window, Kind kind, std::string name, int index)
 Application& Control::app() const { return window_.app(); }
 
 int Control::screenRow() const {
-    return top_ + (container_ ? container_->screenRow() + 1 : window_.top());
+    return top_ + (container_ ? container_->screenRow() + 1 : window_.screenTop());
 }
 
 int Control::screenCol() const {
-    return left_ + (container_ ? container_->screenCol() + 1 : window_.left());
+    return left_ + (container_ ? container_->screenCol() + 1 : window_.screenLeft());
 }
 
 bool Control::contains(int row, int col) const {
@@ -80,6 +80,7 @@ void Control::copyLayoutFrom(const Control& lowest) {
     left_ = lowest.left_;
     height_ = lowest.height_;
     width_ = lowest.width_;
+    fill_ = lowest.fill_;
     back_ = lowest.back_;
     fore_ = lowest.fore_;
     tabIndex_ = lowest.tabIndex_;

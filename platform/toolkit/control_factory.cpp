@@ -21,6 +21,7 @@ void applyCommon(Control& c, const ControlDescription& d) {
     c.setLeft(d.left);
     c.setHeight(d.height);
     c.setWidth(d.width);
+    c.setFill(d.fill);
     c.setBack(d.back);
     c.setFore(d.fore);
     c.setCaption(d.caption);

@@ -21,6 +21,7 @@ std::optional<InputEvent> HeadlessBackend::nextEvent(std::chrono::milliseconds t
     }
     InputEvent e = events.front();
     events.pop_front();
+    if (e.type == InputEvent::Type::Resize) terminal = {e.rows, e.cols};
     return e;
 }
 

@@ -11,8 +11,8 @@ namespace {
 using A = MouseEvent::Action;
 
 bool inside(const Window& w, int row, int col) {
-    return row >= w.top() && row < w.top() + w.height() && col >= w.left() &&
-           col < w.left() + w.width();
+    return row >= w.screenTop() && row < w.screenTop() + w.height() && col >= w.screenLeft() &&
+           col < w.screenLeft() + w.width();
 }
 
 // The control that can take a click under the point, the one created last when several overlap.

@@ -120,8 +120,46 @@ void Window::drawInside(CellScreen& screen, const Control& frame) const {
 }
 
 void Window::draw(CellScreen& screen) const {
-    screen.fill(top_, left_, height_, width_, Cell{' ', fore_, back_});
+    screen.fill(screenTop(), screenLeft(), height_, width_, Cell{' ', fore_, back_});
     drawChildren(screen, nullptr);
+}
+
+namespace {
+// How much a span whose edges have these shares grows with `extra`.
+int grown(std::uint8_t from, std::uint8_t to, int extra) { return Fill::moved(to, extra) - Fill::moved(from, extra); }
+ScreenSize grownBy(const Fill& f, ScreenSize extra) {
+    return {grown(f.top, f.bottom, extra.rows), grown(f.left, f.right, extra.cols)};
+}
+}  // namespace
+
+ScreenSize Window::growthOf(const Control* holder, ScreenSize extra) const {
+    if (!holder) return grownBy(description_->fill, extra);
+    return grownBy(holder->fill(), growthOf(holder->container(), extra));
+}
+
+// A control's shares are of what its holder grows by, and it moves from the holder's top left.
+void Window::follow(Control& c, ScreenSize extra) const {
+    const Fill& f = c.fill();
+    const ScreenSize now = growthOf(c.container(), extra), before = growthOf(c.container(), extra_);
+    c.setTop(c.top() + Fill::moved(f.top, now.rows) - Fill::moved(f.top, before.rows));
+    c.setLeft(c.left() + Fill::moved(f.left, now.cols) - Fill::moved(f.left, before.cols));
+    c.setHeight(c.height() + grown(f.top, f.bottom, now.rows) - grown(f.top, f.bottom, before.rows));
+    c.setWidth(c.width() + grown(f.left, f.right, now.cols) - grown(f.left, f.right, before.cols));
+}
+
+void Window::fitTo(ScreenSize screen) {
+    const ScreenSize extra{std::max(0, screen.rows - kRows), std::max(0, screen.cols - kCols)};
+    if (extra == extra_) return;
+    const Fill& f = description_->fill;
+    if (f == Fill{}) {
+        shift_ = {extra.rows / 2, extra.cols / 2};
+    } else {
+        shift_ = {Fill::moved(f.top, extra.rows), Fill::moved(f.left, extra.cols)};
+        height_ += grown(f.top, f.bottom, extra.rows) - grown(f.top, f.bottom, extra_.rows);
+        width_ += grown(f.left, f.right, extra.cols) - grown(f.left, f.right, extra_.cols);
+        for (const auto& c : controls_) follow(*c, extra);
+    }
+    extra_ = extra;
 }
 
 }  // namespace tk

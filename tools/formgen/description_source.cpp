@@ -71,6 +71,11 @@ private:
     bool first_ = true;
 };
 
+std::string fillValue(const tk::Fill& fill) {
+    return "{" + std::to_string(fill.left) + ", " + std::to_string(fill.right) + ", " + std::to_string(fill.top) + ", " +
+           std::to_string(fill.bottom) + "}";
+}
+
 void writeControl(std::ostringstream& o, const tk::ControlDescription& c) {
     o << "        {";
     Fields f(o, "         ");
@@ -83,6 +88,7 @@ void writeControl(std::ostringstream& o, const tk::ControlDescription& c) {
     f.number("left", c.left);
     f.number("height", c.height);
     f.number("width", c.width);
+    f.put("fill", fillValue(c.fill));
     f.text("caption", c.caption);
     f.number("back", c.back);
     f.number("fore", c.fore);
@@ -114,6 +120,7 @@ void writeForm(std::ostringstream& o, const SourcedDescription& s) {
     f.number("left", d.left);
     f.number("height", d.height);
     f.number("width", d.width);
+    f.put("fill", fillValue(d.fill));
     f.number("back", d.back);
     f.number("fore", d.fore);
     f.text("tag", d.tag);

@@ -14,7 +14,11 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Shows the screen; only what changed since the last present needs sending.
+    // The terminal's size in cells, for a screen that fills it.
+    virtual ScreenSize terminalSize() const { return {}; }
+
+    // Shows the screen; only what changed since the last present needs sending. A screen smaller
+    // than the terminal is shown centred.
     virtual void present(const CellScreen& screen) = 0;
 
     // The next event; waits at most timeout (negative: no limit). nullopt on timeout.

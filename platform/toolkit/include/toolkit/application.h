@@ -63,7 +63,10 @@ public:
     msdos::DosView& dosView() const { return services_.dosView; }
     msdos::Clock& clock() const { return services_.clock; }
 
-    // Draws the visible windows bottom to top and presents the screen.
+    // Draws the visible windows bottom to top and presents the screen; first, where the screen's
+    // size is to change (settings().fillScreen, the terminal's size), lays every loaded window
+    // out for the new one.
+
     void draw();
     const CellScreen& screen() const { return screen_; }
 
@@ -82,6 +85,7 @@ private:
     void dispatch(const InputEvent& e);
     bool windowTakesKey(Window& w, const KeyEvent& k);  // its window key handler took it
     void destroyUnloaded();  // the windows unloaded while handlers ran, once none runs
+    ScreenSize wantedSize() const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Backend& backend_;

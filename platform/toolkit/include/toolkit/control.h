@@ -23,6 +23,18 @@ enum class Kind : std::uint8_t {
 enum class Align : std::uint8_t { Left, Center, Right };
 enum class Border : std::uint8_t { None, Single, Double };
 
+// How the edges of a window or a control follow a screen larger than the 80 x 25 the windows are
+// designed for, where windows fill the terminal: each edge moves by its share of what its holder
+// grows by, in columns (left, right) or rows (top, bottom), counted in halves: 0 stays, 1 moves
+// by half of it, 2 by all. A window's holder is the screen (its growth: the columns and rows
+// beyond 80 x 25); a control's is its window or frame.
+struct Fill {
+    std::uint8_t left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Fill&) const = default;
+    // How far an edge of this share moves with `extra` cells more.
+    static int moved(std::uint8_t share, int extra) { return extra * share / 2; }
+};
+
 class Control {
 public:
     Control(Window& window, Kind kind, std::string name, int index);
@@ -49,6 +61,8 @@ public:
     void setLeft(int v) { left_ = v; }
     void setHeight(int v) { height_ = v; }
     void setWidth(int v) { width_ = v; }
+    const Fill& fill() const { return fill_; }
+    void setFill(const Fill& f) { fill_ = f; }
     int screenRow() const;  // absolute, through the containers and the window
     int screenCol() const;
     bool contains(int row, int col) const;
@@ -138,6 +152,7 @@ private:
     int index_;
     Control* container_ = nullptr;
     int top_ = 0, left_ = 0, height_ = 1, width_ = 1;
+    Fill fill_;
     std::uint8_t back_ = 7, fore_ = 0;
     std::string caption_;
     std::string shownCaption_;  // while marked_

@@ -17,6 +17,7 @@ struct ControlDescription {
     std::string container;
     int containerIndex = -1;
     int top = 0, left = 0, height = 1, width = 1;
+    Fill fill;  // no shares: the control keeps its place from the top left of what holds it
     std::string caption;
     std::uint8_t back = 7, fore = 0;
     Align align = Align::Left;
@@ -38,6 +39,9 @@ struct ControlDescription {
 struct FormDescription {
     std::string name;
     int top = 0, left = 0, height = 25, width = 80;
+    // No shares: on a larger screen the window keeps its place in the 80 x 25 area at the
+    // screen's centre.
+    Fill fill;
     std::uint8_t back = 7, fore = 0;
     std::string tag;
     std::vector<ControlDescription> controls;  // in creation order (later ones draw on top)

@@ -26,6 +26,7 @@ class HeadlessBackend : public Backend {
 public:
     // A wait with nothing scripted passes on this clock: the one the application is given.
     explicit HeadlessBackend(msdos::Clock& clock) : clock_(clock) {}
+    ScreenSize terminalSize() const override { return terminal; }
     void present(const CellScreen& screen) override;
     std::optional<InputEvent> nextEvent(std::chrono::milliseconds timeout) override;
     bool eventWaiting() override { return !events.empty(); }
@@ -50,7 +51,7 @@ public:
     void drag(int row, int col);           // ... the pointer moves with it held ...
     void release(int row, int col);        // ... and it goes up
     void wheel(int row, int col, bool up);
-    void resize(int rows, int cols);
+    void resize(int rows, int cols);  // the terminal takes the size as the event is taken
     void push(const InputEvent& e) { events.push_back(e); }
     // Keys that pollKey() will return (the keyboard outside the windows).
     std::deque<KeyEvent> consoleKeys;
@@ -59,6 +60,8 @@ public:
 
     // Called when the event queue is empty; may push more events.
     std::function<void()> onIdle;
+
+    ScreenSize terminal;  // 80 x 25 until a test or a resize says otherwise
 
     // Results.
     CellScreen screen;

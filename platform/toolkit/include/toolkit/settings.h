@@ -12,6 +12,9 @@ struct Settings {
     std::uint8_t desktopFill = 176;      // 0: the terminal's own background shows through
     // The order of the file and directory lists: runs of digits by value when Natural.
     msdos::NameOrder nameOrder = msdos::NameOrder::Plain;
+    // The screen is the backend's whole terminal where that is larger than 80 x 25, and windows
+    // with fill shares grow with it (the others stand centred); else the screen is 80 x 25.
+    bool fillScreen = false;
 };
 
 }  // namespace tk

@@ -23,8 +23,12 @@ public:
 
     Application& app() const { return app_; }
     const std::string& name() const { return name_; }
+    // The place as designed (or set), in the 80 x 25 area; on a larger screen the window stands
+    // further in (screenTop, screenLeft) by its layout (fitTo).
     int top() const { return top_; }
     int left() const { return left_; }
+    int screenTop() const { return top_ + shift_.rows; }
+    int screenLeft() const { return left_ + shift_.cols; }
     int height() const { return height_; }
     int width() const { return width_; }
     void setTop(int v) { top_ = v; }
@@ -64,7 +68,13 @@ public:
     void setVisible(bool on) { visible_ = on; }
     void setFocused(Control* c) { focused_ = c; }
     void draw(CellScreen& screen) const;
-    bool coversScreen() const { return top_ <= 0 && left_ <= 0 && top_ + height_ >= kRows && left_ + width_ >= kCols; }
+    bool coversScreen(ScreenSize s) const {
+        return screenTop() <= 0 && screenLeft() <= 0 && screenTop() + height_ >= s.rows && screenLeft() + width_ >= s.cols;
+    }
+    // Lays the window out for a screen of this size: a window with fill shares grows by them and
+    // its controls follow theirs; any other keeps its design, centred. From the layout before,
+    // so that places the program has set since are kept.
+    void fitTo(ScreenSize screen);
     std::uint64_t serial() const { return serial_; }
 
 private:
@@ -72,10 +82,14 @@ private:
     void drawChildren(CellScreen& screen, const Control* container) const;
     void drawInside(CellScreen& screen, const Control& frame) const;
     Control& lowestElement(std::string_view name) const;
+    void follow(Control& c, ScreenSize extra) const;  // c from extra_ to extra
+    ScreenSize growthOf(const Control* holder, ScreenSize extra) const;  // nullptr: the window
     Application& app_;
     std::shared_ptr<const FormDescription> description_;
     std::string name_;
     int top_, left_, height_, width_;
+    ScreenSize extra_{0, 0};  // beyond 80 x 25, as last laid out
+    ScreenSize shift_{0, 0};  // where the window stands from its place
     std::uint8_t back_, fore_;
     std::string tag_;
     bool visible_ = false;
