@@ -201,7 +201,7 @@ void Application::dispatch(const InputEvent& e) {
             impl_->mouse.route(e.mouse, modal);
             break;
         }
-        case InputEvent::Type::Resize: break;  // the next draw takes the terminal's size, when it fills it
+        case InputEvent::Type::Resize: fitScreen(); break;
         case InputEvent::Type::Interrupt: quit(); break;
         case InputEvent::Type::Ready:
             if (impl_->ready) {
@@ -277,10 +277,7 @@ int Application::raiseKeyPress(Control& c, int keyCode) {
 // A window fills its whole area first, so the desktop is filled only where the lowest window
 // leaves some of the screen uncovered.
 void Application::draw() {
-    if (const ScreenSize wanted = wantedSize(); wanted != screen_.size()) {
-        screen_.resize(wanted);
-        for (const auto& [name, w] : impl_->windows) w->fitTo(wanted);
-    }
+    fitScreen();
     const std::vector<Window*>& windows = impl_->zorder;
     if (windows.empty() || !windows.front()->coversScreen(screen_.size())) {
         Cell desktop = settings_.desktopFill ? Cell{settings_.desktopFill, 7, 1} : Cell{};
@@ -290,6 +287,13 @@ void Application::draw() {
     for (Window* w : windows) w->draw(screen_);
     if (Control* f = focused()) f->drawOverlay(screen_);
     backend_.present(screen_);
+}
+
+void Application::fitScreen() {
+    const ScreenSize wanted = wantedSize();
+    if (wanted == screen_.size()) return;
+    screen_.resize(wanted);
+    for (const auto& [name, w] : impl_->windows) w->fitTo(wanted);
 }
 
 ScreenSize Application::wantedSize() const {

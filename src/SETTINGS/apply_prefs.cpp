@@ -28,7 +28,8 @@ void ApplyPrefs() {
     const msdos::NameOrder order = State.Prefs.naturalOrder ? msdos::NameOrder::Natural : msdos::NameOrder::Plain;
     const bool reorder = order != s.nameOrder;
     s.nameOrder = order;
-    s.fillScreen = State.Prefs.fillTerminal;  // the next draw lays the windows out
+    s.fillScreen = State.Prefs.fillTerminal;
+    app().fitScreen();
     if (reorder && app().loaded("Dulvo1")) ReorderMainLists();
 }
 

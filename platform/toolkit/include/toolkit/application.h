@@ -63,9 +63,11 @@ public:
     msdos::DosView& dosView() const { return services_.dosView; }
     msdos::Clock& clock() const { return services_.clock; }
 
-    // Draws the visible windows bottom to top and presents the screen; first, where the screen's
-    // size is to change (settings().fillScreen, the terminal's size), lays every loaded window
-    // out for the new one.
+    // The screen at the size it is to have (80 x 25, or the terminal's with settings().fillScreen)
+    // and every loaded window laid out for it: on a resize, after a change of the settings, and
+    // before each draw.
+    void fitScreen();
+    // Draws the visible windows bottom to top and presents the screen.
 
     void draw();
     const CellScreen& screen() const { return screen_; }
