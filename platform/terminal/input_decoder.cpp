@@ -171,9 +171,10 @@ std::size_t utf8Length(unsigned char lead) {
 
 }  // namespace
 
-void InputDecoder::setOrigin(int row, int col) {
+void InputDecoder::setOrigin(int row, int col, tk::ScreenSize screen) {
     originRow_ = row;
     originCol_ = col;
+    screen_ = screen;
 }
 
 std::vector<InputEvent> InputDecoder::feed(std::string_view bytes, Ms now) {
@@ -352,7 +353,7 @@ std::optional<InputEvent> InputDecoder::mouse(int code, int x, int y, bool relea
     m.row = y - 1 - originRow_;
     m.col = x - 1 - originCol_;
     // A press off the screen is nobody's; the end of a drag is wherever the pointer went.
-    const bool onScreen = m.row >= 0 && m.row < tk::kRows && m.col >= 0 && m.col < tk::kCols;
+    const bool onScreen = m.row >= 0 && m.row < screen_.rows && m.col >= 0 && m.col < screen_.cols;
     if (!onScreen && !motion && !release) return std::nullopt;
     if (motion) {
         m.action = tk::MouseEvent::Action::Drag;

@@ -187,7 +187,7 @@ void TerminalBackend::Impl::applyTerminalSize() {
     } else {
         painter.setTerminalSize(caps.defaultRows, caps.defaultCols);
     }
-    decoder.setOrigin(painter.layout().top, painter.layout().left);
+    decoder.setOrigin(painter.layout().top, painter.layout().left, painter.screenSize());
     if (painter.rows() != leaveRows) {
         leaveRows = painter.rows();
         leaveSequence = leaveSequenceFor(leaveRows);
@@ -322,11 +322,16 @@ TerminalBackend::TerminalBackend(std::string smallTerminalNotice, std::chrono::m
 
 TerminalBackend::~TerminalBackend() = default;
 
+tk::ScreenSize TerminalBackend::terminalSize() const { return {impl_->painter.rows(), impl_->painter.cols()}; }
+
+// The screen's size places it on the terminal, and so the mouse's cells on it.
 void TerminalBackend::present(const tk::CellScreen& screen) {
     if (impl_->suspended) {
         impl_->painter.remember(screen);
     } else {
         impl_->painter.present(screen);
+        const ScreenLayout& l = impl_->painter.layout();
+        impl_->decoder.setOrigin(l.top, l.left, impl_->painter.screenSize());
     }
     if (!impl_->bellDue) return;
     impl_->bellDue = false;

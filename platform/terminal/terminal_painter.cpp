@@ -40,10 +40,10 @@ constexpr std::size_t kNever = std::size_t{1} << 30;
 // one byte, and terminals that take the sequence from an entry that says xterm (tmux before
 // 3.5 among them) repeat nothing else. By run length, from 2 to a row's width; empty when the
 // terminal has no rep of that form.
-std::vector<std::string> repeatTailsOf(const TerminalCaps& caps) {
+std::vector<std::string> repeatTailsOf(const TerminalCaps& caps, int cols) {
     if (caps.rep.empty()) return {};
-    std::vector<std::string> tails(tk::kCols + 1);
-    for (int count = 2; count <= tk::kCols; ++count) {
+    std::vector<std::string> tails(static_cast<std::size_t>(cols + 1));
+    for (int count = 2; count <= cols; ++count) {
         const std::string a = caps.repeat('a', count), b = caps.repeat('b', count);
         const bool charThenTail = a.size() > 1 && b.size() == a.size() && a[0] == 'a' && b[0] == 'b' &&
                                   a.compare(1, std::string::npos, b, 1) == 0 &&
@@ -55,10 +55,10 @@ std::vector<std::string> repeatTailsOf(const TerminalCaps& caps) {
 }
 
 // ech blanks in the current background only where erasing uses it (bce); by run length.
-std::vector<std::string> erasesOf(const TerminalCaps& caps) {
+std::vector<std::string> erasesOf(const TerminalCaps& caps, int cols) {
     if (caps.ech.empty() || !caps.backColorErase) return {};
-    std::vector<std::string> erases(tk::kCols + 1);
-    for (int count = 1; count <= tk::kCols; ++count) erases[count] = caps.eraseChars(count);
+    std::vector<std::string> erases(static_cast<std::size_t>(cols + 1));
+    for (int count = 1; count <= cols; ++count) erases[static_cast<std::size_t>(count)] = caps.eraseChars(count);
     return erases;
 }
 
@@ -69,8 +69,8 @@ TerminalPainter::TerminalPainter(const TerminalCaps& caps, const GlyphTable& gly
     : caps_(caps),
       notice_(std::move(notice)),
       out_(std::move(out)),
-      repeatTails_(repeatTailsOf(caps)),
-      erases_(erasesOf(caps)),
+      repeatTails_(repeatTailsOf(caps, tk::kCols)),
+      erases_(erasesOf(caps, tk::kCols)),
       defaultColors_(!caps.originalColors.empty()) {
     for (int code = 0; code < 256; ++code) glyphBytes_[code] = bytesOf(glyphs[static_cast<std::uint8_t>(code)]);
     for (int fore = 0; fore < kShades; ++fore)
@@ -131,11 +131,21 @@ void TerminalPainter::setTerminalSize(int rows, int cols) {
     if (rows != rows_ || cols != cols_) {
         rows_ = rows;
         cols_ = cols;
-        layout_ = layoutFor(rows, cols);
-        moves_.assign(static_cast<std::size_t>(layout_.rows * tk::kCols), std::string());
+        layOut();
         fullStart_ = caps_.insertOff + caps_.scrollRegion(0, rows - 1) + caps_.clear;
     }
     invalidate();
+}
+
+// A screen wider than 80 columns needs runs, repeats and erases that long.
+void TerminalPainter::layOut() {
+    layout_ = layoutFor(rows_, cols_, screen_);
+    shownCols_ = std::min(screen_.cols, std::max(cols_, 0));
+    moves_.assign(static_cast<std::size_t>(layout_.rows * shownCols_), std::string());
+    runEnds_.assign(static_cast<std::size_t>(layout_.rows * shownCols_), 0);
+    const auto longest = static_cast<std::size_t>(shownCols_ + 1);
+    if (!repeatTails_.empty() && repeatTails_.size() < longest) repeatTails_ = repeatTailsOf(caps_, shownCols_);
+    if (!erases_.empty() && erases_.size() < longest) erases_ = erasesOf(caps_, shownCols_);
 }
 
 void TerminalPainter::remember(const tk::CellScreen& screen) {
@@ -157,6 +167,11 @@ void TerminalPainter::redraw() {
 }
 
 void TerminalPainter::present(const tk::CellScreen& screen) {
+    if (screen.size() != screen_) {
+        screen_ = screen.size();
+        layOut();
+        invalidate();
+    }
     pending_.clear();
     const bool full = full_;
     if (full) beginFull(screen);
@@ -193,13 +208,13 @@ void TerminalPainter::findRuns(const tk::CellScreen& screen) {
     blanks_.fill(0);
     for (int r = 0; r < layout_.rows; ++r) {
         const std::span<const tk::Cell> row = screen.rowCells(r);
-        std::uint8_t* ends = &runEnds_[static_cast<std::size_t>(r * tk::kCols)];
-        for (int c = 0; c < tk::kCols;) {
+        std::uint16_t* ends = &runEnds_[static_cast<std::size_t>(r * shownCols_)];
+        for (int c = 0; c < shownCols_;) {
             const std::uint32_t key = keyOf(row[c]);
             int end = c + 1;
-            while (end < tk::kCols && keyOf(row[end]) == key) ++end;
+            while (end < shownCols_ && keyOf(row[end]) == key) ++end;
             if (glyphBytes_[row[c].ch].blank) blanks_[static_cast<std::size_t>(pairOf(row[c]))] += end - c;
-            ends[c] = static_cast<std::uint8_t>(end);
+            ends[c] = static_cast<std::uint16_t>(end);
             c = end;
         }
     }
@@ -211,7 +226,7 @@ void TerminalPainter::findRuns(const tk::CellScreen& screen) {
 // terminal's own colours, which its margins have. -1: clear as the terminal would anyway.
 int TerminalPainter::clearPen() const {
     if (!caps_.backColorErase || !layout_.fits) return -1;
-    const bool covers = layout_.top == 0 && layout_.left == 0 && layout_.rows == rows_ && cols_ == tk::kCols;
+    const bool covers = layout_.top == 0 && layout_.left == 0 && layout_.rows == rows_ && cols_ == shownCols_;
     int best = -1;
     for (int p = 0; p < kShades * kShades; ++p) {
         const Pen& pen = pens_[static_cast<std::size_t>(p)];
@@ -224,8 +239,8 @@ int TerminalPainter::clearPen() const {
 // A row as runs of equal cells, as found for a full present; with `before`, the runs of equal
 // cells among those that differ from it.
 void TerminalPainter::paintRow(int row, std::span<const tk::Cell> now, const tk::Cell* before) {
-    const std::uint8_t* ends = &runEnds_[static_cast<std::size_t>(row * tk::kCols)];
-    for (int c = 0; c < tk::kCols;) {
+    const std::uint16_t* ends = &runEnds_[static_cast<std::size_t>(row * shownCols_)];
+    for (int c = 0; c < shownCols_;) {
         if (before == nullptr) {
             writeRun(row, c, ends[c] - c, now[c]);
             c = ends[c];
@@ -237,7 +252,7 @@ void TerminalPainter::paintRow(int row, std::span<const tk::Cell> now, const tk:
             continue;
         }
         int end = c + 1;
-        while (end < tk::kCols && keyOf(now[end]) == key && keyOf(before[end]) != key) ++end;
+        while (end < shownCols_ && keyOf(now[end]) == key && keyOf(before[end]) != key) ++end;
         writeRun(row, c, end - c, now[c]);
         c = end;
     }
@@ -269,7 +284,7 @@ void TerminalPainter::writeRun(int row, int col, int count, const tk::Cell& cell
 // anyway where the cursor is elsewhere or the row ends there.
 bool TerminalPainter::skipsCleared(int y, int x, int count, const Bytes& b) {
     const int end = x + count;
-    if (y != cursorY_ || x != cursorX_ || end == layout_.left + tk::kCols) return true;
+    if (y != cursorY_ || x != cursorX_ || end == layout_.left + shownCols_) return true;
     return moveString(y, end).size() <= std::size_t(count) * b.size;
 }
 
@@ -308,7 +323,7 @@ std::size_t TerminalPainter::repeatCost(const Bytes& b, int count) const {
 // there (the next row needs a move of its own).
 std::size_t TerminalPainter::eraseCost(int count, int y, int end) {
     if (erases_.empty()) return kNever;
-    const std::size_t move = end == layout_.left + tk::kCols ? 0 : moveString(y, end).size();
+    const std::size_t move = end == layout_.left + shownCols_ ? 0 : moveString(y, end).size();
     return erases_[static_cast<std::size_t>(count)].size() + move;
 }
 
@@ -332,11 +347,11 @@ void TerminalPainter::writeNotice() {
 // The moves to the screen's cells are made once, by terminfo, and kept.
 const std::string& TerminalPainter::moveString(int y, int x) {
     const int row = y - layout_.top, col = x - layout_.left;
-    if (row < 0 || row >= layout_.rows || col < 0 || col >= tk::kCols) {
+    if (row < 0 || row >= layout_.rows || col < 0 || col >= shownCols_) {
         farMove_ = caps_.moveTo(y, x);
         return farMove_;
     }
-    std::string& move = moves_[static_cast<std::size_t>(row * tk::kCols + col)];
+    std::string& move = moves_[static_cast<std::size_t>(row * shownCols_ + col)];
     if (move.empty()) move = caps_.moveTo(y, x);
     return move;
 }
@@ -378,7 +393,7 @@ void TerminalPainter::use(const Pen& pen) {
 void TerminalPainter::placeCursor(const tk::CellScreen& screen) {
     const bool show = layout_.fits && screen.cursorVisible && screen.cursorRow >= 0 &&
                       screen.cursorRow < layout_.rows && screen.cursorCol >= 0 &&
-                      screen.cursorCol < tk::kCols;
+                      screen.cursorCol < shownCols_;
     if (show) moveTo(layout_.top + screen.cursorRow, layout_.left + screen.cursorCol);
     if (int(show) == cursorShown_) return;
     pending_ += show ? caps_.cursorOn : caps_.cursorOff;

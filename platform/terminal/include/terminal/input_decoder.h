@@ -32,9 +32,9 @@ public:
 
     explicit InputDecoder(Ms escDelay = kDefaultEscDelay) : escDelay_(escDelay) {}
 
-    // The terminal cell (0-based) where the screen's top-left cell is drawn; mouse reports are
-    // made relative to it and reports outside the 80 x 25 screen are dropped.
-    void setOrigin(int row, int col);
+    // The terminal cell (0-based) where the screen's top-left cell is drawn, and the screen's
+    // size; mouse reports are made relative to it and reports outside the screen are dropped.
+    void setOrigin(int row, int col, tk::ScreenSize screen = {});
 
     // Decodes the bytes that arrived at `now`. Bytes left waiting by an earlier call for longer
     // than the ESC delay are taken as they stand first.
@@ -72,6 +72,7 @@ private:
     Ms lastArrival_{0};
     std::string buffer_;
     Swallow swallowing_ = Swallow::None;
+    tk::ScreenSize screen_;
     int originRow_ = 0;
     int originCol_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Where the 80 x 25 screen goes on a terminal of a given size: centred in a larger one, the last
-// row clipped at 24 rows; a terminal smaller than 80 x 24 cannot show it.
+// Where the 80 x 25 screen (or a larger one, filling the terminal) goes on a terminal of a given
+// size: centred in a larger one, the last row clipped at 24 rows; a terminal smaller than 80 x 24
+// cannot show it.
 #include "display/cell_screen.h"
 
 namespace term {
@@ -19,5 +20,8 @@ struct ScreenLayout {
 };
 
 ScreenLayout layoutFor(int terminalRows, int terminalCols);
+// The same for a screen of another size (one that fills the terminal): centred where smaller,
+// its rows and columns beyond the terminal's clipped while the windows have not followed yet.
+ScreenLayout layoutFor(int terminalRows, int terminalCols, tk::ScreenSize screen);
 
 }  // namespace term

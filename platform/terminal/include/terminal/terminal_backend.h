@@ -27,6 +27,7 @@ public:
     TerminalBackend(const TerminalBackend&) = delete;
     TerminalBackend& operator=(const TerminalBackend&) = delete;
 
+    tk::ScreenSize terminalSize() const override;
     void present(const tk::CellScreen& screen) override;
     // Also returns a Resize event (with the terminal's new size) after the terminal was resized
     // and redrawn.

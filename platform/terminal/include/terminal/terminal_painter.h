@@ -31,6 +31,7 @@ public:
     const ScreenLayout& layout() const { return layout_; }
     int rows() const { return rows_; }
     int cols() const { return cols_; }
+    tk::ScreenSize screenSize() const { return screen_; }  // of the screen last presented
 
     void present(const tk::CellScreen& screen);
     // Keeps the screen without drawing it (the terminal belongs to a child); the next present
@@ -78,6 +79,7 @@ private:
     void moveTo(int y, int x);
     void use(const Pen& pen);
     void placeCursor(const tk::CellScreen& screen);
+    void layOut();  // for the terminal's size and the screen's
 
     const TerminalCaps& caps_;
     std::string notice_;
@@ -92,7 +94,9 @@ private:
     bool defaultColors_;
     int rows_ = 0;
     int cols_ = 0;
+    tk::ScreenSize screen_;  // the size of the screen presented
     ScreenLayout layout_;
+    int shownCols_ = tk::kCols;
     tk::CellScreen shown_;
     std::string pending_;  // the bytes of the present being built
     bool full_ = true;     // the terminal shows nothing of ours: write everything
@@ -104,7 +108,7 @@ private:
     int clearPen_ = -1;
     // Found for a full present: at each run's first cell the column where the run of equal cells
     // ends, and the number of blanks in each pair of colours (by index in pens_).
-    std::array<std::uint8_t, tk::kRows * tk::kCols> runEnds_{};
+    std::vector<std::uint16_t> runEnds_;
     std::array<int, kShades * kShades> blanks_{};
     int cursorY_ = -1;  // where the terminal's cursor is, -1 when not known
     int cursorX_ = -1;
