@@ -177,12 +177,12 @@ void TerminalPainter::present(const tk::CellScreen& screen) {
     if (full) beginFull(screen);
     for (int r = 0; layout_.fits && r < layout_.rows; ++r) {
         const std::span<const tk::Cell> now = screen.rowCells(r);
-        const std::span<const tk::Cell> before = shown_.rowCells(r);
         if (full) {
             paintRow(r, now, nullptr);
-        } else if (!sameCells(now, before)) {
-            paintRow(r, now, before.data());
+            continue;
         }
+        const std::span<const tk::Cell> before = shown_.rowCells(r);  // of the same size, else full
+        if (!sameCells(now, before)) paintRow(r, now, before.data());
     }
     if (&screen != &shown_) shown_ = screen;
     full_ = false;

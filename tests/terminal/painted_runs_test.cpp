@@ -179,7 +179,7 @@ std::string firstDifference(const EmulatedScreen& shown, const tk::CellScreen& s
     for (int r = 0; r < shown.rows(); ++r) {
         for (int c = 0; c < shown.cols(); ++c) {
             const int row = r - l.top, col = c - l.left;
-            const bool inside = row >= 0 && row < l.rows && col >= 0 && col < tk::kCols;
+            const bool inside = row >= 0 && row < l.rows && col >= 0 && col < screen.cols();
             const ShownCell want = inside ? expectedCell(screen.at(row, col)) : ShownCell{};
             if (!(shown.cell(r, c) == want))
                 return "at " + std::to_string(r) + "," + std::to_string(c) + ": " + describe(shown.cell(r, c)) +
@@ -320,6 +320,31 @@ TEST(PaintedRuns, AWholeScreenOfLinesAndBlanksIsWrittenAsItsRunsOnly) {
     const std::size_t cells = (2 * 80 + 23 * 2) * 3 + 23 * 78;
     EXPECT_GT(plain.bytes.at(0).size(), cells);
     EXPECT_LT(all.bytes.at(0).size() * 2, cells);
+}
+
+// A screen that fills a larger terminal (windows that grow with it): every cell shown, the lines
+// and runs out to its last column, at the terminal's top left, or centred in a terminal larger
+// still; and a change after it, by the changed cells.
+TEST(PaintedRuns, AScreenLargerThan80x25FillsTheTerminal) {
+    tk::CellScreen screen({43, 132});
+    screen.fill(0, 0, 43, 132, tk::Cell{' ', 0, 3});
+    for (int r = 0; r < 43; ++r) screen.put(r, 0, "\xba" + cp850('a' + r % 26, 3 * r) + cp850(0xc4, 20), 15, 1);
+    screen.put(42, 100, cp850(' ', 32), 0, 7);
+    screen.put(0, 110, std::string("01 - Long Title") + char(0) + "end", 14, 1);
+    for (const Size size : {Size{43, 132}, Size{50, 140}}) {
+        for (const Strings& strings : kStrings) {
+            Painting p(strings, true, size.rows, size.cols);
+            p.painter.present(screen);
+            tk::CellScreen next = screen;
+            next.put(20, 90, cp850('z', 42), 2, 7);
+            p.painter.present(next);
+            const std::string where = std::string(strings.name) + ", " + std::to_string(size.rows) + "x" +
+                                      std::to_string(size.cols);
+            EXPECT_EQ(p.painter.layout(), (term::ScreenLayout{true, (size.rows - 43) / 2, (size.cols - 132) / 2, 43}))
+                << where;
+            EXPECT_EQ(firstDifference(*p.shown(), next, p.painter.layout()), "") << where;
+        }
+    }
 }
 
 }  // namespace
