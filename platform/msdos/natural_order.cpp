@@ -24,9 +24,45 @@ int compareValues(std::string_view a, std::string_view b) {
     return a.compare(b);
 }
 
-// Where the first digit of a name stands, or npos.
-std::size_t firstDigit(std::string_view name) {
-    return static_cast<std::size_t>(std::find_if(name.begin(), name.end(), isDigit) - name.begin());
+// Where the first digit of a name from `from` on stands, or the name's size.
+std::size_t firstDigit(std::string_view name, std::size_t from = 0) {
+    return static_cast<std::size_t>(std::find_if(name.begin() + static_cast<std::ptrdiff_t>(from), name.end(), isDigit) -
+                                    name.begin());
+}
+
+// Where a name's runs of digits start and how long they are, four at most, in one word; 0 for a
+// name without digits, kUnlike for one whose runs do not fit.
+constexpr std::uint64_t kUnlike = ~std::uint64_t{0};
+
+std::uint64_t runShape(std::string_view name) {
+    std::uint64_t shape = 0;
+    int runs = 0;
+    for (std::size_t at = firstDigit(name); at < name.size(); at = firstDigit(name, at)) {
+        const std::size_t from = at;
+        while (at < name.size() && isDigit(name[at])) ++at;
+        if (++runs > 4 || from > 255 || at - from > 255) return kUnlike;
+        shape = shape << 16 | from << 8 | (at - from);
+    }
+    return shape;
+}
+
+// Two names whose runs of digits stand in the same places with the same lengths compare as in
+// the name order: where they first differ, a run's digits are compared, and runs of one length
+// compare alike by value and as text. A name without digits compares as there with any other.
+// So where all the picked names with digits have one shape, the name order is the natural one:
+// found in one pass over the names as they lie in memory, without following the order.
+bool alreadyNatural(const DirNames& names, const std::vector<std::uint32_t>& order) {
+    std::vector<std::uint8_t> picked(names.size());
+    for (std::uint32_t i : order) picked[i] = 1;
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!picked[i]) continue;
+        const std::uint64_t shape = runShape(names[i]);
+        if (shape == 0) continue;
+        if (shape == kUnlike || (seen != 0 && shape != seen)) return false;
+        seen = shape;
+    }
+    return true;
 }
 
 }  // namespace
@@ -51,6 +87,7 @@ int compareNatural(std::string_view a, std::string_view b) {
 // itself, and only when it is not in order already (numbers of one width, as most collections
 // number their tracks, are); a stable sort keeps the name order between names of equal value.
 void makeNatural(const DirNames& names, std::vector<std::uint32_t>& order) {
+    if (alreadyNatural(names, order)) return;
     const auto name = [&](std::size_t k) { return names[order[k]]; };
     const auto before = [&](std::uint32_t x, std::uint32_t y) { return compareNatural(names[x], names[y]) < 0; };
     for (std::size_t k = 0; k < order.size();) {

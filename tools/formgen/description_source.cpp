@@ -72,8 +72,9 @@ private:
 };
 
 std::string fillValue(const tk::Fill& fill) {
-    return "{" + std::to_string(fill.left) + ", " + std::to_string(fill.right) + ", " + std::to_string(fill.top) + ", " +
-           std::to_string(fill.bottom) + "}";
+    std::ostringstream o;
+    o << '{' << int(fill.left) << ", " << int(fill.right) << ", " << int(fill.top) << ", " << int(fill.bottom) << '}';
+    return o.str();
 }
 
 void writeControl(std::ostringstream& o, const tk::ControlDescription& c) {
