@@ -37,9 +37,16 @@ constexpr std::uint64_t kUnlike = ~std::uint64_t{0};
 std::uint64_t runShape(std::string_view name) {
     std::uint64_t shape = 0;
     int runs = 0;
-    for (std::size_t at = firstDigit(name); at < name.size(); at = firstDigit(name, at)) {
-        const std::size_t from = at;
-        while (at < name.size() && isDigit(name[at])) ++at;
+    std::size_t from = 0;
+    bool inRun = false;
+    for (std::size_t at = 0; at <= name.size(); ++at) {
+        const bool digit = at < name.size() && isDigit(name[at]);
+        if (digit == inRun) continue;
+        inRun = digit;
+        if (digit) {
+            from = at;
+            continue;
+        }
         if (++runs > 4 || from > 255 || at - from > 255) return kUnlike;
         shape = shape << 16 | from << 8 | (at - from);
     }
@@ -52,11 +59,13 @@ std::uint64_t runShape(std::string_view name) {
 // So where all the picked names with digits have one shape, the name order is the natural one:
 // found in one pass over the names as they lie in memory, without following the order.
 bool alreadyNatural(const DirNames& names, const std::vector<std::uint32_t>& order) {
-    std::vector<std::uint8_t> picked(names.size());
-    for (std::uint32_t i : order) picked[i] = 1;
+    const bool all = order.size() == names.size();  // an order's entries are distinct
+    std::vector<std::uint8_t> picked(all ? 0 : names.size());
+    if (!all)
+        for (std::uint32_t i : order) picked[i] = 1;
     std::uint64_t seen = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!picked[i]) continue;
+        if (!all && !picked[i]) continue;
         const std::uint64_t shape = runShape(names[i]);
         if (shape == 0) continue;
         if (shape == kUnlike || (seen != 0 && shape != seen)) return false;
