@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "dos/view_scopes.h"
 #include "forms/forms.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
+#include "msdos_testing/manual_clock.h"
 #include "startup/shapes.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
@@ -47,8 +49,9 @@ double startOnce(const fs::path& root, const std::string& dir, msdos::NameOrder 
     msdos::DosView view(table);
     if (view.changeDir("C:\\" + dir) != 0) throw std::runtime_error("cannot enter " + dir);
     msdos::ManualClock clock;
+    qv::DosViewScopes scopes(view);
     tk::HeadlessBackend backend(clock);
-    tk::Application app(backend, {view, clock});
+    tk::Application app(backend, {view, clock, scopes});
     app.settings().nameOrder = order;
     for (tk::FormDescription& d : qv::formDescriptions()) app.addDescription(std::move(d));
     app.show("Dulvo1");

@@ -1,6 +1,8 @@
 #include "msdos/natural_order.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "msdos/cp850.h"
 
@@ -90,15 +92,49 @@ int compareNatural(std::string_view a, std::string_view b) {
     return (i < a.size()) - (j < b.size());
 }
 
+namespace {
+
+// The first run of digits of a name from `at` as a key that orders runs by value: the count of
+// its significant digits, then the first 14 of them, four bits each. Runs alike in all of that
+// (of equal value, or longer and alike in those digits) have equal keys.
+std::uint64_t valueKey(std::string_view name, std::size_t at) {
+    while (at < name.size() && name[at] == '0') ++at;
+    std::uint64_t digits = 0;
+    std::uint64_t count = 0;
+    for (; at < name.size() && isDigit(name[at]); ++at, ++count)
+        if (count < 14) digits |= static_cast<std::uint64_t>(name[at] - '0') << (52 - 4 * count);
+    return std::min<std::uint64_t>(count, 255) << 56 | digits;
+}
+
+// A group of names that start alike up to their first digit, in name order, put in natural
+// order: by their first runs' keys, the name order between equal keys, and those of one key
+// (whose order their rest decides) by comparing them whole.
+void sortGroup(const DirNames& names, std::span<std::uint32_t> group, const std::vector<std::uint64_t>& keys) {
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(group.size());
+    for (std::uint32_t k = 0; k < group.size(); ++k) keyed[k] = {keys[k], k};
+    std::sort(keyed.begin(), keyed.end());
+    const std::vector<std::uint32_t> old(group.begin(), group.end());
+    for (std::size_t k = 0; k < group.size(); ++k) group[k] = old[keyed[k].second];
+    const auto before = [&](std::uint32_t x, std::uint32_t y) { return compareNatural(names[x], names[y]) < 0; };
+    for (std::size_t run = 0; run < group.size();) {
+        std::size_t end = run + 1;
+        while (end < group.size() && keyed[end].first == keyed[run].first) ++end;
+        if (end - run > 1) std::stable_sort(group.begin() + static_cast<std::ptrdiff_t>(run), group.begin() + static_cast<std::ptrdiff_t>(end), before);
+        run = end;
+    }
+}
+
+}  // namespace
+
 // Natural order moves a name only among those that start as it does up to its first digit and
 // have a digit there: a difference before that is one of characters, which both orders compare
 // alike. In name order those names stand together, so each such group is put in order by
-// itself, and only when it is not in order already (numbers of one width, as most collections
-// number their tracks, are); a stable sort keeps the name order between names of equal value.
+// itself, and only when it is not in order already; a stable order keeps the name order
+// between names of equal value.
 void makeNatural(const DirNames& names, std::vector<std::uint32_t>& order) {
     if (alreadyNatural(names, order)) return;
     const auto name = [&](std::size_t k) { return names[order[k]]; };
-    const auto before = [&](std::uint32_t x, std::uint32_t y) { return compareNatural(names[x], names[y]) < 0; };
+    std::vector<std::uint64_t> keys;  // of the group's names, in its order
     for (std::size_t k = 0; k < order.size();) {
         const std::string_view first = name(k);
         const std::size_t digitAt = firstDigit(first);
@@ -108,15 +144,16 @@ void makeNatural(const DirNames& names, std::vector<std::uint32_t>& order) {
             continue;
         }
         const std::string_view start = first.substr(0, digitAt);
+        keys.assign(1, valueKey(first, digitAt));
         bool sorted = true;
         for (; end < order.size(); ++end) {
             const std::string_view next = name(end);
             if (next.size() <= digitAt || !isDigit(next[digitAt]) || !equalIgnoringCase(next.substr(0, digitAt), start))
                 break;
-            sorted = sorted && compareNatural(name(end - 1), next) <= 0;
+            keys.push_back(valueKey(next, digitAt));
+            sorted = sorted && (keys[keys.size() - 2] < keys.back() || compareNatural(name(end - 1), next) <= 0);
         }
-        if (!sorted)
-            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(end), before);
+        if (!sorted) sortGroup(names, std::span(order).subspan(k, end - k), keys);
         k = end;
     }
 }

@@ -84,14 +84,18 @@ TEST(NaturalOrder, NamesWithoutDigitsOrOfOneWidthStayInNameOrder) {
     EXPECT_EQ(ordered(names, true), ordered(names, false));
 }
 
-// Many names, shuffled, against a stable sort by the comparison from the name order.
+// Many names, shuffled, against a stable sort by the comparison from the name order: the
+// listing's names are of many shapes, so every group is put in order.
 TEST(NaturalOrder, IsAStableSortOfTheNameOrderByValue) {
     std::mt19937 random(2027);
     std::vector<std::string> names;
     for (int i = 0; i < 3000; ++i) {
         const int base = static_cast<int>(random() % 7);
         std::string zeros(random() % 3, '0');
-        names.push_back((base % 2 ? "Track " : "track ") + zeros + std::to_string(random() % 400) +
+        // Numbers longer than 14 digits, alike in their first 14, and short ones.
+        const std::string number =
+            base == 6 ? "12345678901234" + std::to_string(random() % 1000) : std::to_string(random() % 400);
+        names.push_back((base % 2 ? "Track " : "track ") + zeros + number +
                         (base > 3 ? " part " + std::to_string(random() % 12) : "") + ".MOD");
     }
     std::sort(names.begin(), names.end());
