@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
@@ -97,6 +98,26 @@ TEST(NaturalOrder, IsAStableSortOfTheNameOrderByValue) {
             base == 6 ? "12345678901234" + std::to_string(random() % 1000) : std::to_string(random() % 400);
         names.push_back((base % 2 ? "Track " : "track ") + zeros + number +
                         (base > 3 ? " part " + std::to_string(random() % 12) : "") + ".MOD");
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::shuffle(names.begin(), names.end(), random);
+    std::vector<std::string> expected = ordered(names, false);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return msdos::compareNatural(a, b) < 0; });
+    EXPECT_EQ(ordered(names, true), expected);
+}
+
+// Names whose numbers all have one width in the same places, the case their letters are in and
+// the letters between them differing: the name order stands, and is the natural one.
+TEST(NaturalOrder, NumbersOfOneWidthInTheSamePlacesNeedNoSort) {
+    std::mt19937 random(7);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%c%c%c %03u - %02u.mod", "tT"[random() % 2], "rR"[random() % 2],
+                      "abcxyz"[random() % 6], static_cast<unsigned>(random() % 1000), static_cast<unsigned>(random() % 100));
+        names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -23,7 +23,7 @@ struct MouseEvent {
     enum class Action : std::uint8_t { Press, Release, WheelUp, WheelDown, Drag };
     Action action = Action::Press;
     int button = 0;  // 0 left, 1 middle, 2 right
-    // Screen cell, 0-based, in the 80 x 25 screen; a release or a drag may lie outside it, since
+    // Screen cell, 0-based, in the cell screen shown; a release or a drag may lie outside it, since
     // the button can go up anywhere in the terminal.
     int row = 0;
     int col = 0;
