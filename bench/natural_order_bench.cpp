@@ -81,7 +81,7 @@ int main() {
     const fs::path root = fs::temp_directory_path() / ("qv-bench-natural-" + std::to_string(::getpid()));
     std::printf("the main window's start, ms (medians)     name order    natural   ratio\n");
     for (int count : {100000, 1000000}) {
-        const int rounds = count > 100000 ? 5 : 11;
+        const int rounds = count > 100000 ? 7 : 31;
         const std::string plainDir = "PLAIN" + std::to_string(count), trackDir = "TRACK" + std::to_string(count);
         bench::makeShape(root / plainDir, bench::Shape::Plain, count);
         makeUnpadded(root / trackDir, count);
