@@ -145,6 +145,7 @@ void Window::follow(Control& c, ScreenSize extra) const {
     c.setLeft(c.left() + Fill::moved(f.left, now.cols) - Fill::moved(f.left, before.cols));
     c.setHeight(c.height() + grown(f.top, f.bottom, now.rows) - grown(f.top, f.bottom, before.rows));
     c.setWidth(c.width() + grown(f.left, f.right, now.cols) - grown(f.left, f.right, before.cols));
+    if (f.bottom != f.top || f.right != f.left) c.resized();
 }
 
 void Window::fitTo(ScreenSize screen) {

@@ -129,4 +129,26 @@ TEST(FillTerminal, SwitchedOffTheWindowsGoBack) {
     EXPECT_EQ(PlaceOf(w.file1()), (Place{5, 32, 15, 21}));
 }
 
+// A list that grows shows as many of its rows as it can; shrunk again, its selection in view.
+TEST(FillTerminal, AGrownListFillsItsRowsAndAShrunkOneKeepsItsSelection) {
+    ProgramWorld w;
+    for (int i = 0; i < 40; ++i) w.touch("MUSIC/SONG" + std::to_string(10 + i) + ".MOD");
+    w.cd("C:\\MUSIC");
+    w.backend().terminal = {25, 80};
+    qv::State.Prefs.fillTerminal = true;
+    qv::ApplyPrefs();
+    w.start();
+    w.file1().setListIndex(30);
+    w.screen();
+    ASSERT_EQ(w.file1().topIndex(), 16);
+    w.backend().resize(43, 132);
+    w.runUntilIdle();
+    EXPECT_EQ(w.file1().topIndex(), 7);  // 33 rows show the last 33 files
+    EXPECT_NE(w.screenRowUtf8(5 + 32).find("SONG49.MOD"), std::string::npos);
+    w.backend().resize(25, 80);
+    w.runUntilIdle();
+    EXPECT_EQ(w.file1().topIndex(), 16);
+    EXPECT_EQ(w.file1().fileName(), "SONG40.MOD");
+}
+
 }  // namespace

@@ -129,6 +129,8 @@ public:
     virtual void releaseMouse() {}
     // Copies place, size, colours and container from another element of the same array.
     virtual void copyLayoutFrom(const Control& lowest);
+    // The window's layout gave the control another size (a screen that the window fills).
+    virtual void resized() {}
     // An open drop-down: drawn above every window, takes clicks inside it; Esc, Tab, a click
     // elsewhere and the loss of the focus close it (closeOverlay: true when one was open).
     virtual void drawOverlay(CellScreen&) const {}

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ public:
     bool holdRepeats() const override { return bar_.repeats(view()); }
     void mouseHeld() override { topIndex_ = bar_.repeat(view()); }
     void releaseMouse() override { bar_.release(); }
+    // Taller, the view shows as many rows as there are; shorter, the selection stays in view.
+    // Items not read yet are not read for it: they start their view afresh.
+    void resized() override {
+        if (stale_) return;
+        topIndex_ = std::clamp(topIndex_, 0, std::max(0, rowCount() - visibleRows()));
+        scrollIntoView(visibleRows());
+    }
     // The plain list: the keys every list understands, click, double-click and wheel, its rows.
     bool handleKey(const KeyEvent& k) override { return navigate(k, visibleRows()); }
     void handleMouse(const MouseEvent& m, bool doubleClick) override {
