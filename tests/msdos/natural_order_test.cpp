@@ -61,6 +61,18 @@ std::vector<std::string> ordered(const std::vector<std::string>& names, bool nat
     return out;
 }
 
+// The names, made distinct and shuffled, in natural order: the name order stably sorted by the
+// comparison.
+void ExpectStableSortByValue(std::vector<std::string> names, std::mt19937& random) {
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::shuffle(names.begin(), names.end(), random);
+    std::vector<std::string> expected = ordered(names, false);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return msdos::compareNatural(a, b) < 0; });
+    EXPECT_EQ(ordered(names, true), expected);
+}
+
 TEST(NaturalOrder, OrdersATableOfNames) {
     const std::vector<std::string> names = {
         "Track 10.mod", "Track 2.mod", "track 3.mod", "Track 1.mod", "Track 02.mod", "Track 002.mod",
@@ -99,13 +111,7 @@ TEST(NaturalOrder, IsAStableSortOfTheNameOrderByValue) {
         names.push_back((base % 2 ? "Track " : "track ") + zeros + number +
                         (base > 3 ? " part " + std::to_string(random() % 12) : "") + ".MOD");
     }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    std::shuffle(names.begin(), names.end(), random);
-    std::vector<std::string> expected = ordered(names, false);
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const std::string& a, const std::string& b) { return msdos::compareNatural(a, b) < 0; });
-    EXPECT_EQ(ordered(names, true), expected);
+    ExpectStableSortByValue(names, random);
 }
 
 // Names whose numbers all have one width in the same places, the case their letters are in and
@@ -119,13 +125,7 @@ TEST(NaturalOrder, NumbersOfOneWidthInTheSamePlacesNeedNoSort) {
                       "abcxyz"[random() % 6], static_cast<unsigned>(random() % 1000), static_cast<unsigned>(random() % 100));
         names.push_back(name);
     }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    std::shuffle(names.begin(), names.end(), random);
-    std::vector<std::string> expected = ordered(names, false);
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const std::string& a, const std::string& b) { return msdos::compareNatural(a, b) < 0; });
-    EXPECT_EQ(ordered(names, true), expected);
+    ExpectStableSortByValue(names, random);
 }
 
 }  // namespace
