@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "GLOBAL/global.h"
+#include "SETTINGS/apply_prefs.h"
 #include "SETTINGS/settings_file.h"
 #include "SETTINGS/settings_store.h"
 #include "forms/Dulvo1.h"
@@ -40,6 +41,7 @@ void onOk() {
     const std::string failed = SaveSettings(SettingsPathInUse(), chosen);
     State.Prefs = chosen;
     Prefs::unload();
+    ApplyPrefs();
     if (!failed.empty()) ShowError("Settings Not Saved", failed + " They apply until Quorvane ends.");
 }
 

@@ -7,10 +7,12 @@
 
 #include "GLOBAL/state.h"
 #include "SETTINGS/apply_prefs.h"
+#include "program/dialog_steps.h"
 #include "support/program_world.h"
 
 namespace {
 
+using qvtest::DialogSteps;
 using qvtest::ProgramWorld;
 
 template <class List>
@@ -51,6 +53,24 @@ TEST(PrefsApply, SetBeforeTheStartTheWindowOpensInNaturalOrder) {
     w.start();
     EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"TRACK1.MOD", "TRACK2.MOD", "TRACK10.MOD"}));
     EXPECT_EQ(w.file1().fileName(), "TRACK1.MOD");
+}
+
+// OK in the Settings window applies them at once: the lists reorder, the window fills the
+// terminal.
+TEST(PrefsApply, TheSettingsWindowsOkAppliesThemAtOnce) {
+    ProgramWorld w;
+    MakeTree(w);
+    w.backend().terminal = {43, 132};
+    w.start();
+    DialogSteps steps(w, {[&] {
+        w.alt('n');               // natural-order on
+        w.alt('f');               // fill-terminal on
+        w.press(tk::Key::Enter);  // OK
+    }});
+    EXPECT_TRUE(steps.runAfter([&] { w.press(tk::Key::F2); }));
+    EXPECT_EQ(Items(w.file1()), (std::vector<std::string>{"TRACK1.MOD", "TRACK2.MOD", "TRACK10.MOD"}));
+    EXPECT_EQ(w.screen().size(), (tk::ScreenSize{43, 132}));
+    EXPECT_EQ(w.file1().width(), 47);
 }
 
 }  // namespace
