@@ -58,6 +58,16 @@ const RenameCase kCases[] = {
     {"dot dot", {"a.mod"}, "a.mod", "..", true, {"a.mod"}},
 };
 
+// What the box shows of a name as the dialog opens, right after its left edge: the name's last
+// 13 characters, the cursor after them in its 14th column. (The file list behind the dialog shows
+// a name wider than itself cut in the middle, so the box is looked at, not the screen at large.)
+std::string boxShows(const std::string& utf8) {
+    std::size_t at = utf8.size();
+    for (int chars = 0; at > 0 && chars < 13;)
+        if ((utf8[--at] & 0xC0) != 0x80) ++chars;
+    return "\u2502" + utf8.substr(at);
+}
+
 class RenameLongNamesE2E : public ::testing::TestWithParam<RenameCase> {};
 
 TEST_P(RenameLongNamesE2E, RenamesToTheNameTypedOrRefusesWithABeep) {
@@ -72,7 +82,7 @@ TEST_P(RenameLongNamesE2E, RenamesToTheNameTypedOrRefusesWithABeep) {
     t.alt('n');
     ASSERT_TRUE(t.waitFor("Rename A File", 10s)) << t.screenText();
     ASSERT_TRUE(t.settle(200ms, 5s));
-    const std::string start = c.shownAtStart.substr(0, 14);
+    const std::string start = boxShows(c.shownAtStart);
     EXPECT_TRUE(t.contains(start)) << "the box starts with " << start << "\n" << t.screenText();
     const int bells = t.bells();
     t.type(c.typed);  // replaces the selected name
