@@ -3,8 +3,10 @@
 #include <iterator>
 
 #include "GLOBAL/global.h"
+#include "app.h"
 #include "msdos/dos_path.h"
 #include "msdos/name_order.h"
+#include "msdos/natural_order.h"
 #include "toolkit/file_list.h"
 
 namespace qv {
@@ -15,9 +17,10 @@ namespace {
 // limit, and its subdirectories other than links in the directory list's order.
 void ReadDir(const msdos::DosView& dos, const std::string& dosDir, const std::string& pattern, std::size_t limit,
              TreeFiles& found, std::vector<std::string>& subdirs) {
+    const msdos::NameOrder order = app().settings().nameOrder;
     dos.read(dosDir, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
         const msdos::DirNames names = entries.names();
-        for (std::uint32_t i : *tk::filesShown(entries, pattern, false, false, app().settings().nameOrder)) {
+        for (std::uint32_t i : *tk::filesShown(entries, pattern, false, false, order)) {
             if (found.entries.size() == limit) {
                 found.more = true;
                 return;
@@ -28,7 +31,9 @@ void ReadDir(const msdos::DosView& dos, const std::string& dosDir, const std::st
         std::vector<std::uint32_t> picked;
         for (std::uint32_t i = 0; i < entries.size(); ++i)
             if (entries[i].isDirectory() && !entries.isLink(i)) picked.push_back(i);
-        for (std::uint32_t i : msdos::nameOrder(names, picked)) subdirs.push_back(WithBackslash(dosDir) + std::string(names[i]));
+        std::vector<std::uint32_t> sorted = msdos::nameOrder(names, picked);
+        if (order == msdos::NameOrder::Natural) msdos::makeNatural(names, sorted);
+        for (std::uint32_t i : sorted) subdirs.push_back(WithBackslash(dosDir) + std::string(names[i]));
     });
 }
 

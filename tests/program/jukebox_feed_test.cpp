@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GLOBAL/state.h"
+#include "SETTINGS/apply_prefs.h"
 #include "file_dialogs.h"
 #include "jukebox_world.h"
 #include "toolkit/combo_box.h"
@@ -94,6 +95,20 @@ TEST_F(JukeBoxFeed, InsertInTheDirectoryListQueuesTheHighlightedTreeDepthFirstIn
     EXPECT_TRUE(w.focusIs("Dulvo1", "Dir2"));
     playQueue();
     EXPECT_EQ(w.commandLines().at(2), "GUSMOD C:\\MUSIC\\ALB1\\b.mod ");
+}
+
+// With natural-order on, the tree is queued in the order its lists then show: by the numbers'
+// values, files and subdirectories alike.
+TEST_F(JukeBoxFeed, InsertInNaturalOrderQueuesTheTreeAsItsListsShowIt) {
+    for (const char* f : {"MUSIC/TRACK10.MOD", "MUSIC/TRACK2.MOD", "MUSIC/CD10/X.MOD", "MUSIC/CD2/Y.MOD"}) w.touch(f);
+    startIn("C:\\", {"ROOT.MOD"});
+    qv::State.Prefs.naturalOrder = true;
+    qv::ApplyPrefs();
+    ASSERT_EQ(w.dir2().item(0), "C:\\MUSIC");
+    highlightSubdir(0);
+    insert();
+    EXPECT_EQ(items(0), (Strings{"TRACK2.MOD", "TRACK10.MOD", "Y.MOD", "X.MOD"}));
+    EXPECT_EQ(items(1), (Strings{"C:\\MUSIC", "C:\\MUSIC", "C:\\MUSIC\\CD2", "C:\\MUSIC\\CD10"}));
 }
 
 TEST_F(JukeBoxFeed, InsertOnATreeOfMoreThanTenThousandFilesQueuesTenThousandAndSaysSo) {
