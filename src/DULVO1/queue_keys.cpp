@@ -55,7 +55,7 @@ void QueueCommand() {
 void QueueTreeCommand() {
     const tk::DirList& dirs = Dulvo1::Dir2();
     const std::string dir = dirs.item(dirs.listIndex());
-    const TreeFiles found = FilesOfTree(app().dosView(), dir, Dulvo1::File1().pattern(), kMaxQueued);
+    const TreeFiles found = FilesOfTree(app().dosView(), dir, Dulvo1::File1().pattern(), kMaxQueued, app().settings().nameOrder);
     AppendToQueue(found.entries);
     if (found.more)
         ShowError(kQueueHeading, Count(found.entries.size(), "files queued; the rest of ") + dir + " was left out.");

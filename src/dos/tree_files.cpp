@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "GLOBAL/global.h"
-#include "app.h"
 #include "msdos/dos_path.h"
 #include "msdos/name_order.h"
 #include "msdos/natural_order.h"
@@ -16,8 +15,7 @@ namespace {
 // One listing of a directory gives both: its files in the file list's order, appended until the
 // limit, and its subdirectories other than links in the directory list's order.
 void ReadDir(const msdos::DosView& dos, const std::string& dosDir, const std::string& pattern, std::size_t limit,
-             TreeFiles& found, std::vector<std::string>& subdirs) {
-    const msdos::NameOrder order = app().settings().nameOrder;
+             msdos::NameOrder order, TreeFiles& found, std::vector<std::string>& subdirs) {
     dos.read(dosDir, msdos::ListDetail::NoReadOnly, [&](const msdos::DirListing& entries) {
         const msdos::DirNames names = entries.names();
         for (std::uint32_t i : *tk::filesShown(entries, pattern, false, false, order)) {
@@ -42,7 +40,7 @@ void ReadDir(const msdos::DosView& dos, const std::string& dosDir, const std::st
 // The directories still to go through wait on a stack, the next one on top: a deep tree needs no
 // deep recursion.
 TreeFiles FilesOfTree(const msdos::DosView& dos, const std::string& dosDir, const std::string& pattern,
-                      std::size_t limit) {
+                      std::size_t limit, msdos::NameOrder order) {
     TreeFiles found;
     std::vector<std::string> pending{dosDir};
     std::vector<std::string> subdirs;
@@ -50,7 +48,7 @@ TreeFiles FilesOfTree(const msdos::DosView& dos, const std::string& dosDir, cons
         const std::string dir = std::move(pending.back());
         pending.pop_back();
         subdirs.clear();
-        ReadDir(dos, dir, pattern, limit, found, subdirs);
+        ReadDir(dos, dir, pattern, limit, order, found, subdirs);
         pending.insert(pending.end(), std::make_move_iterator(subdirs.rbegin()), std::make_move_iterator(subdirs.rend()));
     }
     return found;

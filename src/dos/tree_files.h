@@ -18,7 +18,8 @@ struct TreeFiles {
 };
 
 // A directory that cannot be read adds nothing; the walk goes on with the next.
+// Each directory's files and subdirectories are taken in `order`, as its lists would show them.
 TreeFiles FilesOfTree(const msdos::DosView& dos, const std::string& dosDir, const std::string& pattern,
-                      std::size_t limit);
+                      std::size_t limit, msdos::NameOrder order = msdos::NameOrder::Plain);
 
 }  // namespace qv
