@@ -29,10 +29,15 @@ void releaseListedDir(ListedDir* dir) {
 std::shared_ptr<ListedDir> newListedDir() { return std::shared_ptr<ListedDir>(new ListedDir, releaseListedDir); }
 
 // The slot of the same directory, when its contents are still those kept.
-const DirCache::Slot* DirCache::slotOf(const struct stat& dir) const {
-    for (const auto& s : slots_)
+const DirCache::Slot* DirCache::slotIn(const std::deque<Slot>& slots, const struct stat& dir) {
+    for (const auto& s : slots)
         if (s.dev == dir.st_dev && s.ino == dir.st_ino) return sameTime(s.mtime, dir.st_mtim) ? &s : nullptr;
     return nullptr;
+}
+
+const DirCache::Slot* DirCache::slotOf(const struct stat& dir) const {
+    const Slot* s = slotIn(slots_, dir);
+    return s ? s : slotIn(young_, dir);
 }
 
 DirCache::Entries DirCache::find(const struct stat& dir) const {
@@ -51,12 +56,22 @@ void DirCache::store(const struct stat& dir, Entries entries) {
             slots_.erase(it);
             break;
         }
+    std::erase_if(young_, [&](const Slot& s) { return s.dev == dir.st_dev && s.ino == dir.st_ino; });
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    if (!oldEnough(dir.st_mtim, now)) return;
+    if (!oldEnough(dir.st_mtim, now)) {
+        // Within one look its status change time is as it was, unless the stat shows otherwise.
+        if (holdingYoung_) young_.push_front(Slot{dir.st_dev, dir.st_ino, dir.st_mtim, dir.st_ctim, true, std::move(entries)});
+        return;
+    }
     slots_.push_front(
         Slot{dir.st_dev, dir.st_ino, dir.st_mtim, dir.st_ctim, oldEnough(dir.st_ctim, now), std::move(entries)});
     while (slots_.size() > kSlots || othersBytes() > kOthersBudget) slots_.pop_back();
+}
+
+void DirCache::holdYoung(bool on) {
+    holdingYoung_ = on;
+    if (!on) young_.clear();
 }
 
 std::size_t DirCache::othersBytes() const {

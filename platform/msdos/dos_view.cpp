@@ -434,21 +434,28 @@ HostError DosView::enterRefusal(std::string_view dosPath) const {
     return r ? HostError{} : r.error();
 }
 
-DosView::Look::Look(const DosView& view) : view_(view) { ++view.s_->looks; }
+// A look also holds the listings of the directories too young for the cache to keep.
+DosView::Look::Look(const DosView& view) : view_(view) {
+    if (view.s_->looks++ == 0) view.s_->cache.holdYoung(true);
+}
 
 DosView::Look::~Look() {
-    if (--view_.s_->looks == 0) view_.s_->walked.clear();
+    if (--view_.s_->looks > 0) return;
+    view_.s_->walked.clear();
+    view_.s_->cache.holdYoung(false);
 }
 
 DosView::Pause::Pause(const DosView& view) : view_(view), looks_(view.s_->looks) {
     view.s_->looks = 0;
     view.s_->walked.clear();
+    view.s_->cache.holdYoung(false);
 }
 
-// What was walked before the pause may have changed during it.
+// What was walked or read before the pause may have changed during it.
 DosView::Pause::~Pause() {
     view_.s_->looks = looks_;
     view_.s_->walked.clear();
+    view_.s_->cache.holdYoung(looks_ > 0);
 }
 
 Result<HostEntry> DosView::findIn(const std::string& hostDir, std::string_view dosName) const {

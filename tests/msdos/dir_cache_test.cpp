@@ -41,11 +41,12 @@ TEST(DirCache, KeepsTheNewestWhateverItsSizeAndTheOthersWithinTheirBudget) {
     EXPECT_NE(cache.find(dirStat(2)), nullptr) << "a small one stays within the budget";
 }
 
-TEST(DirCache, KeepsEightSmallListings) {
+// As many as the ancestors of a path 60 levels deep and a few more.
+TEST(DirCache, KeepsSixtyFourSmallListings) {
     msdos::DirCache cache;
-    for (ino_t k = 1; k <= 9; ++k) cache.store(dirStat(k), listingOf(10, 10));
+    for (ino_t k = 1; k <= 65; ++k) cache.store(dirStat(k), listingOf(10, 10));
     EXPECT_EQ(cache.find(dirStat(1)), nullptr);
-    for (ino_t k = 2; k <= 9; ++k) EXPECT_NE(cache.find(dirStat(k)), nullptr) << k;
+    for (ino_t k = 2; k <= 65; ++k) EXPECT_NE(cache.find(dirStat(k)), nullptr) << k;
 }
 
 TEST(DirCache, AChangedDirectoryIsNotServed) {

@@ -67,7 +67,13 @@ int FaultyHost::unlink(const char* path) {
     return HostOps::unlink(path);
 }
 
+int FaultyHost::directoryOpens(const std::filesystem::path& hostDir) const {
+    auto it = opened_.find(normal(hostDir));
+    return it == opened_.end() ? 0 : it->second;
+}
+
 int FaultyHost::openDirectory(const char* path) {
+    ++opened_[normal(path)];
     auto it = dirs_.find(normal(path));
     if (it == dirs_.end()) return HostOps::openDirectory(path);
     const int err = it->second;

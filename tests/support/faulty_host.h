@@ -29,6 +29,8 @@ public:
 
     // How many reads of a file went through it, failed or not.
     int reads() const { return reads_; }
+    // How many times a host directory was opened through it (to list it, or as a drive's root).
+    int directoryOpens(const std::filesystem::path& hostDir) const;
 
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override;
@@ -43,6 +45,7 @@ private:
 
     std::map<Call, std::pair<int, int>> faults_;  // errno, how many calls more
     std::map<std::filesystem::path, int> dirs_;
+    std::map<std::filesystem::path, int> opened_;
     int reads_ = 0;
     int tearing_ = 0;  // a torn write's errno, for the write after its first half
 };

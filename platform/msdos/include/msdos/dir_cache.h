@@ -4,7 +4,8 @@
 // (a younger one may still change within its timestamp granularity). Beside the newest, which is
 // the directory being shown, the others are kept within a budget of bytes as well as of count:
 // a directory of a million names must not stay in memory for the rest of the session once the
-// user has gone on.
+// user has gone on. A directory too young to keep is kept for the length of one look at the host
+// (see DosView::Look) all the same: a window's lists and its load read it once, not once each.
 #include <sys/stat.h>
 
 #include <deque>
@@ -38,6 +39,8 @@ public:
     // be unchanged too, and must have been as old as the modification time when it was read.
     Entries findUnopened(const struct stat& dir) const;
     void store(const struct stat& dir, Entries entries);
+    // From true until false, listings too young to keep are held as well; false lets them go.
+    void holdYoung(bool on);
 
 private:
     struct Slot {
@@ -48,11 +51,16 @@ private:
         bool ctimeSettled;  // at least two seconds old when the contents were read
         Entries entries;
     };
+    static const Slot* slotIn(const std::deque<Slot>& slots, const struct stat& dir);
     const Slot* slotOf(const struct stat& dir) const;
     std::size_t othersBytes() const;
-    static constexpr std::size_t kSlots = 8;
+    // Enough for every ancestor of a deep path (each walk down it looks at their listings) beside
+    // the directories browsed; their bytes are bounded by the budget.
+    static constexpr std::size_t kSlots = 64;
     static constexpr std::size_t kOthersBudget = std::size_t{16} << 20;
     std::deque<Slot> slots_;
+    bool holdingYoung_ = false;
+    std::deque<Slot> young_;  // while holdingYoung_: the young listings read meanwhile
 };
 
 }  // namespace msdos
