@@ -38,6 +38,18 @@ void ListControl::addItem(std::string text, std::string data) {
     items_.append(std::move(text), std::move(data));
 }
 
+void ListControl::addItems(std::vector<ListItems::Owned> items) {
+    this->items();
+    items_.append(std::move(items));
+}
+
+std::vector<ListItems::Owned> ListControl::takeItems() {
+    items();
+    std::vector<ListItems::Owned> taken = items_.take();
+    clear();
+    return taken;
+}
+
 std::string ListControl::itemData(int i) const {
     if (i < 0 || i >= listCount()) throw std::out_of_range("list item " + std::to_string(i));
     return std::string(items().data(static_cast<std::size_t>(i)));

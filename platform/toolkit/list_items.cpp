@@ -17,6 +17,22 @@ void ListItems::append(std::string text, std::string data) {
     owned_.push_back({std::move(text), std::move(data)});
 }
 
+// Many items to an empty list are taken as they are, not one by one.
+void ListItems::append(std::vector<Owned> items) {
+    own();
+    if (owned_.empty()) {
+        owned_ = std::move(items);
+        return;
+    }
+    owned_.reserve(owned_.size() + items.size());
+    for (Owned& item : items) owned_.push_back(std::move(item));
+}
+
+std::vector<ListItems::Owned> ListItems::take() {
+    own();
+    return std::exchange(owned_, {});
+}
+
 void ListItems::erase(std::size_t i) {
     own();
     owned_.erase(owned_.begin() + static_cast<std::ptrdiff_t>(i));

@@ -104,11 +104,11 @@ void DoCommand(int index) {
 
 namespace {
 
-// Keeps the JukeBox queue across a run. Reaching the queue list loads the JukeBox window,
-// hidden, when it is not loaded.
+// Keeps the JukeBox queue across a run, which unloads the JukeBox window. Reaching the queue list
+// loads that window, hidden, when it is not loaded.
 void SaveQueue() {
     const int count = JBox::lstJBox(0).listCount();
-    int code = count;
+    int code = kMoveQueue;
     if (count > 0) JBoxListHandOver(code);
 }
 

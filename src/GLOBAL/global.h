@@ -47,10 +47,12 @@ std::string WithBackslash(const std::string& path);
 int ReadHandOver(int& setNumber, int& fileIdx);
 
 // n >= 1 save the queue's first n entries; kDiscardQueue; kRestoreQueue into the JukeBox lists;
-// kAskForQueue: code becomes kQueueSaved when a queue is saved, else 0.
+// kAskForQueue: code becomes kQueueSaved when a queue is saved, else 0; kMoveQueue: save the whole
+// queue, taken out of the JukeBox lists, for a caller that unloads that window next.
 constexpr int kDiscardQueue = -1;
 constexpr int kRestoreQueue = -2;
 constexpr int kAskForQueue = -3;
+constexpr int kMoveQueue = -4;
 constexpr int kQueueSaved = -1;
 void JBoxListHandOver(int& code);
 

@@ -1,5 +1,5 @@
 // The JukeBox queue across a player run, a JukeBox run and a DOS shell, and the hand-over's
-// four codes.
+// codes.
 #include <vector>
 
 #include "GLOBAL/global.h"
@@ -67,6 +67,35 @@ TEST_F(JukeBoxHandOver, ALongerQueueComesBackWholeAndInOrderAfterADosShell) {
     ASSERT_EQ(w.commandLines(), (Strings{"<shell>"}));
     EXPECT_EQ(items(0), (Strings{"B.MOD", "X.MOD", "A.MOD"}));
     EXPECT_EQ(items(1), (Strings{"C:\\MODS", "C:\\MORE", "C:\\MODS"}));
+}
+
+// Before a run the main window moves the queue out of the JukeBox lists instead of copying it;
+// the restore appends it, host paths and all, after whatever the lists hold by then.
+TEST_F(JukeBoxHandOver, MovingTakesTheWholeQueueOutOfTheListsAndTheRestoreAppendsIt) {
+    startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD", "MORE/X.MOD"});
+    queueFrom("C:\\MODS", 1);
+    queueFrom("C:\\MORE", 0);
+    const std::string hostB = list(0).itemData(0), hostX = list(0).itemData(1);
+    int move = qv::kMoveQueue;
+    qv::JBoxListHandOver(move);
+    EXPECT_TRUE(items(0).empty());
+    EXPECT_TRUE(items(1).empty());
+    EXPECT_EQ(list(0).listIndex(), -1);
+    ASSERT_EQ(qv::State.SavedCount, 2);
+    ASSERT_EQ(qv::State.JBoxSaved.size(), 2u);
+    EXPECT_EQ(qv::State.JBoxSaved[1].fileName, "X.MOD");
+    EXPECT_EQ(qv::State.JBoxSaved[1].directory, "C:\\MORE");
+    EXPECT_EQ(qv::State.JBoxSaved[1].hostPath, hostX);
+    list(0).addItem("A.MOD", "/elsewhere/A.MOD");
+    list(1).addItem("C:\\MODS");
+    int restore = qv::kRestoreQueue;
+    qv::JBoxListHandOver(restore);
+    EXPECT_EQ(items(0), (Strings{"A.MOD", "B.MOD", "X.MOD"}));
+    EXPECT_EQ(items(1), (Strings{"C:\\MODS", "C:\\MODS", "C:\\MORE"}));
+    EXPECT_EQ(list(0).itemData(0), "/elsewhere/A.MOD");
+    EXPECT_EQ(list(0).itemData(1), hostB);
+    EXPECT_EQ(list(0).itemData(2), hostX);
+    EXPECT_EQ(Query(), 0);
 }
 
 TEST_F(JukeBoxHandOver, ARunWithAnEmptyQueueHandsNothingOverAndLeavesTheWindowUnloaded) {

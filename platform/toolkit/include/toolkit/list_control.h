@@ -29,6 +29,10 @@ public:
     // -1: none, or the nearest lead row; raises the selection event. An index outside is ignored.
     void setListIndex(int i);
     void addItem(std::string text, std::string data = {});
+    // Many at once, at the end: for a long list handed on whole (a queue kept across a run).
+    void addItems(std::vector<ListItems::Owned> items);
+    // Every item's text and data moved out, the list left empty as by clear().
+    std::vector<ListItems::Owned> takeItems();
     std::string itemData(int i) const;  // the hidden text kept with item i; precondition as item()
     void removeItem(int i);
     // Item i (and its data) made anew, and two items changing places; the selection stays at

@@ -28,17 +28,20 @@ public:
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t i) const { return lent_ ? lent_->text((*order_)[i]) : owned_[i].text; }
     std::string_view data(std::size_t i) const { return lent_ ? lent_->data((*order_)[i]) : owned_[i].data; }
-    // Lent items are copied into strings of their own before the first change.
-    void append(std::string text, std::string data);
-    void erase(std::size_t i);
-    void replace(std::size_t i, std::string text, std::string data);
-    void swap(std::size_t i, std::size_t j);
-
-private:
     struct Owned {
         std::string text;
         std::string data;
     };
+    // Lent items are copied into strings of their own before the first change.
+    void append(std::string text, std::string data);
+    void append(std::vector<Owned> items);  // at the end, in their order
+    void erase(std::size_t i);
+    void replace(std::size_t i, std::string text, std::string data);
+    void swap(std::size_t i, std::size_t j);
+    // The items' strings moved out, leaving none.
+    std::vector<Owned> take();
+
+private:
     void own();
     std::vector<Owned> owned_;
     std::shared_ptr<const LentTexts> lent_;
