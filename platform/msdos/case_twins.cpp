@@ -8,6 +8,7 @@
 #include "msdos/cp850.h"
 #include "msdos/host_name.h"
 #include "msdos/name_order.h"
+#include "upcase_word.h"
 
 namespace msdos {
 
@@ -21,6 +22,45 @@ namespace {
 
 using Changes = std::vector<std::pair<std::size_t, std::string>>;
 using Group = std::span<const std::uint32_t>;
+
+// Up to this many entries the twins are found in the order of a hash of the upper-case names and
+// the lists' order is left until it is asked for: an ancestor of the directory shown, looked
+// into at every walk down the path while it changes (a temporary directory), need not be sorted
+// by name. A larger listing is sorted at once for its lists, which finds the twins too.
+constexpr std::size_t kHashedUpTo = 4096;
+
+std::uint64_t upperCaseHash(std::string_view dosName) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::size_t at = 0; at < dosName.size(); at += 8) {
+        h = (h ^ upcaseWord(codesAt(dosName, at))) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+// The entries by that hash, names equal ignoring case side by side (a hash two other names share
+// keeps them apart by the names), and `twin` marking those with such a neighbour.
+std::vector<std::uint32_t> hashOrder(const HostListing& listing, std::vector<bool>& twin) {
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> hashed(listing.size());
+    for (std::uint32_t i = 0; i < listing.size(); ++i) hashed[i] = {upperCaseHash(listing[i].dosName), i};
+    std::sort(hashed.begin(), hashed.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        const int c = compareIgnoringCase(listing[a.second].dosName, listing[b.second].dosName);
+        return c != 0 ? c < 0 : a.second < b.second;
+    });
+    std::vector<std::uint32_t> order(hashed.size());
+    for (std::size_t k = 0; k < hashed.size(); ++k) order[k] = hashed[k].second;
+    twin.assign(listing.size(), false);
+    for (std::size_t k = 1; k < order.size(); ++k)
+        if (hashed[k].first == hashed[k - 1].first && equalIgnoringCase(listing[order[k]].dosName, listing[order[k - 1]].dosName))
+            twin[order[k]] = twin[order[k - 1]] = true;
+    return order;
+}
+
+// An order in which names equal ignoring case stand side by side: the lists' own, or the hash's.
+std::vector<std::uint32_t> caseOrder(const HostListing& listing, std::vector<bool>& twin) {
+    return listing.size() <= kHashedUpTo ? hashOrder(listing, twin) : nameOrder(listing, twin);
+}
 
 // The rounds that may still find equal names after the first two: each gives every entry but one
 // of such a group another hash, so a third round is already rare and more are a formality.
@@ -81,11 +121,11 @@ Changes twinChanges(const HostListing& listing, const std::vector<std::uint32_t>
 
 }  // namespace
 
-// The sort that makes the lists' order finds the twins too; the order is made again when an
-// alias moves a name.
+// The sort that makes the order finds the twins too; the order is made again when an alias moves
+// a name. Only the lists' order is kept.
 void aliasCaseTwins(HostListing& listing) {
     std::vector<bool> twin;
-    std::vector<std::uint32_t> byName = nameOrder(listing, twin);
+    std::vector<std::uint32_t> byName = caseOrder(listing, twin);
     for (unsigned round = 0; round <= kRounds; ++round) {
         if (std::find(twin.begin(), twin.end(), true) == twin.end()) break;
         Changes changes = twinChanges(listing, byName, twin, round);
@@ -93,9 +133,9 @@ void aliasCaseTwins(HostListing& listing) {
         if (changes.empty()) continue;
         std::sort(changes.begin(), changes.end());  // in the listing's order, as they are replaced
         listing.replaceDosNames(changes);
-        byName = nameOrder(listing, twin);
+        byName = caseOrder(listing, twin);
     }
-    listing.keepByName(std::move(byName));
+    if (listing.size() > kHashedUpTo) listing.keepByName(std::move(byName));
 }
 
 }  // namespace msdos

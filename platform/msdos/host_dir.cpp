@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "msdos/host_name.h"
+#include "msdos/name_order.h"
 
 namespace msdos {
 
@@ -56,6 +57,14 @@ char* HostListing::room(std::size_t bytes) {
     free_ += bytes;
     left_ -= bytes;
     return at;
+}
+
+const std::vector<std::uint32_t>& HostListing::byName() const {
+    if (byName_.size() != records_.size()) {
+        std::vector<bool> twins;
+        byName_ = nameOrder(*this, twins);
+    }
+    return byName_;
 }
 
 std::size_t HostListing::bytes() const {

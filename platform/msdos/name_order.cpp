@@ -47,6 +47,17 @@ std::uint64_t keyAt(std::string_view name, std::size_t at) {
     return __builtin_bswap64(upcaseWord(codesAt(name, at)));
 }
 
+// Two names from `from` on, eight characters at a time in upper case: as compareIgnoringCase
+// orders them, at a fraction of its cost, which counts in a directory of many names alike at
+// their start (a temporary directory's, with a hundred names of one program's pattern).
+int compareFrom(std::string_view a, std::string_view b, std::size_t from) {
+    for (std::size_t at = from; at < std::max(a.size(), b.size()); at += 8) {
+        const std::uint64_t ka = keyAt(a, at), kb = keyAt(b, at);
+        if (ka != kb) return ka < kb ? -1 : 1;
+    }
+    return 0;
+}
+
 // Each name's key in as few bits as the names need, with its index below it in the same word:
 // a position (of the eight characters after the shared start) where the names show k different
 // characters takes the bits of k - 1, each character by its rank there, so the words compare as
@@ -120,9 +131,8 @@ std::vector<std::uint32_t> sortedEntries(const ListingNames& names, std::vector<
     PackedKeys packed = packKeys(std::move(keys));
     sortPacked(packed);
     const std::size_t restFrom = from + packed.keyChars;
-    const auto rest = [&](std::uint32_t k) { return names[k].substr(std::min(names[k].size(), restFrom)); };
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        const int byRest = compareIgnoringCase(rest(a), rest(b));
+        const int byRest = compareFrom(names[a], names[b], restFrom);
         return byRest != 0 ? byRest < 0 : names[a] < names[b];
     };
     std::vector<std::uint32_t> order(names.size());

@@ -34,9 +34,10 @@ public:
     void reserve(std::size_t entries) { records_.reserve(entries); }
     // Gives the entries at the indices named (in rising order) other DOS names.
     void replaceDosNames(const std::vector<std::pair<std::size_t, std::string>>& changes);
-    // All entries in the order the lists show, kept once the DOS names are final (aliasCaseTwins
-    // makes it while it looks for names equal ignoring case); empty until then.
-    const std::vector<std::uint32_t>& byName() const { return byName_; }
+    // All entries in the order the lists show, kept once the DOS names are final: aliasCaseTwins
+    // makes it of a large listing while it looks for names equal ignoring case; a small one's is
+    // made when first asked for (a directory looked into on the way down a path never is).
+    const std::vector<std::uint32_t>& byName() const;
     void keepByName(std::vector<std::uint32_t> order) { byName_ = std::move(order); }
     std::size_t size() const { return records_.size(); }
     // The memory it holds: its names' blocks, its records and its order.
@@ -69,7 +70,7 @@ private:
     std::vector<Record> records_;
     std::size_t mayBeDirectories_ = 0;
     std::size_t typesUnknown_ = 0;
-    std::vector<std::uint32_t> byName_;
+    mutable std::vector<std::uint32_t> byName_;
     std::string scratch_;  // a DOS name on its way into the blocks, reused so as not to allocate one a name
 };
 
