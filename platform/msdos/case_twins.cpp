@@ -58,8 +58,8 @@ std::vector<std::uint32_t> hashOrder(const HostListing& listing, std::vector<boo
 }
 
 // An order in which names equal ignoring case stand side by side: the lists' own, or the hash's.
-std::vector<std::uint32_t> caseOrder(const HostListing& listing, std::vector<bool>& twin) {
-    return listing.size() <= kHashedUpTo ? hashOrder(listing, twin) : nameOrder(listing, twin);
+std::vector<std::uint32_t> caseOrder(const HostListing& listing, bool byHash, std::vector<bool>& twin) {
+    return byHash ? hashOrder(listing, twin) : nameOrder(listing, twin);
 }
 
 // The rounds that may still find equal names after the first two: each gives every entry but one
@@ -123,9 +123,10 @@ Changes twinChanges(const HostListing& listing, const std::vector<std::uint32_t>
 
 // The sort that makes the order finds the twins too; the order is made again when an alias moves
 // a name. Only the lists' order is kept.
-void aliasCaseTwins(HostListing& listing) {
+void aliasCaseTwins(HostListing& listing, bool forLists) {
+    const bool byHash = !forLists && listing.size() <= kHashedUpTo;
     std::vector<bool> twin;
-    std::vector<std::uint32_t> byName = caseOrder(listing, twin);
+    std::vector<std::uint32_t> byName = caseOrder(listing, byHash, twin);
     for (unsigned round = 0; round <= kRounds; ++round) {
         if (std::find(twin.begin(), twin.end(), true) == twin.end()) break;
         Changes changes = twinChanges(listing, byName, twin, round);
@@ -133,9 +134,9 @@ void aliasCaseTwins(HostListing& listing) {
         if (changes.empty()) continue;
         std::sort(changes.begin(), changes.end());  // in the listing's order, as they are replaced
         listing.replaceDosNames(changes);
-        byName = caseOrder(listing, twin);
+        byName = caseOrder(listing, byHash, twin);
     }
-    if (listing.size() > kHashedUpTo) listing.keepByName(std::move(byName));
+    if (!byHash) listing.keepByName(std::move(byName));
 }
 
 }  // namespace msdos

@@ -8,8 +8,10 @@
 
 namespace msdos {
 
-// Run on a directory's listing once it has been read whole.
-void aliasCaseTwins(HostListing& listing);
+// Run on a directory's listing once it has been read whole. `forLists`: a list will show it, so
+// the lists' order is made at once (the sort finds the twins too); else a small listing (one
+// looked into on the way down a path) makes it only if it is asked for later.
+void aliasCaseTwins(HostListing& listing, bool forLists);
 
 // Whether a CP850 text is its own upper case: such a DOS name keeps it even beside a twin, so
 // finding it needs no listing of its directory.

@@ -60,7 +60,7 @@ unsigned char typeOfMode(mode_t mode) {
     return DT_UNKNOWN;
 }
 
-Result<DirCache::Entries, HostError> DirLookup::entries(int dirFd) const {
+Result<DirCache::Entries, HostError> DirLookup::entries(int dirFd, bool forLists) const {
     struct stat st {};
     if (fstat(dirFd, &st) != 0) return hostError(errno);
     if (auto hit = cache_.find(st)) return hit;
@@ -68,7 +68,7 @@ Result<DirCache::Entries, HostError> DirLookup::entries(int dirFd) const {
     if (!read) return read.error();
     auto fresh = newListedDir();
     fresh->entries = std::move(*read);
-    aliasCaseTwins(fresh->entries);
+    aliasCaseTwins(fresh->entries, forLists);
     cache_.store(st, fresh);
     return fresh;
 }
@@ -80,7 +80,7 @@ Result<DirCache::Entries, HostError> DirLookup::listing(const StattedDir& dir) c
         if (auto kept = cache_.findUnopened(*dir.st)) return kept;
     UniqueFd fd(hostOps().openDirectory(dir.host.c_str()));
     if (!fd) return hostError(errno);
-    return entries(fd.get());
+    return entries(fd.get(), false);
 }
 
 // The listing answers for the lstat only where the caller's stat of the entry shows the

@@ -44,7 +44,8 @@ public:
     explicit DirLookup(DirCache& cache) : cache_(cache) {}
 
     // The entries of an open directory, from the cache while the directory is unchanged.
-    Result<DirCache::Entries, HostError> entries(int dirFd) const;
+    // `forLists`: for a list to show (see aliasCaseTwins), not a look-up.
+    Result<DirCache::Entries, HostError> entries(int dirFd, bool forLists = true) const;
 
     // The entry dosName stands for in dir; ENOENT when there is none. Without `shown`, an entry
     // found as typed comes without its DOS name. A name as typed that is not

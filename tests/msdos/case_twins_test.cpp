@@ -45,6 +45,19 @@ TEST_P(CaseTwins, TheUpperCaseNameKeepsItTheOthersShowTheirAliases) {
     EXPECT_EQ(shownNames(tree.view(), "C:\\D"), sorted(expected));
 }
 
+// The same names when a walk down a path below the directory reads it first (a look-up finds the
+// twins without sorting the directory by name) and the listing is that reading, held by the look.
+TEST_P(CaseTwins, AWalkThatReadsTheDirectoryFirstFindsTheSameNames) {
+    TempTree tree;
+    for (const auto& n : GetParam().hostNames) tree.touch("D/" + n);
+    tree.makeView(tree.table());
+    const msdos::DosView::Look look(tree.view());
+    ASSERT_TRUE(tree.view().resolve("C:\\D\\zz"));  // not there, and not in upper case: read
+    std::vector<std::string> expected;
+    for (const auto& s : GetParam().shown) expected.push_back(expectedForm(s));
+    EXPECT_EQ(shownNames(tree.view(), "C:\\D"), sorted(expected));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, CaseTwins,
     testing::Values(TwinCase{"TwoOneUpper", {"Music", "MUSIC"}, {"MUSIC", "@Music"}},
@@ -128,6 +141,13 @@ TEST_F(CaseTwinPaths, AHostPathShowsTheTwinsAlias) {
     EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\"), std::vector<std::string>({"MUSIC", alias()}));
     ASSERT_EQ(tree.view().changeDir("C:\\Music"), 0);
     EXPECT_EQ(tree.view().currentDir('C'), "C:\\" + alias());
+}
+
+// A directory a walk read first is put in the lists' order when a list first asks for it.
+TEST_F(CaseTwinPaths, TheOrderOfADirectoryAWalkReadIsMadeWhenAListAsks) {
+    const msdos::DosView::Look look(tree.view());
+    ASSERT_TRUE(tree.view().resolve("C:\\zz"));
+    EXPECT_EQ(msdostest::subdirectoryNames(tree.view(), "C:\\"), std::vector<std::string>({"MUSIC", alias()}));
 }
 
 TEST_F(CaseTwinPaths, TheAliasGoesWithTheTwinAndStaysTheSameWhileItLasts) {
