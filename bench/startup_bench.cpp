@@ -591,6 +591,8 @@ void printTargets() {
          "rss fresh in 1000", 1.5, false},
         {"RSS in 1,000 files after 100,000 long names, vs a fresh start there", "rss 1000 after 100000",
          "rss fresh in 1000", 1.5, false},
+        {"peak RSS, 1,000,000 plain names, vs limit", of("quorvane", Shape::Plain, 1000000, "rss"),
+         of("limit", Shape::Plain, 1000000, "rss"), 1.5},
         {"peak RSS, 100,000 plain files, vs nnn", of("quorvane", Shape::Plain, 100000, "rss"),
          of("nnn", Shape::Plain, 100000, "rss"), 0.8},
         {"start-up, 100,000 plain files, vs floor", of("quorvane", Shape::Plain, 100000, "total"),
