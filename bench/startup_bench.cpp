@@ -121,8 +121,9 @@ public:
         ::close(fd);
     }
 
-    // quorvane.ini beside DULVO.CFG: every setting written out at its default, or none at all.
-    void writeSettings(bool present) const {
+    // quorvane.ini beside DULVO.CFG: every setting written out at its default but natural-order
+    // as asked, or none at all.
+    void writeSettings(bool present, bool natural = false) const {
         const fs::path ini = p_.config().parent_path() / "quorvane.ini";
         if (!present) {
             fs::remove(ini);
@@ -130,8 +131,8 @@ public:
         }
         std::FILE* f = std::fopen(ini.c_str(), "w");
         if (f == nullptr) throw std::runtime_error("cannot write " + ini.string());
-        std::fputs("# every setting at its default\nlong-names = no\nnatural-order = no\nfill-terminal = no\n"
-                   "keep-queue = no\nhold-after-play = never\n", f);
+        std::fputs(natural ? "natural-order = yes\n" : "natural-order = no\n", f);
+        std::fputs("long-names = no\nfill-terminal = no\nkeep-queue = no\nhold-after-play = never\n", f);
         std::fclose(f);
     }
 private:
@@ -458,6 +459,26 @@ void BM_StartupWithSettings(benchmark::State& state) {
     });
 }
 
+// Natural order against the name order, side by side in each round, in the start-up's directory.
+void BM_StartupNatural(benchmark::State& state, int count) {
+    guarded(state, [&] {
+        const fs::path& d = world().dir(Shape::Plain, count);
+        const std::string n = std::to_string(count);
+        for (auto _ : state) {
+            const auto shown = [&](const PtyTerminal& t) { return mainWindowShown(t, Shape::Plain); };
+            const auto quit = [](PtyTerminal& t) { t.alt('x'); };
+            world().writeSettings(true, false);
+            const Run plain = startFrameQuit(world().quorvane(d), shown, quit);
+            world().writeSettings(true, true);
+            const Run natural = startFrameQuit(world().quorvane(d), shown, quit);
+            world().writeSettings(false);
+            samples()["start-up " + n + " name order"].push_back(plain.total);
+            samples()["start-up " + n + " natural order"].push_back(natural.total);
+            state.SetIterationTime(natural.total);
+        }
+    });
+}
+
 void registerAll() {
     const auto timed = [](benchmark::internal::Benchmark* b, int repetitions) {
         b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions)->ReportAggregatesOnly(true);
@@ -471,6 +492,8 @@ void registerAll() {
     timed(benchmark::RegisterBenchmark("ReadyAfterPlayer/plain/1000000/", BM_ReadyAfterPlayer, 1000000, 10), 2);
     timed(benchmark::RegisterBenchmark("KeyBurst/plain/100000/", BM_KeyBurst, 100000), 9);
     timed(benchmark::RegisterBenchmark("StartupWithSettings/plain/1000/", BM_StartupWithSettings), 9);
+    timed(benchmark::RegisterBenchmark("StartupNatural/plain/100000/", BM_StartupNatural, 100000), 9);
+    timed(benchmark::RegisterBenchmark("StartupNatural/plain/1000000/", BM_StartupNatural, 1000000), 3);
     timed(benchmark::RegisterBenchmark("JukeBoxFeed/10000/", BM_JukeBoxFeed), 1);
     timed(benchmark::RegisterBenchmark("MemoryAfterBigDirectory/long/100000/", BM_MemoryAfterBigDirectory, 100000), 3);
     timed(benchmark::RegisterBenchmark("MemoryAfterBigDirectory/long/1000000/", BM_MemoryAfterBigDirectory, 1000000), 2);
@@ -585,6 +608,10 @@ void printTargets() {
          "feed insert 10000", "feed start-up 10000", 1.2},
         {"a start restoring a queue of 10,000, vs listing 10,000 (in process)", "feed restore 10000",
          "feed start-up 10000", 1.2},
+        {"start-up, 100,000 plain files, natural order vs name order", "start-up 100000 natural order",
+         "start-up 100000 name order", 1.05},
+        {"start-up, 1,000,000 plain files, natural order vs name order", "start-up 1000000 natural order",
+         "start-up 1000000 name order", 1.05},
         {"start-up, 1,000 plain files, with a settings file vs without", "start-up 1000 with settings",
          "start-up 1000 without settings", 1.1},
         {"RSS in 1,000 files after 1,000,000 long names, vs a fresh start there", "rss 1000 after 1000000",
