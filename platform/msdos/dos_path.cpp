@@ -1,12 +1,12 @@
 #include "msdos/dos_path.h"
 
-#include <cctype>
-
 namespace msdos {
+
+char upperDrive(char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter; }
 
 char pathDrive(std::string_view dosPath) {
     if (dosPath.size() < 2 || dosPath[1] != ':') return 0;
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath[0])));
+    return upperDrive(dosPath[0]);
 }
 
 void applyPath(std::vector<std::string>& parts, std::string_view path) {
@@ -65,10 +65,15 @@ std::string shortenedPath(std::string_view path, std::size_t width) {
     return std::string(root) + std::string(kGap) + std::string(rest.substr(from)) + std::string(name);
 }
 
+std::string lastPart(std::string_view dosPath) {
+    const std::size_t slash = dosPath.find_last_of("\\:");
+    return std::string(slash == std::string_view::npos ? dosPath : dosPath.substr(slash + 1));
+}
+
 std::string hostJoin(const std::string& dir, std::string_view name) {
-    if (name.empty()) return dir;
+    if (name.empty() || dir.empty()) return dir + std::string(name);
     std::string out = dir;
-    if (out.empty() || out.back() != '/') out += '/';
+    if (out.back() != '/') out += '/';
     out += name;
     return out;
 }

@@ -25,8 +25,6 @@ namespace msdos {
 
 namespace {
 
-char upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
-
 int openDir(const std::string& host) { return hostOps().openDirectory(host.c_str()); }
 
 DirStamp stampOf(const struct stat& st) {
@@ -157,7 +155,7 @@ const DriveTable& DosView::drives() const { return s_->drives; }
 char DosView::currentDrive() const { return s_->current; }
 
 DosError DosView::setCurrentDrive(char letter) {
-    letter = upper(letter);
+    letter = upperDrive(letter);
     if (DosError status = driveStatus(letter)) return status;
     auto host = toHost(currentDir(letter));
     if (!host || chdir(host->c_str()) != 0) {
@@ -169,7 +167,7 @@ DosError DosView::setCurrentDrive(char letter) {
 }
 
 std::string DosView::currentDir(char letter) const {
-    letter = upper(letter);
+    letter = upperDrive(letter);
     auto it = s_->dirs.find(letter);
     return it != s_->dirs.end() ? it->second : joinFullPath(letter, {});
 }

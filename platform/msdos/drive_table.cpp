@@ -1,14 +1,8 @@
 #include "msdos/drive_table.h"
 
-#include <cctype>
+#include "msdos/dos_path.h"
 
 namespace msdos {
-
-namespace {
-
-char upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
-
-}  // namespace
 
 DriveTable DriveTable::shipped() {
     DriveTable t;
@@ -16,11 +10,11 @@ DriveTable DriveTable::shipped() {
     return t;
 }
 
-void DriveTable::map(char letter, std::string hostRoot) { roots_[upper(letter)] = std::move(hostRoot); }
+void DriveTable::map(char letter, std::string hostRoot) { roots_[upperDrive(letter)] = std::move(hostRoot); }
 
-bool DriveTable::has(char letter) const { return roots_.count(upper(letter)) != 0; }
+bool DriveTable::has(char letter) const { return roots_.count(upperDrive(letter)) != 0; }
 
-const std::string& DriveTable::hostRoot(char letter) const { return roots_.at(upper(letter)); }
+const std::string& DriveTable::hostRoot(char letter) const { return roots_.at(upperDrive(letter)); }
 
 std::vector<char> DriveTable::letters() const {
     std::vector<char> out;

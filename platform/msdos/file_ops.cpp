@@ -61,11 +61,6 @@ DosError renameInto(const DosView& dos, const HostFile& from, const std::string&
     return renameNoReplace(from.path(), hostJoin(dir, hostName));
 }
 
-std::string lastPart(const std::string& fullPath) {
-    auto parts = splitFullPath(fullPath).parts;
-    return parts.empty() ? std::string() : parts.back();
-}
-
 // A name no Linux directory entry can have, or "." and "..", which are not files.
 bool unfitHostName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.size() > 255) return true;

@@ -9,6 +9,7 @@
 
 #include "msdos/cp850.h"
 #include "msdos/dos_error.h"
+#include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
 #include "msdos/foreground_run.h"
 #include "msdos/full_write.h"
@@ -60,11 +61,6 @@ Result<std::string> hostFileOf(const DosView& dos, const PlayerLine& line) {
     struct stat st {};
     if (stat(host.c_str(), &st) != 0) return dosErrorFromErrno(errno);
     return host;
-}
-
-std::string lastPart(std::string_view dosPath) {
-    std::size_t slash = dosPath.find_last_of("\\\\:");
-    return std::string(slash == std::string_view::npos ? dosPath : dosPath.substr(slash + 1));
 }
 
 // Nothing ran: the line names no program that can be run, or the shell could not read it.

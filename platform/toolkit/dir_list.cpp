@@ -23,9 +23,10 @@ std::optional<msdos::HostPath> canonicalDir(const msdos::DosView& dos, std::stri
     return dos.enterableDir(isDriveText(dosPath) ? dos.currentDir(dosPath[0]) : dos.fullPath(dosPath));
 }
 
-std::string lastPart(const std::string& fullPath) {
-    auto parts = msdos::splitFullPath(fullPath).parts;
-    return parts.empty() ? fullPath : parts.back();
+// What the list shows for a directory above the current one: its name, or the root as a whole.
+std::string leadName(const std::string& fullPath) {
+    std::string name = msdos::lastPart(fullPath);
+    return name.empty() ? fullPath : name;
 }
 
 // The directory itself or, when another program removed it, its nearest ancestor that is there.
@@ -68,7 +69,7 @@ void DirList::show(const std::string& canonical, ListItems subdirectories) {
     for (const std::string& part : p.parts) {
         parts.push_back(part);
         ancestors_.push_back(msdos::joinFullPath(p.drive, parts));
-        leadNames_.push_back(lastPart(ancestors_.back()));
+        leadNames_.push_back(leadName(ancestors_.back()));
     }
     listIndex_ = -1;
     topIndex_ = 0;

@@ -1,7 +1,6 @@
 // The main window: its start-up (and the return of every player run), its drive, directory and
 // file lists, its help line, and the registration of its handlers.
 #include <array>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "app.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
+#include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
 
 namespace qv {
@@ -77,7 +77,7 @@ void EnableFileControls(bool on) {
 }
 
 char DriveLetter(const std::string& text) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(text.at(0))));
+    return msdos::upperDrive(text.at(0));
 }
 
 }  // namespace

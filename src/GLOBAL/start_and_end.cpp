@@ -1,9 +1,9 @@
 // Where the program started, made current again after a run, and the end of the program.
-#include <cctype>
 
 #include "GLOBAL/global.h"
 #include "app.h"
 #include "forms/Dulvo1.h"
+#include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
 #include "msdos/process_end.h"
 
@@ -11,7 +11,7 @@ namespace qv {
 
 void MakeCurrent(const std::string& dosPath) {
     msdos::DosView& dos = app().dosView();
-    dos.setCurrentDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath.at(0)))));
+    dos.setCurrentDrive(msdos::upperDrive(dosPath.at(0)));
     dos.changeDir(dosPath);
 }
 

@@ -5,6 +5,7 @@
 #include "DULVO1/playersets/player_sets.h"
 #include "app.h"
 #include "dos/dos_services.h"
+#include "msdos/dos_path.h"
 #include "msdos/dos_view.h"
 #include "msdos/process_end.h"
 
@@ -15,10 +16,6 @@ namespace {
 constexpr const char* kFileName = "DULVO.CFG";
 
 bool absolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
-
-std::string hostJoin(const std::string& dir, const std::string& name) {
-    return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
-}
 
 // Where the system's package manager puts programs. Root owns these and can write them, yet a
 // file of one user's settings has no place there.
@@ -65,15 +62,15 @@ void MakeConfigDir(const std::string& dir) {
 }  // namespace
 
 std::string UserConfigDir(const std::string& xdgConfigHome, const std::string& home) {
-    if (absolute(xdgConfigHome)) return hostJoin(xdgConfigHome, "quorvane");
-    if (absolute(home)) return hostJoin(hostJoin(home, ".config"), "quorvane");
+    if (absolute(xdgConfigHome)) return msdos::hostJoin(xdgConfigHome, "quorvane");
+    if (absolute(home)) return msdos::hostJoin(msdos::hostJoin(home, ".config"), "quorvane");
     return "";
 }
 
 ConfigPlace ChooseConfigPlace(const ConfigPlaceFacts& f) {
-    const std::string beside = hostJoin(f.programDir, kFileName);
+    const std::string beside = msdos::hostJoin(f.programDir, kFileName);
     const std::string userDir = UserConfigDir(f.xdgConfigHome, f.home);
-    const std::string user = userDir.empty() ? std::string{} : hostJoin(userDir, kFileName);
+    const std::string user = userDir.empty() ? std::string{} : msdos::hostJoin(userDir, kFileName);
     if (f.besideFile) return chosen(ConfigWhere::Beside, beside, "it is there, beside the program");
     if (!userDir.empty() && f.userFile)
         return chosen(ConfigWhere::PerUser, user, "it is there, and there is none beside the program");
@@ -111,7 +108,7 @@ ConfigPlaceFacts GatherConfigPlaceFacts(const msdos::DosView& view, const std::s
     const std::string userDir = UserConfigDir(f.xdgConfigHome, f.home);
     if (userDir.empty()) return f;
     // A directory that no drive shows cannot hold the file the program opens by its DOS name.
-    const auto userDos = view.toDos(hostJoin(userDir, kFileName));
+    const auto userDos = view.toDos(msdos::hostJoin(userDir, kFileName));
     if (!userDos) {
         f.userDirFacts.reason = "no drive shows it";
         return f;
