@@ -115,8 +115,8 @@ void SaveQueue() {
 }  // namespace
 
 void PlayCommand() {
-    const std::string program = Dulvo1::lblOptns(0).caption();
-    const std::string switches = Dulvo1::lblOptns(2).caption();
+    const std::string program = SlotLabel(Slot::Program).caption();
+    const std::string switches = SlotLabel(Slot::Switches).caption();
     if (program.empty()) {
         NoPlayerError();
         return;

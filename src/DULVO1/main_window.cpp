@@ -36,7 +36,7 @@ void TakeHandOver() {
 
 // The design holds only lblOptns(0); the other five slots are made from it.
 void CreateOptionSlots() {
-    for (int i = 1; i <= 5; ++i) Dulvo1::lblOptns.load(i);
+    for (std::size_t i = 1; i < kSlotCount; ++i) Dulvo1::lblOptns.load(static_cast<int>(i));
 }
 
 // At the first start the queue kept at the last Exit comes in as a queue handed over does.

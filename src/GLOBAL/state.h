@@ -73,6 +73,12 @@ struct ProgramState {
         msdos::HostFile file;
     } Rename;
 
+    // The Delete dialog's, from its load: the file as the main window's list showed it then,
+    // which is what is deleted, whatever part of its name the dialog's label can show.
+    struct DeleteState {
+        msdos::HostFile file;
+    } Delete;
+
     // The Move dialog's, from its load until it is unloaded.
     struct MoveState {
         std::string fileName;

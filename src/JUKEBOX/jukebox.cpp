@@ -2,7 +2,6 @@
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "JUKEBOX/queue.h"
-#include "forms/Dulvo1.h"
 #include "forms/JBox.h"
 #include "jukebox.h"
 
@@ -13,12 +12,12 @@ namespace {
 // Saves the queue and plays it with the current set's program and switches. The loop unloads
 // this window, so nothing of it is touched after PlayJBox.
 void PlayQueue() {
-    const std::string program = Dulvo1::lblOptns(0).caption();
+    const std::string program = SlotLabel(Slot::Program).caption();
     if (program.empty()) {
         NoPlayerError();
         return;
     }
-    const std::string switches = Dulvo1::lblOptns(2).caption();
+    const std::string switches = SlotLabel(Slot::Switches).caption();
     int count = JBox::lstJBox(0).listCount();
     CloseConfigFile();
     JBoxListHandOver(count);
@@ -53,17 +52,17 @@ void ExitJBox() {
 
 void ClickJBox(int index) {
     switch (index) {
-        case 0: PlayQueue(); break;
-        case 1: RemoveEntry(); break;
-        case 2: ClearQueue(); break;
-        case 3: ExitJBox(); break;
+        case kPlay: PlayQueue(); break;
+        case kRemove: RemoveEntry(); break;
+        case kClear: ClearQueue(); break;
+        case kExit: ExitJBox(); break;
         default: break;
     }
 }
 
 // Once the list has had the focus with Play enabled, Enter plays the queue.
 void ListGotFocus(int) {
-    tk::CommandButton& play = JBox::cmdJBox(0);
+    tk::CommandButton& play = JBox::cmdJBox(kPlay);
     if (play.enabled()) play.setDefault(true);
 }
 
@@ -97,7 +96,7 @@ namespace {
 void EnableQueueControls(bool on) {
     JBox::lstJBox(0).setEnabled(on);
     JBox::frmJBox(1).setEnabled(on);
-    for (int i = 0; i <= 2; ++i) JBox::cmdJBox(i).setEnabled(on);
+    for (int i = kPlay; i <= kClear; ++i) JBox::cmdJBox(i).setEnabled(on);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ constexpr int kJBoxHasEntries = 0;
 constexpr int kJBoxEmpty = 1;
 void SetJBoxState(int emptyFlag);
 
+// The buttons of cmdJBox, by index.
+enum JBoxButton { kPlay = 0, kRemove = 1, kClear = 2, kExit = 3 };
+
 void registerJBox();
 
 }  // namespace qv

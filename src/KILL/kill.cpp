@@ -12,15 +12,11 @@ namespace qv {
 
 namespace {
 
-// The file as the main window's list showed it when the dialog was loaded: what is deleted,
-// whatever part of its name the label can show.
-msdos::HostFile shown;
-
-void onLoad() { shown = Dulvo1::File1().selectedFile().value_or(msdos::HostFile{}); }
+void onLoad() { State.Delete.file = Dulvo1::File1().selectedFile().value_or(msdos::HostFile{}); }
 
 void onDelete() {
     int code = 0;
-    DeleteFile(shown, code);
+    DeleteFile(State.Delete.file, code);
     Kill1::window().setTag(kTagDone);
     if (code != 0) {
         Kill1::window().setTag("");

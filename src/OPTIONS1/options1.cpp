@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DULVO1/playersets/number_text.h"
+#include "DULVO1/playersets/set_slots.h"
 #include "GLOBAL/global.h"
 #include "forms/Dulvo1.h"
 #include "forms/Move1.h"
@@ -31,7 +32,7 @@ struct SlotField {
     TextField box;
     Form form;
 };
-constexpr std::array<SlotField, 6> kSlots{{
+constexpr std::array<SlotField, kSlotCount> kSlots{{
     {Options1::CmdLine, Form::UpperCased},
     {Options1::FMask, Form::UpperCased},
     {Options1::Switches, Form::AsTyped},
@@ -44,8 +45,8 @@ tk::CommandButton& button(int index) { return Options1::OpCmdBut(index); }
 bool createMode() { return button(kCreate).tag() == kTagDone; }
 
 void onLoad() {
-    for (int i = 0; i < static_cast<int>(kSlots.size()); ++i) {
-        const std::string& text = Dulvo1::lblOptns(i).caption();
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        const std::string& text = SlotLabel(Slot{i}).caption();
         if (kSlots[i].form == Form::Number) {
             Options1::chkOptions().setValue(ToInteger16(TextNumber(text)));
             Options1::chkOptions().setTag(text);  // until the box is clicked (below)
@@ -73,8 +74,8 @@ std::string fieldText(const SlotField& f) {
 }
 
 void writeSlots() {
-    for (int i = 0; i < static_cast<int>(kSlots.size()); ++i) {
-        Dulvo1::lblOptns(i).setCaption(fieldText(kSlots[i]));
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        SlotLabel(Slot{i}).setCaption(fieldText(kSlots[i]));
     }
 }
 

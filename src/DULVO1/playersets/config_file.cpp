@@ -236,7 +236,7 @@ int PositionOfSet(const SetIdentity& wanted) {
 }
 
 SetSlots DefaultSetSlots(const SetSlots& now) {
-    return {"GUSMOD", "*.MOD", now[2], "GusMod 2.04", "1", ""};
+    return {"GUSMOD", "*.MOD", now[Slot::Switches], "GusMod 2.04", "1", ""};
 }
 
 // Under the file's lock, so that two copies of the program sharing it never write over each
@@ -261,12 +261,12 @@ SaveResult SaveSlots(const SetSlots& slots, OnNoRoom onNoRoom) {
 }
 
 void SetInto(PlayerSet& set, const SetSlots& slots) {
-    set.setProgram(slots[0]);
-    set.setFileMask(slots[1]);
-    set.setSwitches(slots[2]);
-    set.setSetName(slots[3]);
-    set.setIsDefault(ToInteger16(TextNumber(slots[4])));
-    set.setStartupDir(slots[5]);
+    set.setProgram(slots[Slot::Program]);
+    set.setFileMask(slots[Slot::FileMask]);
+    set.setSwitches(slots[Slot::Switches]);
+    set.setSetName(slots[Slot::SetName]);
+    set.setIsDefault(ToInteger16(TextNumber(slots[Slot::IsDefault])));
+    set.setStartupDir(slots[Slot::StartupDir]);
 }
 
 SetSlots SlotsOf(const PlayerSet& set) {

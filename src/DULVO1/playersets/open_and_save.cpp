@@ -1,5 +1,5 @@
-// OpenConfigFile and SavePlayerSet: DULVO.CFG through the current set's six hidden slots
-// lblOptns(0..5) on the main window, which WriteSlots fills.
+// OpenConfigFile and SavePlayerSet: DULVO.CFG through the current set's six hidden slots on the
+// main window (set_slots.h), which WriteSlots fills.
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/global.h"
 #include "OPTIONS1/options1.h"
@@ -10,18 +10,18 @@ namespace qv {
 
 namespace {
 
-tk::Label& slot(int i) { return Dulvo1::lblOptns(i); }
-
 SetSlots readSlots() {
     SetSlots slots;
-    for (int i = 0; i < static_cast<int>(slots.size()); ++i) slots[i] = slot(i).caption();
+    for (std::size_t i = 0; i < kSlotCount; ++i) slots[i] = SlotLabel(Slot{i}).caption();
     return slots;
 }
 
 }  // namespace
 
+tk::Label& SlotLabel(Slot s) { return Dulvo1::lblOptns(static_cast<int>(s)); }
+
 void WriteSlots(const SetSlots& slots) {
-    for (int i = 0; i < static_cast<int>(slots.size()); ++i) slot(i).setCaption(slots[i]);
+    for (std::size_t i = 0; i < kSlotCount; ++i) SlotLabel(Slot{i}).setCaption(slots[i]);
 }
 
 void OpenConfigFile() {

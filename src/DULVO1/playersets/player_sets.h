@@ -1,20 +1,16 @@
 #pragma once
 // The Player Sets: DULVO.CFG, the list in name order, the current set.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "DULVO1/playersets/player_set.h"
+#include "DULVO1/playersets/set_slots.h"
 #include "GLOBAL/state.h"
 
 namespace qv {
 
 // The most sets the 16-bit count can hold; a file with more ends the program.
 constexpr int kMaxSets = 32767;
-
-// The current-set slots lblOptns(0..5) as texts: program, file mask, switches, set name, the
-// default flag as number text, startup directory.
-using SetSlots = std::array<std::string, 6>;
 
 std::string PathPart(const std::string& text);
 void LocateConfigFile();   // ConfigFileName beside the program or per user (config_place.h)
@@ -28,7 +24,7 @@ void ApplyPlayerSet();
 
 // The parts of the above that need no window.
 void OpenAndCountRecords();                    // OpenConfigFile without the first-run set
-SetSlots DefaultSetSlots(const SetSlots& now);  // the first-run set; slot 2 as it is
+SetSlots DefaultSetSlots(const SetSlots& now);  // the first-run set; Switches as it is
 // What a save did. NotWritable: the file at DULVO.CFG's path may not be written; NoRoom: its disk
 // has no room for the set; NameTaken: a new set's name is a set's of the file already. Nothing
 // was changed but for those.
@@ -50,7 +46,7 @@ SetIdentity IdentityAt(int position);  // of the set at a position; empty beyond
 // /usr/bin/DULVO.CFG: Permission denied". verb: "create", "open", "read" or "write".
 [[noreturn]] void ConfigFailure(const std::string& verb, const std::string& reason);
 
-void WriteSlots(const SetSlots& slots);  // into lblOptns(0..5) of the main window
+void WriteSlots(const SetSlots& slots);  // into the main window's slot labels
 
 void registerPlayerSets();  // the Player Config box's click
 

@@ -80,15 +80,15 @@ void ApplyPlayerSet() {
     const bool stayInStartDir = std::exchange(State.StartInCommandLineDir, false);
     const SetSlots slots = SlotsOf(State.PlayerSets[State.CurrentSet - 1]);
     WriteSlots(slots);
-    Dulvo1::Label2(0).setCaption("&Files: " + slots[1]);
-    Dulvo1::File1().setPattern(slots[1]);
+    Dulvo1::Label2(0).setCaption("&Files: " + slots[Slot::FileMask]);
+    Dulvo1::File1().setPattern(slots[Slot::FileMask]);
     if (State.RestoreFileIdx > 0) {
         reselectFile();
         UpdateFileList();
-    } else if (slots[5].empty() || stayInStartDir) {
+    } else if (slots[Slot::StartupDir].empty() || stayInStartDir) {
         UpdateFileList();
     } else {
-        enterStartupDir(slots[5]);
+        enterStartupDir(slots[Slot::StartupDir]);
     }
 }
 
