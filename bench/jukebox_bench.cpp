@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "DULVO1/main_window.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/hand_over.h"
+#include "GLOBAL/state.h"
 #include "dos/view_scopes.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"

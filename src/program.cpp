@@ -7,7 +7,7 @@
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
 #include "ERR_1/err_1.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/state.h"
 #include "JUKEBOX/jukebox.h"
 #include "JUKEBOX/queue_feed.h"
 #include "KEYS/keys_box.h"

@@ -3,7 +3,12 @@
 
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/hand_over.h"
+#include "GLOBAL/run_player.h"
+#include "GLOBAL/start_and_end.h"
+#include "GLOBAL/state.h"
+#include "GLOBAL/tags.h"
 #include "JUKEBOX/queue_file.h"
 #include "forms/About2.h"
 #include "forms/Dulvo1.h"
@@ -69,6 +74,8 @@ void ReselectAfterRemoval() {
     UpdateFileList();
 }
 
+namespace {
+
 // The main window's tag tells the Move dialog that a file is to be moved, not a directory picked.
 void MoveCommand() {
     Dulvo1::window().setTag(kTagMoveFile);
@@ -88,22 +95,6 @@ void DeleteCommand() {
 
 void RenameCommand() { RunFileDialog<RName>(); }
 
-// The ten buttons share this handler; the file list's double-click comes here as Play. Every
-// command but Exit ends with the file list focused when it can be, also after a run, when the
-// window is a new one.
-void DoCommand(int index) {
-    static const std::array<void (*)(), 10> commands = {
-        PlayCommand,    QueueCommand, MoveCommand, DeleteCommand, RenameCommand,
-        JukeBoxCommand, SetupCommand, AboutCommand, DosCommand,   ExitCommand,
-    };
-    const bool replaced = index <= kLastFileCommand && ListedDirectoryReplaced();
-    if (!replaced && index >= 0 && index < static_cast<int>(commands.size()))
-        commands[static_cast<std::size_t>(index)]();
-    if (Dulvo1::File1().enabled()) Dulvo1::File1().setFocus();
-}
-
-namespace {
-
 // Keeps the JukeBox queue across a run, which unloads the JukeBox window. Reaching the queue list
 // loads that window, hidden, when it is not loaded.
 void SaveQueue() {
@@ -111,8 +102,6 @@ void SaveQueue() {
     int code = kMoveQueue;
     if (count > 0) JBoxListHandOver(code);
 }
-
-}  // namespace
 
 void PlayCommand() {
     const std::string program = SlotLabel(Slot::Program).caption();
@@ -141,7 +130,7 @@ void DosCommand() {
     RunPlayer(std::nullopt, State.CurrentSet);
 }
 
-void ExitCommand() {
+[[noreturn]] void ExitCommand() {
     if (State.Prefs.keepQueue) SaveKeptQueue();
     StartDir(kEnterStartDir);
     EndProgram();
@@ -166,5 +155,21 @@ void SetupCommand() {
 }
 
 void AboutCommand() { About2::showModal(); }
+
+}  // namespace
+
+// The ten buttons share this handler; the file list's double-click comes here as Play. Every
+// command but Exit ends with the file list focused when it can be, also after a run, when the
+// window is a new one.
+void DoCommand(int index) {
+    static const std::array<void (*)(), 10> commands = {
+        PlayCommand,    QueueCommand, MoveCommand, DeleteCommand, RenameCommand,
+        JukeBoxCommand, SetupCommand, AboutCommand, DosCommand,   ExitCommand,
+    };
+    const bool replaced = index <= kLastFileCommand && ListedDirectoryReplaced();
+    if (!replaced && index >= 0 && index < static_cast<int>(commands.size()))
+        commands[static_cast<std::size_t>(index)]();
+    if (Dulvo1::File1().enabled()) Dulvo1::File1().setFocus();
+}
 
 }  // namespace qv

@@ -6,7 +6,11 @@
 
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/hand_over.h"
+#include "GLOBAL/key_codes.h"
+#include "GLOBAL/run_player.h"
+#include "GLOBAL/start_and_end.h"
+#include "GLOBAL/state.h"
 #include "JUKEBOX/jukebox.h"
 #include "JUKEBOX/queue_file.h"
 #include "app.h"
@@ -95,6 +99,8 @@ void UpdateFileList() {
     if (!Dulvo1::Command1(1).enabled()) EnableFileControls(true);
 }
 
+namespace {
+
 // A drive that cannot be read is refused without a word: the list goes back to the drive of the
 // directory still shown.
 void Drive1Change() {
@@ -109,8 +115,6 @@ void Drive1Change() {
     Dulvo1::Dir2().setPath(drive);
     dos.setCurrentDrive(DriveLetter(drive));
 }
-
-namespace {
 
 void SetHelpLine(const std::string& text) { Dulvo1::MnHelp().setCaption(text); }
 
@@ -127,18 +131,12 @@ void OpenHighlightedDir() {
     SetHelpLine((name.empty() ? wanted : name) + ": " + why.reason);
 }
 
-}  // namespace
-
 void Dir2KeyPress(int& keyCode) {
     if (keyCode == kKeyEnter) OpenHighlightedDir();
 }
 
-namespace {
-
 // Enter plays only where a file is what the user is looking at.
 void PlayIsDefault(bool on) { Dulvo1::Command1(0).setDefault(on); }
-
-}  // namespace
 
 void Command1GotFocus(int index) {
     static const std::array<const char*, 10> help = {
@@ -174,6 +172,8 @@ void File1GotFocus() {
 
 // The Player Config box keeps the help line it finds.
 void Cmb1GotFocus() { PlayIsDefault(false); }
+
+}  // namespace
 
 void registerDulvo1() {
     using tk::Event;

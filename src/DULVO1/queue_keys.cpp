@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DULVO1/main_window.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
 #include "JUKEBOX/playlist.h"
 #include "JUKEBOX/queue.h"
 #include "dos/tree_files.h"

@@ -1,4 +1,4 @@
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
 #include "forms/Err_1.h"
 
 namespace qv {

@@ -1,5 +1,6 @@
 // What crosses a player run: the Player Set and file to select again, and the JukeBox queue.
-#include "GLOBAL/global.h"
+#include "GLOBAL/hand_over.h"
+#include "GLOBAL/state.h"
 #include "forms/JBox.h"
 
 namespace qv {

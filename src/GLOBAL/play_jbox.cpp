@@ -1,7 +1,10 @@
 #include <optional>
 
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/play_jbox.h"
+#include "GLOBAL/run_player.h"
+#include "GLOBAL/state.h"
 #include "JUKEBOX/queue_feed.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"

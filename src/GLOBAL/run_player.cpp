@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cstdint>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/run_player.h"
+#include "GLOBAL/start_and_end.h"
+#include "GLOBAL/state.h"
 #include "app.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"

@@ -1,6 +1,7 @@
 // Where the program started, made current again after a run, and the end of the program.
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/start_and_end.h"
+#include "GLOBAL/state.h"
 #include "app.h"
 #include "forms/Dulvo1.h"
 #include "msdos/dos_path.h"

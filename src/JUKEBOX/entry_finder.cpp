@@ -1,6 +1,6 @@
 #include "JUKEBOX/entry_finder.h"
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/state.h"
 #include "msdos/named_files.h"
 
 namespace qv {

@@ -1,6 +1,9 @@
 // The JukeBox window: its buttons, and which of its controls are usable with or without a queue.
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/hand_over.h"
+#include "GLOBAL/play_jbox.h"
+#include "GLOBAL/run_player.h"
 #include "JUKEBOX/queue.h"
 #include "forms/JBox.h"
 #include "jukebox.h"

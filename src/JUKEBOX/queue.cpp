@@ -5,7 +5,8 @@
 #include <optional>
 #include <random>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/run_player.h"
+#include "GLOBAL/state.h"
 #include "JUKEBOX/jukebox.h"
 #include "forms/JBox.h"
 #include "msdos/dos_view.h"

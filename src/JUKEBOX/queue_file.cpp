@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/state.h"
 #include "JUKEBOX/playlist.h"
 #include "forms/Dulvo1.h"
 #include "forms/JBox.h"

@@ -2,7 +2,9 @@
 // window put into lblKillMsg.
 #include "KILL/kill.h"
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/state.h"
+#include "GLOBAL/tags.h"
 #include "JUKEBOX/queue.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"
@@ -22,7 +24,7 @@ void onDelete() {
         Kill1::window().setTag("");
         ShowError("Path/File Access Error", "Please make sure that the file has read/write access.");
     } else {
-        QueuedFileDeleted(shown);
+        QueuedFileDeleted(State.Delete.file);
     }
     Kill1::hide();
 }

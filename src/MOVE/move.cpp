@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/state.h"
+#include "GLOBAL/tags.h"
 #include "JUKEBOX/queue.h"
 #include "dos/dos_services.h"
 #include "forms/Dulvo1.h"

@@ -7,7 +7,8 @@
 
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/set_slots.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/tags.h"
 #include "forms/Dulvo1.h"
 #include "forms/Move1.h"
 #include "forms/Options1.h"

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/state.h"
+#include "GLOBAL/tags.h"
 #include "JUKEBOX/queue.h"
 #include "RENAME/rename_filter.h"
 #include "dos/dos_services.h"

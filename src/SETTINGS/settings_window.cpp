@@ -4,7 +4,8 @@
 
 #include <iterator>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/state.h"
 #include "SETTINGS/apply_prefs.h"
 #include "SETTINGS/settings_file.h"
 #include "SETTINGS/settings_store.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/run_player.h"
 #include "msdos/dos_path.h"
 #include "msdos/name_order.h"
 #include "msdos/natural_order.h"

@@ -2,7 +2,8 @@
 // codes.
 #include <vector>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/hand_over.h"
+#include "GLOBAL/state.h"
 #include "jukebox_world.h"
 
 namespace jbtest {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/state.h"
 #include "dos/dos_services.h"
 #include "jukebox_world.h"
 #include "toolkit/combo_box.h"

@@ -2,7 +2,7 @@
 // button, driven through the keyboard as a user would.
 #include <vector>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/state.h"
 #include "jukebox_world.h"
 #include "toolkit/command_button.h"
 

@@ -1,7 +1,9 @@
 // The launcher's small routines: the path helper, the player line and the hand-over reader.
 #include <gtest/gtest.h>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/hand_over.h"
+#include "GLOBAL/run_player.h"
+#include "GLOBAL/state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/state.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
 #include "toolkit/combo_box.h"

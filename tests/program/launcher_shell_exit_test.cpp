@@ -2,7 +2,7 @@
 // and Exit returns to it.
 #include <gtest/gtest.h>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/state.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
 #include "toolkit/command_button.h"

@@ -3,7 +3,8 @@
 #include <chrono>
 #include <ostream>
 
-#include "GLOBAL/global.h"
+#include "GLOBAL/run_player.h"
+#include "GLOBAL/state.h"
 #include "jukebox_world.h"
 #include "support/case_name.h"
 

@@ -1,7 +1,8 @@
 // OpenConfigFile and SavePlayerSet: DULVO.CFG through the current set's six hidden slots on the
 // main window (set_slots.h), which WriteSlots fills.
 #include "DULVO1/playersets/player_sets.h"
-#include "GLOBAL/global.h"
+#include "GLOBAL/error_dialog.h"
+#include "GLOBAL/state.h"
 #include "OPTIONS1/options1.h"
 #include "forms/Dulvo1.h"
 #include "msdos/cp850.h"
