@@ -1,9 +1,7 @@
 #include "msdos/file_ops.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,12 +21,13 @@ namespace {
 bool readOnly(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0; }
 
 // Where renameat2 does not know RENAME_NOREPLACE (EINVAL), a hard link to the new name, which
-// fails when that name exists, then the old name removed.
+// fails when that name exists, then the old name removed; when it cannot be, the new name goes
+// again, so that a failed rename leaves the file under its old name alone.
 DosError linkThenUnlink(const std::string& from, const std::string& to) {
-    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return dosErrorFromErrno(errno);
-    if (unlinkat(AT_FDCWD, from.c_str(), 0) == 0) return kOk;
+    if (hostOps().link(from.c_str(), to.c_str()) != 0) return dosErrorFromErrno(errno);
+    if (hostOps().unlink(from.c_str()) == 0) return kOk;
     const int err = errno;
-    unlinkat(AT_FDCWD, to.c_str(), 0);
+    hostOps().unlink(to.c_str());
     return dosErrorFromErrno(err);
 }
 

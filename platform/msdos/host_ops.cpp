@@ -24,6 +24,8 @@ int HostOps::renameNoReplace(const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
+int HostOps::link(const char* from, const char* to) { return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0); }
+
 int HostOps::unlink(const char* path) { return ::unlinkat(AT_FDCWD, path, 0); }
 
 int HostOps::openDirectory(const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }

@@ -117,6 +117,26 @@ TEST_F(FileServices, ARenameWhereNoReplaceIsUnknownFallsBackToALink) {
     EXPECT_EQ(tree.read("MODS/SUB/NEW.MOD"), "song");
 }
 
+// The fallback's second step failing: the new name made by the link goes again, and the file
+// stays under its old name alone.
+TEST_F(FileServices, AFallbackRenameThatCannotRemoveTheOldNameRemovesTheNewOne) {
+    host.fail(qvtest::FaultyHost::Call::Rename, EINVAL);
+    host.fail(qvtest::FaultyHost::Call::Unlink, EIO);
+    int code = -1;
+    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", "SUB\\NEW.MOD", code), 31);
+    EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
+    EXPECT_FALSE(tree.exists("MODS/SUB/NEW.MOD"));
+}
+
+TEST_F(FileServices, AFallbackRenameWhoseLinkFailsChangesNothing) {
+    host.fail(qvtest::FaultyHost::Call::Rename, EINVAL);
+    host.fail(qvtest::FaultyHost::Call::Link, EACCES);
+    int code = -1;
+    EXPECT_EQ(qv::RenameFile(tree.view(), "SONG.MOD", "SUB\\NEW.MOD", code), 5);
+    EXPECT_EQ(tree.read("MODS/SONG.MOD"), "song");
+    EXPECT_FALSE(tree.exists("MODS/SUB/NEW.MOD"));
+}
+
 TEST_F(FileServices, LongNamesAreUsedWholeNeverCut) {
     std::string stem(90, 'a');
     tree.touch("MODS/" + stem + "1.MOD", "one");

@@ -62,6 +62,11 @@ int FaultyHost::renameNoReplace(const char* from, const char* to) {
     return HostOps::renameNoReplace(from, to);
 }
 
+int FaultyHost::link(const char* from, const char* to) {
+    if (int err = take(Call::Link)) return failWith(err);
+    return HostOps::link(from, to);
+}
+
 int FaultyHost::unlink(const char* path) {
     if (int err = take(Call::Unlink)) return failWith(err);
     return HostOps::unlink(path);

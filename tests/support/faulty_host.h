@@ -15,7 +15,7 @@ class FaultyHost : public msdos::HostOps {
 public:
     // TornWrite: a write gets half its bytes onto the disk and the next one fails, as when a
     // disk fills up in the middle of a write.
-    enum class Call { Open, Read, Write, TornWrite, Rename, Unlink };
+    enum class Call { Open, Read, Write, TornWrite, Rename, Link, Unlink };
 
     FaultyHost();
     ~FaultyHost() override;
@@ -36,6 +36,7 @@ public:
     ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override;
     ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) override;
     int renameNoReplace(const char* from, const char* to) override;
+    int link(const char* from, const char* to) override;
     int unlink(const char* path) override;
     int openDirectory(const char* path) override;
 

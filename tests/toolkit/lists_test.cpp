@@ -83,6 +83,23 @@ TEST_F(Lists, SlowSecondClickOrAnotherItemIsNoDoubleClick) {
     EXPECT_EQ(log, std::vector<std::string>({"lstA click", "lstA click", "lstA click"}));
 }
 
+// The double-click time is the longest gap that still makes a pair: a second click exactly then
+// double-clicks, one a millisecond later does not.
+TEST_F(Lists, ASecondClickAtExactlyTheDoubleClickTimeDoubleClicks) {
+    tk::ListBox& l = list();
+    for (const auto gap : {app.doubleClickTime, app.doubleClickTime + std::chrono::milliseconds(1)}) {
+        log.clear();
+        clock.advance(app.doubleClickTime * 2);  // no pair with the last click of the round before
+        clickControl(l, 1);
+        clock.advance(gap);
+        clickControl(l, 1);
+        const bool pair = gap == app.doubleClickTime;
+        EXPECT_EQ(log, pair ? std::vector<std::string>({"lstA click", "lstA click", "lstA dblclick"})
+                            : std::vector<std::string>({"lstA click", "lstA click"}))
+            << gap.count() << " ms";
+    }
+}
+
 TEST_F(Lists, DoubleClickNeedsTheSameList) {
     get<tk::ListBox>("L", "lstC").addItem("c0");
     clickControl(list(), 0);

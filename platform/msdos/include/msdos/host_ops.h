@@ -18,6 +18,9 @@ public:
     virtual ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset);
     // renameat2 with RENAME_NOREPLACE (EINVAL where the file system does not know it).
     virtual int renameNoReplace(const char* from, const char* to);
+    // linkat and unlinkat in the current directory, links not followed: with unlink, the
+    // rename's fallback where renameat2 gives EINVAL.
+    virtual int link(const char* from, const char* to);
     virtual int unlink(const char* path);
     // A directory opened for reading its entries: a listing, or a drive's root.
     virtual int openDirectory(const char* path);
