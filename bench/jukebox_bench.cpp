@@ -18,6 +18,8 @@
 #include "GLOBAL/hand_over.h"
 #include "GLOBAL/state.h"
 #include "dos/view_scopes.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/shell_interpreter.h"
@@ -58,9 +60,9 @@ public:
         return name;
     }
     tk::ListBox& queueList(int index) {
-        return app_->form("JBox").get<tk::ListBox>("lstJBox", index);
+        return qv::JBox::lstJBox(index);
     }
-    void clickJBox(int index) { app_->form("JBox").get<tk::CommandButton>("cmdJBox", index).click(); }
+    void clickJBox(int index) { qv::JBox::cmdJBox(index).click(); }
     tk::Application& app() { return *app_; }
 
 private:
@@ -116,7 +118,7 @@ Figures Measure(int n) {
     });
     auto emptyQueue = [&] {
         p.app().unload("JBox");
-        p.app().form("Dulvo1").get<tk::ListControl>("File1").setListIndex(0);
+        qv::Dulvo1::File1().setListIndex(0);
     };
     auto fillQueue = [&] {
         for (int i = 0; i < n; ++i) qv::DoCommand(1);

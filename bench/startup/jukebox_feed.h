@@ -14,6 +14,7 @@
 
 #include "DULVO1/main_window.h"
 #include "GLOBAL/state.h"
+#include "forms/JBox.h"
 #include "support/program_world.h"
 #include "toolkit/list_box.h"
 
@@ -60,7 +61,7 @@ inline double StartIn(const char* dir, const std::function<void(qvtest::ProgramW
     const auto start = Clock::now();
     w->start();
     const double took = Micros(start);
-    if (qv::State.Prefs.keepQueue && w->form("JBox").get<tk::ListBox>("lstJBox", 0).listCount() != kDirs * kPerDir)
+    if (qv::State.Prefs.keepQueue && qv::JBox::lstJBox(0).listCount() != kDirs * kPerDir)
         std::fprintf(stderr, "the kept queue was not restored whole\n");
     return took;
 }
@@ -83,7 +84,7 @@ inline double InsertTree() {
     const auto start = Clock::now();
     qv::QueueTreeCommand();
     const double took = Micros(start);
-    if (w->form("JBox").get<tk::ListBox>("lstJBox", 0).listCount() != kDirs * kPerDir)
+    if (qv::JBox::lstJBox(0).listCount() != kDirs * kPerDir)
         std::fprintf(stderr, "Insert did not queue the whole tree\n");
     return took;
 }

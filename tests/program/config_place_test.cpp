@@ -243,7 +243,7 @@ TEST(ConfigPlace, TheFileOpenedAtTheStartIsOpenedAgainAfterAPlayerRun) {
     const std::string mine = bytesOf(w.hostPath("QV/dulvo.cfg"));
     w.touch("SONG.MOD");
     w.start();
-    ASSERT_EQ(qvtest::cmb1Items(w), std::vector<std::string>{"Mine"});
+    ASSERT_EQ(qvtest::cmb1Items(), std::vector<std::string>{"Mine"});
     struct Run {
         const char* what;
         std::function<void()> change;
@@ -264,7 +264,7 @@ TEST(ConfigPlace, TheFileOpenedAtTheStartIsOpenedAgainAfterAPlayerRun) {
         w.press(tk::Key::Enter);
         w.runUntilIdle();
         EXPECT_EQ(qv::ConfigHostPath(), w.hostPath(std::string("QV/") + r.opened).string()) << r.what;
-        EXPECT_EQ(qvtest::cmb1Items(w), std::vector<std::string>{"Mine"}) << r.what;
+        EXPECT_EQ(qvtest::cmb1Items(), std::vector<std::string>{"Mine"}) << r.what;
         EXPECT_EQ(bytesOf(w.hostPath(std::string("QV/") + r.opened)), mine) << r.what;
     }
     EXPECT_FALSE(w.configExists()) << "no file is made";

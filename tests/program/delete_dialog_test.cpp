@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/Err_1.h"
+#include "forms/Kill1.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "support/program_world.h"
@@ -20,7 +22,7 @@ using qvtest::startInMods;
 
 void openDelete(ProgramWorld& w) { qvtest::clickCommand(w, 3); }
 
-void clickDelete(ProgramWorld& w) { w.clickControl("Kill1", "Command1", 0, 1, 2); }
+void clickDelete(ProgramWorld& w) { w.clickControl(qv::Kill1::Command1, 0, 1, 2); }
 
 TEST(DeleteDialog, EnterAtOnceCancelsAndDeletesNothing) {
     ProgramWorld w;
@@ -41,8 +43,8 @@ TEST(DeleteDialog, OpensWithTheFullNameAndCancelFocused) {
     startInMods(w, {"A.MOD", "B.MOD"}, 1);
     DialogSteps steps(w, {[&] {
         EXPECT_TRUE(w.form("Kill1").visible());
-        EXPECT_EQ(w.caption("Kill1", "lblKillMsg"), "C:\\MODS\\B.MOD");
-        EXPECT_TRUE(w.focusIs("Kill1", "Command1", 1));
+        EXPECT_EQ(w.caption(qv::Kill1::lblKillMsg), "C:\\MODS\\B.MOD");
+        EXPECT_TRUE(w.focusIs(qv::Kill1::Command1, 1));
         w.press(tk::Key::Esc);
     }});
     EXPECT_TRUE(steps.runAfter([&] { openDelete(w); }));
@@ -60,8 +62,8 @@ TEST(DeleteDialog, ReadOnlyFileGivesTheErrorDialogAndStaysListed) {
         [&] {
             ASSERT_TRUE(w.loaded("Err_1"));
             EXPECT_TRUE(w.form("Err_1").visible());
-            EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Path/File Access Error");
-            EXPECT_EQ(w.caption("Err_1", "LblErr_1"),
+            EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "Path/File Access Error");
+            EXPECT_EQ(w.caption(qv::Err_1::LblErr_1),
                       "Please make sure that the file has read/write access.");
             EXPECT_EQ(w.form("Kill1").tag(), "");
             w.press(tk::Key::Enter);
@@ -117,7 +119,7 @@ TEST(DeleteDialog, AFullNameLongerThanTheLabelIsDeletedByItsWholeText) {
     ASSERT_GT(full.size(), 37u);
     // The name alone fills the label: it is what the label shows, whole.
     DialogSteps steps(w, {[&] {
-        EXPECT_EQ(w.caption("Kill1", "lblKillMsg"), name);
+        EXPECT_EQ(w.caption(qv::Kill1::lblKillMsg), name);
         clickDelete(w);
     }});
     EXPECT_TRUE(steps.runAfter([&] { openDelete(w); }));

@@ -3,7 +3,9 @@
 // The cell screen's colours are compared, caption by caption.
 #include <gtest/gtest.h>
 
+#include "JUKEBOX/jukebox.h"
 #include "dialog_steps.h"
+#include "forms/JBox.h"
 #include "jukebox_world.h"
 #include "msdos/cp850.h"
 #include "support/program_world.h"
@@ -72,8 +74,8 @@ class DisabledLookJukeBox : public jbtest::JukeBoxTest {};
 TEST_F(DisabledLookJukeBox, AnEmptyQueueShowsPlayRemoveClearlstAndLoopGrey) {
     startIn("C:\\MODS", {"MODS/A.MOD"});
     inJukeBox(nullptr, [&] {
-        for (int i = 0; i <= 2; ++i) EXPECT_EQ(lookOf(w, jboxControl("cmdJBox", i)), kGreyed) << i;
-        EXPECT_EQ(lookOf(w, jboxControl("cmdJBox", 3)).rest, kAccess);  // "E&xit"
+        for (int i = 0; i <= 2; ++i) EXPECT_EQ(lookOf(w, qv::JBox::cmdJBox(i)), kGreyed) << i;
+        EXPECT_EQ(lookOf(w, qv::JBox::cmdJBox(qv::kExit)).rest, kAccess);  // "E&xit"
         // The Loop box is itself enabled, but its frame is not.
         ASSERT_TRUE(loopBox().enabled());
         EXPECT_EQ(lookOf(w, loopBox()), kGreyed);
@@ -85,7 +87,7 @@ TEST_F(DisabledLookJukeBox, AnEmptiedQueueShowsPlayWithoutItsDefaultBorder) {
     startIn("C:\\MODS", {"MODS/A.MOD"});
     queue();
     inJukeBox([&] { w.alt('R'); }, [&] {
-        tk::Control& play = jboxControl("cmdJBox", 0);
+        tk::Control& play = qv::JBox::cmdJBox(qv::kPlay);
         ASSERT_FALSE(play.enabled());
         ASSERT_TRUE(dynamic_cast<tk::CommandButton&>(play).isDefault());
         EXPECT_EQ(lookOf(w, play), kGreyed);
@@ -96,7 +98,7 @@ TEST_F(DisabledLookJukeBox, WithAQueueTheyAreLiveAndTheListShowsItsEntryNormally
     startIn("C:\\MODS", {"MODS/A.MOD"});
     queue();
     inJukeBox(nullptr, [&] {
-        for (int i = 0; i <= 2; ++i) EXPECT_EQ(lookOf(w, jboxControl("cmdJBox", i)).letter, kAccess) << i;
+        for (int i = 0; i <= 2; ++i) EXPECT_EQ(lookOf(w, qv::JBox::cmdJBox(i)).letter, kAccess) << i;
         EXPECT_EQ(lookOf(w, loopBox()).letter, kAccess);
         const tk::Control& names = list(0);
         EXPECT_NE(w.screen().at(names.screenRow(), names.screenCol()).fore, kDarkGrey);

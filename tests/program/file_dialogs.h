@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Dulvo1.h"
 #include "support/program_world.h"
 
 namespace qvtest {
@@ -32,7 +33,7 @@ inline void startInMods(ProgramWorld& w, const std::vector<std::string>& files, 
 
 // Clicks a button of the main window's command row.
 inline void clickCommand(ProgramWorld& w, int index) {
-    w.clickControl("Dulvo1", "Command1", index, 1, 2);
+    w.clickControl(qv::Dulvo1::Command1, index, 1, 2);
 }
 
 }  // namespace qvtest

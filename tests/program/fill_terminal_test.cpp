@@ -7,6 +7,8 @@
 
 #include "GLOBAL/state.h"
 #include "SETTINGS/apply_prefs.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 #include "support/program_world.h"
 #include "toolkit/window.h"
 
@@ -59,11 +61,11 @@ TEST(FillTerminal, At132x43TheListsTakeTheExtraColumnsAndRows) {
     // 52 extra columns, half to each list; 18 extra rows.
     EXPECT_EQ(PlaceOf(w.file1()), (Place{5, 32, 33, 47}));
     EXPECT_EQ(PlaceOf(w.dir2()), (Place{5, 81, 33, 49}));
-    EXPECT_EQ(PlaceOf(w.control("Dulvo1", "Label2", 0)), (Place{4, 33, 1, 20}));   // Files: stays
-    EXPECT_EQ(PlaceOf(w.control("Dulvo1", "Label2", 1)), (Place{4, 82, 1, 22}));   // Directory:
-    EXPECT_EQ(PlaceOf(w.control("Dulvo1", "cmb1")), (Place{39, 32, 1, 21}));       // under the files
+    EXPECT_EQ(PlaceOf(qv::Dulvo1::Label2(0)), (Place{4, 33, 1, 20}));   // Files: stays
+    EXPECT_EQ(PlaceOf(qv::Dulvo1::Label2(1)), (Place{4, 82, 1, 22}));   // Directory:
+    EXPECT_EQ(PlaceOf(qv::Dulvo1::cmb1()), (Place{39, 32, 1, 21}));       // under the files
     EXPECT_EQ(PlaceOf(w.drive1()), (Place{39, 81, 1, 23}));                        // under the directories
-    EXPECT_EQ(PlaceOf(w.control("Dulvo1", "MnHelp")), (Place{41, 2, 1, 129}));     // the help line
+    EXPECT_EQ(PlaceOf(qv::Dulvo1::MnHelp()), (Place{41, 2, 1, 129}));     // the help line
     EXPECT_EQ(PlaceOf(w.command1(0)), (Place{6, 4, 3, 11}));                       // the buttons stay
     EXPECT_EQ(PlaceOf(w.command1(9)), (Place{18, 17, 3, 11}));
     // The heading across, its caption centred; the frame's border at the terminal's edges.
@@ -84,11 +86,11 @@ TEST(FillTerminal, TheJukeBoxGrowsItsListAndKeepsItsButtonsAtTheRight) {
     tk::Window& jbox = w.form("JBox");
     EXPECT_EQ(jbox.height(), 42);
     EXPECT_EQ(jbox.width(), 64);
-    EXPECT_EQ(PlaceOf(w.control("JBox", "lstJBox", 0)), (Place{5, 2, 36, 45}));
-    EXPECT_EQ(PlaceOf(w.control("JBox", "cmdJBox", 0)), (Place{5, 50, 3, 12}));
-    EXPECT_EQ(PlaceOf(w.control("JBox", "cmdJBox", 3)), (Place{14, 50, 3, 12}));
-    EXPECT_EQ(PlaceOf(w.control("JBox", "chkJBox")), (Place{39, 52, 1, 12}));  // Loop, at the bottom right
-    EXPECT_EQ(PlaceOf(w.control("JBox", "lblJBox", 1)), (Place{4, 3, 1, 11}));  // Selections: stays
+    EXPECT_EQ(PlaceOf(qv::JBox::lstJBox(0)), (Place{5, 2, 36, 45}));
+    EXPECT_EQ(PlaceOf(qv::JBox::cmdJBox(0)), (Place{5, 50, 3, 12}));
+    EXPECT_EQ(PlaceOf(qv::JBox::cmdJBox(3)), (Place{14, 50, 3, 12}));
+    EXPECT_EQ(PlaceOf(qv::JBox::chkJBox()), (Place{39, 52, 1, 12}));  // Loop, at the bottom right
+    EXPECT_EQ(PlaceOf(qv::JBox::lblJBox(1)), (Place{4, 3, 1, 11}));  // Selections: stays
 }
 
 TEST(FillTerminal, DialogsStandCentred) {

@@ -11,6 +11,10 @@
 #include "GLOBAL/state.h"
 #include "SETTINGS/apply_prefs.h"
 #include "file_dialogs.h"
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
+#include "forms/Kill1.h"
+#include "forms/Move1.h"
 #include "jukebox_world.h"
 #include "toolkit/combo_box.h"
 
@@ -36,7 +40,7 @@ protected:
         w.app().setFocus(w.dir2());
         w.dir2().setListIndex(index);
     }
-    std::string errorShown() { return w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1"); }
+    std::string errorShown() { return w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1); }
     // Runs `open`, notes the error dialog it raises and closes it.
     std::string messageAfter(const std::function<void()>& open) {
         std::string shown;
@@ -47,7 +51,7 @@ protected:
         EXPECT_TRUE(steps.runAfter(open)) << "no message";
         return shown;
     }
-    void chooseSet(int index) { w.form("Dulvo1").get<tk::ComboBox>("cmb1").setListIndex(index); }
+    void chooseSet(int index) { qv::Dulvo1::cmb1().setListIndex(index); }
     void playQueue() {
         w.alt('J');
         w.alt('P');
@@ -92,7 +96,7 @@ TEST_F(JukeBoxFeed, InsertInTheDirectoryListQueuesTheHighlightedTreeDepthFirstIn
     EXPECT_EQ(list(0).itemData(2), w.hostPath("MUSIC/ALB1/b.mod").string());
     EXPECT_EQ(w.dir2().listIndex(), 0);
     EXPECT_EQ(w.dir2().path(), "C:\\");
-    EXPECT_TRUE(w.focusIs("Dulvo1", "Dir2"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::Dir2));
     playQueue();
     EXPECT_EQ(w.commandLines().at(2), "GUSMOD C:\\MUSIC\\ALB1\\b.mod ");
 }
@@ -222,14 +226,14 @@ TEST_F(JukeBoxFeed, RenameMoveAndDeleteInsideTheProgramKeepTheQueueRight) {
     ASSERT_TRUE(rename.runAfter([&] { qvtest::clickCommand(w, 4); }));
     EXPECT_EQ(items(0), (Strings{"N.MOD", "N.MOD", "B.MOD", "C.MOD"}));
     ASSERT_EQ(w.file1().fileName(), "B.MOD");
-    qvtest::DialogSteps del(w, {[&] { w.clickControl("Kill1", "Command1", 0, 1, 2); }});
+    qvtest::DialogSteps del(w, {[&] { w.clickControl(qv::Kill1::Command1, 0, 1, 2); }});
     ASSERT_TRUE(del.runAfter([&] { qvtest::clickCommand(w, 3); }));
     EXPECT_EQ(items(0), (Strings{"N.MOD", "N.MOD", "C.MOD"}));
     w.file1().setListIndex(1);
     ASSERT_EQ(w.file1().fileName(), "N.MOD");
     qvtest::DialogSteps move(w, {[&] {
-        w.form("Move1").get<tk::DirList>("dirMove").setPath("C:\\MODS\\SUB");
-        w.clickControl("Move1", "cmdMove", 0, 1, 2);
+        qv::Move1::dirMove().setPath("C:\\MODS\\SUB");
+        w.clickControl(qv::Move1::cmdMove, 0, 1, 2);
     }});
     ASSERT_TRUE(move.runAfter([&] { qvtest::clickCommand(w, 2); }));
     EXPECT_EQ(items(1), (Strings{"C:\\MODS\\SUB", "C:\\MODS\\SUB", "C:\\MODS"}));
@@ -242,7 +246,7 @@ TEST_F(JukeBoxFeed, DeletingTheOnlyQueuedFileEmptiesTheQueue) {
     startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD"});
     queue();
     w.file1().setListIndex(0);
-    qvtest::DialogSteps del(w, {[&] { w.clickControl("Kill1", "Command1", 0, 1, 2); }});
+    qvtest::DialogSteps del(w, {[&] { w.clickControl(qv::Kill1::Command1, 0, 1, 2); }});
     ASSERT_TRUE(del.runAfter([&] { qvtest::clickCommand(w, 3); }));
     EXPECT_TRUE(items(0).empty());
     EXPECT_TRUE(items(1).empty());

@@ -10,6 +10,7 @@
 #include "GLOBAL/state.h"
 #include "JUKEBOX/queue_file.h"
 #include "file_dialogs.h"
+#include "forms/Err_1.h"
 #include "jukebox_world.h"
 
 namespace jbtest {
@@ -92,7 +93,7 @@ TEST_F(JukeBoxKept, FilesThatHaveGoneAreDroppedAndCountedOnceTheWindowIsUp) {
     qv::State.Prefs.keepQueue = true;
     std::string shown;
     qvtest::DialogSteps steps(w, {[&] {
-        shown = w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1");
+        shown = w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1);
         EXPECT_TRUE(w.form("Dulvo1").visible());
         w.press(tk::Key::Enter);
     }});
@@ -110,7 +111,7 @@ TEST_F(JukeBoxKept, ABrokenQueueFileGivesAMessageAndTheProgramStarts) {
     qv::State.Prefs.keepQueue = true;
     std::string shown;
     qvtest::DialogSteps steps(w, {[&] {
-        shown = w.caption("Err_1", "LblErr_1");
+        shown = w.caption(qv::Err_1::LblErr_1);
         w.press(tk::Key::Enter);
     }});
     EXPECT_TRUE(steps.runAfter([&] { w.start(); }));

@@ -8,6 +8,8 @@
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/state.h"
 #include "dos/dos_services.h"
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
 #include "jukebox_world.h"
 #include "toolkit/combo_box.h"
 
@@ -90,7 +92,7 @@ TEST_F(JukeBoxPlay, PlaysEveryEntryOnceInOrderAndComesBackToTheSameSetAndFile) {
     w.writeConfig({qvtest::ProgramWorld::playerSet("Alpha", "XMP", "*.MOD", "-N", "", 1),
                    qvtest::ProgramWorld::playerSet("Beta", "GUSMOD", "*.MOD", "-Q")});
     startIn("C:\\MODS", {"MODS/A.MOD", "MODS/B.MOD", "MODS/C.MOD", "MODS/D.MOD", "MORE/X.MOD"});
-    w.form("Dulvo1").get<tk::ComboBox>("cmb1").setListIndex(1);  // Beta
+    qv::Dulvo1::cmb1().setListIndex(1);  // Beta
     ASSERT_EQ(qv::State.CurrentSet, 2);
     queueFrom("C:\\MORE", 0);
     queueFrom("C:\\MODS", 2);
@@ -114,8 +116,8 @@ TEST_F(JukeBoxPlay, PlaysEveryEntryOnceInOrderAndComesBackToTheSameSetAndFile) {
     expectBackWithQueue({"X.MOD", "C.MOD", "A.MOD"});
     EXPECT_EQ(items(1), (Strings{"C:\\MORE", "C:\\MODS", "C:\\MODS"}));
     EXPECT_EQ(qv::State.CurrentSet, 2);
-    EXPECT_EQ(w.form("Dulvo1").get<tk::ComboBox>("cmb1").listIndex(), 1);
-    EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 0), "GUSMOD");
+    EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 1);
+    EXPECT_EQ(w.caption(qv::Dulvo1::lblOptns, 0), "GUSMOD");
     EXPECT_EQ(w.file1().listIndex(), 1);
 }
 
@@ -194,7 +196,7 @@ TEST_F(JukeBoxPlay, AProgramTheShellCannotFindStopsTheJukeBoxWithTheErrorDialog)
     std::string shown;
     w.backend().onIdle = [&] {
         if (!w.loaded("Err_1") || !shown.empty()) return;
-        shown = w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1");
+        shown = w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1);
         w.press(tk::Key::Enter);
     };
     playJukeBox(true);
@@ -244,8 +246,8 @@ TEST_F(JukeBoxPlay, AnInterpreterThatCannotStartEndsTheJukeBoxWithTheLaunchersEr
     };
     qvtest::DialogSteps steps(w, {[&] {
                                   EXPECT_TRUE(w.form("Err_1").visible());
-                                  EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Play Attempt Error");
-                                  EXPECT_EQ(w.caption("Err_1", "LblErr_1"), "no /bin/sh");
+                                  EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "Play Attempt Error");
+                                  EXPECT_EQ(w.caption(qv::Err_1::LblErr_1), "no /bin/sh");
                                   w.press(tk::Key::Enter);
                               }});
     EXPECT_TRUE(steps.runAfter([this] { playJukeBoxKeys(true); }));
@@ -260,7 +262,7 @@ TEST_F(JukeBoxPlay, WithoutAPlayerProgramItShowsTheErrorAndLeavesTheWindowAsItWa
     qvtest::DialogSteps steps(w, {
         [&] {
             EXPECT_TRUE(w.form("Err_1").visible());
-            EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "No Player Specified");
+            EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "No Player Specified");
             w.press(tk::Key::Enter);
         },
         [&] {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "file_dialogs.h"
+#include "forms/Err_1.h"
 #include "jukebox_world.h"
 
 namespace jbtest {
@@ -21,7 +22,7 @@ protected:
         w.touch("MODS/SUB/B.MOD");
         w.touch("OTHER/C.MOD");
     }
-    std::string errorShown() { return w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1"); }
+    std::string errorShown() { return w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1); }
     // Starts in C:\MODS with the list there selected; queues it with Queue, or Insert; returns
     // the message it raised ("" for none).
     std::string queueList(const std::string& name, const std::string& text, bool insert = false) {

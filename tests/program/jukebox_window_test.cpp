@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "GLOBAL/state.h"
+#include "forms/Dulvo1.h"
+#include "forms/JBox.h"
 #include "jukebox_world.h"
 #include "toolkit/command_button.h"
 
@@ -122,7 +124,7 @@ TEST_F(JukeBoxEmptying, ClearlstEmptiesBothListsAndTheWindowStaysDisplayed) {
         },
         [&] {
             EXPECT_TRUE(jboxDisplayed());
-            EXPECT_TRUE(w.focusIs("JBox", "cmdJBox", 3));
+            EXPECT_TRUE(w.focusIs(qv::JBox::cmdJBox, 3));
             EXPECT_TRUE(items(0).empty());
             EXPECT_TRUE(items(1).empty());
             EXPECT_EQ(loopBox().value(), 0);
@@ -144,16 +146,16 @@ TEST_F(JukeBoxExit, WithEntriesHidesTheWindowAndTheNextOpeningShowsItAsItWas) {
         [] {});
     ASSERT_TRUE(w.loaded("JBox"));
     EXPECT_FALSE(w.form("JBox").visible());
-    EXPECT_TRUE(w.focusIs("Dulvo1", "File1"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::File1));
     EXPECT_EQ(w.form("JBox").focused(), &list(0));
 
     inJukeBox({}, [&] {
         EXPECT_TRUE(jboxDisplayed());
-        EXPECT_TRUE(w.focusIs("JBox", "lstJBox", 0));
+        EXPECT_TRUE(w.focusIs(qv::JBox::lstJBox, 0));
         EXPECT_EQ(items(0), (Strings{"A.MOD", "B.MOD"}));
         EXPECT_EQ(list(0).listIndex(), 1);
         EXPECT_EQ(loopBox().value(), 1);
-        EXPECT_TRUE(w.form("JBox").get<tk::CommandButton>("cmdJBox", 0).isDefault());
+        EXPECT_TRUE(qv::JBox::cmdJBox(0).isDefault());
     });
 }
 
@@ -165,7 +167,7 @@ TEST_F(JukeBoxExit, WithAnEmptyQueueUnloadsTheWindowSoTheNextOpeningIsTheDesignS
 
     inJukeBox({}, [&] {
         EXPECT_TRUE(jboxDisplayed());
-        EXPECT_TRUE(w.focusIs("JBox", "cmdJBox", 3));
+        EXPECT_TRUE(w.focusIs(qv::JBox::cmdJBox, 3));
         EXPECT_EQ(enabledStates(), emptyState());
         EXPECT_EQ(w.form("JBox").defaultButton(), nullptr);  // Play's flag went with the window
     });
@@ -204,7 +206,7 @@ TEST_F(JukeBoxOpening, WithoutAQueueOnlyExitCanBeUsed) {
         },
         [&] {
             EXPECT_TRUE(jboxDisplayed());
-            EXPECT_TRUE(w.focusIs("JBox", "cmdJBox", 3));
+            EXPECT_TRUE(w.focusIs(qv::JBox::cmdJBox, 3));
         });
     EXPECT_TRUE(w.commandLines().empty());
     EXPECT_FALSE(w.loaded("JBox"));

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "JUKEBOX/jukebox.h"
 #include "dialog_steps.h"
+#include "forms/JBox.h"
 #include "support/program_world.h"
 #include "toolkit/check_box.h"
 #include "toolkit/list_box.h"
@@ -41,11 +43,8 @@ protected:
     }
 
     // Reaching these loads the JukeBox window.
-    tk::ListBox& list(int index) { return w.form("JBox").get<tk::ListBox>("lstJBox", index); }
-    tk::CheckBox& loopBox() { return w.form("JBox").get<tk::CheckBox>("chkJBox"); }
-    tk::Control& jboxControl(std::string_view name, int index = -1) {
-        return w.control("JBox", name, index);
-    }
+    tk::ListBox& list(int index) { return qv::JBox::lstJBox(index); }
+    tk::CheckBox& loopBox() { return qv::JBox::chkJBox(); }
     std::vector<std::string> items(int index) {
         std::vector<std::string> out;
         const tk::ListBox& l = list(index);
@@ -55,9 +54,9 @@ protected:
 
     // The enabled flags of the list, the Loop frame, Play, Remove and Clearlst, and Exit.
     std::vector<bool> enabledStates() {
-        return {list(0).enabled(), jboxControl("frmJBox", 1).enabled(),
-                jboxControl("cmdJBox", 0).enabled(), jboxControl("cmdJBox", 1).enabled(),
-                jboxControl("cmdJBox", 2).enabled(), jboxControl("cmdJBox", 3).enabled()};
+        using qv::JBox;
+        return {list(0).enabled(),         JBox::frmJBox(1).enabled(),    JBox::cmdJBox(qv::kPlay).enabled(),
+                JBox::cmdJBox(qv::kRemove).enabled(), JBox::cmdJBox(qv::kClear).enabled(), JBox::cmdJBox(qv::kExit).enabled()};
     }
     static std::vector<bool> nonEmptyState() { return {true, true, true, true, true, true}; }
     static std::vector<bool> emptyState() { return {false, false, false, false, false, true}; }

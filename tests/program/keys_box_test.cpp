@@ -8,6 +8,8 @@
 
 #include "KEYS/keys_box.h"
 #include "KEYS/keys_table.h"
+#include "forms/Dulvo1.h"
+#include "forms/Keys.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "support/program_world.h"
@@ -41,15 +43,15 @@ const Dialog kDialogs[] = {
     {"Prefs", [](ProgramWorld& w) { w.press(tk::Key::F2); }, tk::Key::Esc},
 };
 
-std::string boxTitle(ProgramWorld& w) { return w.form("Keys").get<tk::Label>("lblKeys").caption(); }
+std::string boxTitle() { return qv::Keys::lblKeys().caption(); }
 
 void expectKeysOf(ProgramWorld& w, const char* window) {
     const qv::WindowKeys* keys = qv::KeysOf(window);
     ASSERT_NE(keys, nullptr) << window;
     ASSERT_TRUE(w.loaded("Keys") && w.form("Keys").visible()) << window;
     EXPECT_EQ(w.app().activeWindow(), &w.form("Keys")) << window;
-    EXPECT_EQ(boxTitle(w), std::string("Keys: ") + keys->title);
-    const auto& list = w.form("Keys").get<tk::ListBox>("lstKeys");
+    EXPECT_EQ(boxTitle(), std::string("Keys: ") + keys->title);
+    const auto& list = qv::Keys::lstKeys();
     const std::vector<std::string> rows = qv::KeyRows(*keys, 70);
     ASSERT_EQ(list.listCount(), static_cast<int>(rows.size())) << window;
     for (int i = 0; i < list.listCount(); ++i) EXPECT_EQ(list.item(i), rows[static_cast<std::size_t>(i)]) << window;
@@ -65,7 +67,7 @@ TEST(KeysBox, F1InTheMainWindowListsItsKeysAndOkClosesIt) {
     EXPECT_TRUE(steps.runAfter([&] { w.press(tk::Key::F1); }));
     EXPECT_FALSE(w.loaded("Keys"));
     EXPECT_EQ(w.app().activeWindow(), &w.form("Dulvo1"));
-    EXPECT_TRUE(w.focusIs("Dulvo1", "File1")) << "the focus is where it was";
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::File1)) << "the focus is where it was";
     EXPECT_TRUE(w.commandLines().empty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/state.h"
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
 #include "toolkit/combo_box.h"
@@ -21,14 +23,14 @@ void TwoSets(ProgramWorld& w) {
     w.cd("C:\\MODS");
 }
 
-tk::ComboBox& SetList(ProgramWorld& w) { return w.form("Dulvo1").get<tk::ComboBox>("cmb1"); }
+tk::ComboBox& SetList() { return qv::Dulvo1::cmb1(); }
 
 TEST(LauncherRun, TheSameSetAndFileAreCurrentAfterARun) {
     ProgramWorld w;
     TwoSets(w);
     const std::string config = w.configBytes();
     w.start();
-    ASSERT_EQ(SetList(w).listIndex(), 0);  // Alpha, the default, first by name
+    ASSERT_EQ(SetList().listIndex(), 0);  // Alpha, the default, first by name
     w.alt('c');
     w.press(Key::Down);  // Zed
     w.alt('f');
@@ -40,12 +42,12 @@ TEST(LauncherRun, TheSameSetAndFileAreCurrentAfterARun) {
     EXPECT_EQ(qv::State.HandSet, 2);
     EXPECT_EQ(qv::State.HandFileIdx, 2);
     EXPECT_EQ(qv::State.CurrentSet, 2);
-    EXPECT_EQ(SetList(w).listIndex(), 1);
-    EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 3), "Zed");
+    EXPECT_EQ(SetList().listIndex(), 1);
+    EXPECT_EQ(w.caption(qv::Dulvo1::lblOptns, 3), "Zed");
     EXPECT_EQ(w.file1().pattern(), "*.XM");
     EXPECT_EQ(w.file1().listIndex(), 1);
     EXPECT_EQ(w.file1().fileName(), "B.XM");
-    EXPECT_TRUE(w.focusIs("Dulvo1", "File1"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::File1));
     EXPECT_EQ(w.configBytes(), config);  // a run writes nothing
 }
 
@@ -110,7 +112,7 @@ TEST(LauncherRun, AShellFromADirectoryWithoutFilesHandsOverNoFile) {
     EXPECT_EQ(qv::State.HandFileIdx, 0);
     EXPECT_EQ(qv::State.HandSet, 1);
     EXPECT_EQ(w.dir2().path(), "C:\\EMPTY");
-    EXPECT_TRUE(w.focusIs("Dulvo1", "cmb1"));  // the file list is disabled, so it is skipped
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::cmb1));  // the file list is disabled, so it is skipped
 }
 
 // An interpreter that cannot be started is reported once the main window is back.
@@ -125,7 +127,7 @@ TEST(LauncherRun, AnInterpreterThatCannotStartIsReportedInTheErrorDialog) {
     std::vector<std::string> shown;
     w.backend().onIdle = [&] {
         if (!w.loaded("Err_1")) return;
-        shown = {w.caption("Err_1", "LblErrHead"), w.caption("Err_1", "LblErr_1"),
+        shown = {w.caption(qv::Err_1::LblErrHead), w.caption(qv::Err_1::LblErr_1),
                  w.loaded("Dulvo1") && w.form("Dulvo1").visible() ? "main shown" : "main gone"};
         w.press(Key::Enter);
     };
@@ -134,7 +136,7 @@ TEST(LauncherRun, AnInterpreterThatCannotStartIsReportedInTheErrorDialog) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Play Attempt Error", "/bin/sh: not found",
                                                "main shown"}));
     EXPECT_FALSE(w.loaded("Err_1"));
-    EXPECT_TRUE(w.focusIs("Dulvo1", "File1"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::File1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GLOBAL/state.h"
+#include "forms/Dulvo1.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
 #include "toolkit/command_button.h"
@@ -38,7 +39,7 @@ TEST(LauncherShell, TheShellsChangesOfDriveAndDirectoryAreUndone) {
     EXPECT_EQ(w.dosView().currentDir('C'), "C:\\MODS");
     EXPECT_EQ(w.dir2().path(), "C:\\MODS");
     EXPECT_EQ(w.file1().fileName(), "A.MOD");
-    EXPECT_TRUE(w.focusIs("Dulvo1", "File1"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::File1));
     EXPECT_EQ(w.backend().suspends, 1);
     EXPECT_EQ(w.backend().resumes, 1);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "DULVO1/main_window.h"
+#include "forms/Dulvo1.h"
 #include "msdos/as_nobody.h"
 #include "msdos/dos_view.h"
 #include "support/program_world.h"
@@ -19,7 +20,7 @@ using tk::Key;
 // The controls that act on the selected file, and the four that are always usable.
 void ExpectFileControls(ProgramWorld& w, bool enabled) {
     EXPECT_EQ(w.file1().enabled(), enabled);
-    EXPECT_EQ(w.control("Dulvo1", "Label2", 0).enabled(), enabled);
+    EXPECT_EQ(qv::Dulvo1::Label2(0).enabled(), enabled);
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(w.command1(i).enabled(), enabled) << "Command1(" << i << ")";
     for (int i = 6; i <= 9; ++i) EXPECT_TRUE(w.command1(i).enabled()) << "Command1(" << i << ")";
 }
@@ -97,7 +98,7 @@ TEST(MainWindowBrowse, EnterOnAHighlightedDirectoryOpensItAndPlaysNothing) {
     EXPECT_EQ(w.dir2().path(), "C:\\MODS\\SUB");
     EXPECT_TRUE(w.commandLines().empty());
     EXPECT_TRUE(w.loaded("Dulvo1"));
-    EXPECT_TRUE(w.focusIs("Dulvo1", "Dir2"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::Dir2));
 }
 
 // Root may enter any directory, so the check runs as an ordinary user: Enter on a directory that
@@ -121,7 +122,7 @@ TEST(MainWindowBrowse, EnterOnADirectoryThatCannotBeEnteredBeepsAndSaysWhy) {
         w.press(Key::Enter);
         w.runUntilIdle();
         return w.dir2().path() == "C:\\MODS" && w.bells() == 1 && w.helpLine() == "LOCKED: Permission denied" &&
-               w.focusIs("Dulvo1", "Dir2");
+               w.focusIs(qv::Dulvo1::Dir2);
     });
     if (!answer) GTEST_SKIP() << "no unprivileged user to run as";
     EXPECT_TRUE(*answer);

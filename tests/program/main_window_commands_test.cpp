@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DULVO1/main_window.h"
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
 #include "support/program_world.h"
 
 namespace {
@@ -75,7 +77,7 @@ TEST(MainWindowPlay, ADoubleClickOnAFileRunsWhatPlayRuns) {
     ASSERT_EQ(w.commandLines().size(), 1u);
     ASSERT_EQ(w.file1().fileName(), "B.MOD");  // the run came back to the same file
 
-    w.doubleClickControl("Dulvo1", "File1", -1, w.file1().listIndex() - w.file1().topIndex(), 1);
+    w.doubleClickControl(qv::Dulvo1::File1, w.file1().listIndex() - w.file1().topIndex(), 1);
     w.runUntilIdle();
     ASSERT_EQ(w.commandLines().size(), 2u);
     EXPECT_EQ(w.commandLines()[1], w.commandLines()[0]);
@@ -87,7 +89,7 @@ struct ErrorDialogs {
     explicit ErrorDialogs(ProgramWorld& w) {
         w.backend().onIdle = [this, &w] {
             if (!w.loaded("Err_1") || !w.form("Err_1").visible()) return;
-            seen.push_back({w.caption("Err_1", "LblErrHead"), w.caption("Err_1", "LblErr_1")});
+            seen.push_back({w.caption(qv::Err_1::LblErrHead), w.caption(qv::Err_1::LblErr_1)});
             w.press(Key::Enter);
         };
     }
@@ -112,7 +114,7 @@ TEST(MainWindowPlay, WithoutAProgramTheErrorDialogSaysSoAndNothingRuns) {
               "do so.");
     EXPECT_TRUE(w.commandLines().empty());
     EXPECT_FALSE(w.loaded("Err_1"));
-    EXPECT_TRUE(w.focusIs("Dulvo1", "File1"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::File1));
     EXPECT_EQ(w.bells(), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "forms/Dulvo1.h"
 #include "support/program_world.h"
 
 namespace {
@@ -43,10 +44,10 @@ TEST(MainWindowDesign, EveryLoadStartsFromTheDesign) {
     w.start();
     ASSERT_EQ(seen.size(), 1u);
     // What the load handler made of it, so that a fresh load has something to undo.
-    EXPECT_EQ(w.caption("Dulvo1", "Label2", 0), "&Files: *.MOD");
+    EXPECT_EQ(w.caption(qv::Dulvo1::Label2, 0), "&Files: *.MOD");
     EXPECT_EQ(w.file1().pattern(), "*.MOD");
     EXPECT_TRUE(w.command1(1).enabled());
-    EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 0), "GUSMOD");
+    EXPECT_EQ(w.caption(qv::Dulvo1::lblOptns, 0), "GUSMOD");
 
     w.alt('f');  // takes the default flag to Play, then Dir2 takes it away before the run
     w.alt('d');
@@ -57,7 +58,7 @@ TEST(MainWindowDesign, EveryLoadStartsFromTheDesign) {
     ASSERT_EQ(w.commandLines().size(), 3u);
     ASSERT_EQ(seen.size(), 4u);
     for (const DesignState& s : seen) EXPECT_EQ(s, kDesign);
-    EXPECT_EQ(w.caption("Dulvo1", "Label2", 0), "&Files: *.MOD");
+    EXPECT_EQ(w.caption(qv::Dulvo1::Label2, 0), "&Files: *.MOD");
     for (int i = 1; i <= 5; ++i) EXPECT_NE(w.form("Dulvo1").find("lblOptns", i), nullptr) << i;
 }
 
@@ -73,7 +74,7 @@ TEST(MainWindowDesign, TheLoadHandlerSetsTheScreenWideDisplaySettings) {
 TEST(MainWindowDesign, TheHeadingIsCentredOnScreenRowOne) {
     ProgramWorld w;
     w.start();
-    const std::string caption = w.caption("Dulvo1", "lblHeading");
+    const std::string caption = w.caption(qv::Dulvo1::lblHeading);
     ASSERT_EQ(caption.rfind("Quorvane v1.40  ", 0), 0u);
     const std::string row = w.screen().rowText(1);
     const auto at = row.find(caption);

@@ -1,6 +1,7 @@
 // The help line and the default button follow the focus in the main window.
 #include <gtest/gtest.h>
 
+#include "forms/Dulvo1.h"
 #include "support/program_world.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(MainWindowHelp, EnterPlaysFromTheFileListOnly) {
     w.touch("MODS/A.MOD");
     w.cd("C:\\MODS");
     w.start();
-    w.app().setFocus(w.control("Dulvo1", "Dir2"));
+    w.app().setFocus(qv::Dulvo1::Dir2());
     w.press(tk::Key::Enter);
     w.runUntilIdle();
     EXPECT_TRUE(w.commandLines().empty());

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/Err_1.h"
+#include "forms/Move1.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "support/program_world.h"
@@ -26,8 +28,6 @@ void startIn(ProgramWorld& w, const std::vector<std::string>& files, int selecte
     qvtest::startInMods(w, files, selected);
 }
 
-tk::DirList& dirMove(ProgramWorld& w) { return w.form("Move1").get<tk::DirList>("dirMove"); }
-
 void openMove(ProgramWorld& w) { qvtest::clickCommand(w, 2); }
 
 TEST(MoveDialog, OpensInTheMainWindowsDirectoryWithTheFileNamed) {
@@ -39,14 +39,14 @@ TEST(MoveDialog, OpensInTheMainWindowsDirectoryWithTheFileNamed) {
         EXPECT_EQ(m.top(), 5);
         EXPECT_EQ(m.left(), 19);
         EXPECT_EQ(w.form("Dulvo1").tag(), "move");
-        EXPECT_EQ(w.caption("Move1", "lblMoveHead"), "Move A File");
-        EXPECT_EQ(w.caption("Move1", "lblMoveBody", 3), "B.MOD");
-        EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "C:\\MODS");
-        EXPECT_EQ(w.caption("Move1", "cmdMove", 0), "Move");
-        EXPECT_FALSE(w.control("Move1", "drvMove").visible());
-        EXPECT_EQ(dirMove(w).path(), "C:\\MODS");
-        EXPECT_TRUE(w.focusIs("Move1", "dirMove"));
-        EXPECT_TRUE(m.get<tk::CommandButton>("cmdMove", 0).isDefault());
+        EXPECT_EQ(w.caption(qv::Move1::lblMoveHead), "Move A File");
+        EXPECT_EQ(w.caption(qv::Move1::lblMoveBody, 3), "B.MOD");
+        EXPECT_EQ(w.caption(qv::Move1::lblMoveBody, 1), "C:\\MODS");
+        EXPECT_EQ(w.caption(qv::Move1::cmdMove, 0), "Move");
+        EXPECT_FALSE(qv::Move1::drvMove().visible());
+        EXPECT_EQ(qv::Move1::dirMove().path(), "C:\\MODS");
+        EXPECT_TRUE(w.focusIs(qv::Move1::dirMove));
+        EXPECT_TRUE(qv::Move1::cmdMove(0).isDefault());
         w.press(tk::Key::Esc);
     }});
     EXPECT_TRUE(steps.runAfter([&] { openMove(w); }));
@@ -63,8 +63,8 @@ TEST(MoveDialog, IntoASubdirectoryOpenedWithSpace) {
             w.type(" ");             // open it
         },
         [&] {
-            EXPECT_EQ(dirMove(w).path(), "C:\\MODS\\SUB");
-            EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "C:\\MODS\\SUB");
+            EXPECT_EQ(qv::Move1::dirMove().path(), "C:\\MODS\\SUB");
+            EXPECT_EQ(w.caption(qv::Move1::lblMoveBody, 1), "C:\\MODS\\SUB");
             w.press(tk::Key::Enter);  // the default button: move into the open directory
         },
     });
@@ -87,7 +87,7 @@ TEST(MoveDialog, IntoTheDriveRoot) {
             w.type(" ");
         },
         [&] {
-            EXPECT_EQ(dirMove(w).path(), "C:\\");
+            EXPECT_EQ(qv::Move1::dirMove().path(), "C:\\");
             w.press(tk::Key::Enter);
         },
     });
@@ -108,14 +108,14 @@ TEST(MoveDialog, OntoANameTakenThereShowsTheErrorAndStaysOpen) {
         startIn(w, {"A.MOD", "B.MOD"}, 0);
         DialogSteps steps(w, {
             [&] {
-                dirMove(w).setPath("C:\\MODS\\SUB");
+                qv::Move1::dirMove().setPath("C:\\MODS\\SUB");
                 w.press(tk::Key::Enter);
             },
             [&] {
                 ASSERT_TRUE(w.loaded("Err_1"));
                 EXPECT_TRUE(w.form("Err_1").visible());
-                EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Error Moving File");
-                EXPECT_EQ(w.caption("Err_1", "LblErr_1"),
+                EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "Error Moving File");
+                EXPECT_EQ(w.caption(qv::Err_1::LblErr_1),
                           "An error occured while trying to move the file to the new directory.  "
                           "File not moved.");
                 w.press(tk::Key::Enter);
@@ -124,7 +124,7 @@ TEST(MoveDialog, OntoANameTakenThereShowsTheErrorAndStaysOpen) {
                 EXPECT_FALSE(w.loaded("Err_1"));
                 EXPECT_TRUE(w.form("Move1").visible());
                 EXPECT_EQ(w.form("Move1").tag(), "");
-                EXPECT_EQ(dirMove(w).path(), "C:\\MODS\\SUB");
+                EXPECT_EQ(qv::Move1::dirMove().path(), "C:\\MODS\\SUB");
                 w.press(tk::Key::Esc);
             },
         });
@@ -151,12 +151,12 @@ TEST(MoveDialog, OntoAnotherFileSystemIsReportedAndLeavesTheFile) {
     startIn(w, {"A.MOD"}, 0);
     DialogSteps steps(w, {
         [&] {
-            EXPECT_TRUE(dirMove(w).setPath("C:\\ELSEWHERE"));
+            EXPECT_TRUE(qv::Move1::dirMove().setPath("C:\\ELSEWHERE"));
             w.press(tk::Key::Enter);
         },
         [&] {
             EXPECT_TRUE(w.loaded("Err_1"));
-            EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Error Moving File");
+            EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "Error Moving File");
             w.press(tk::Key::Enter);
             w.press(tk::Key::Esc);
         },
@@ -177,7 +177,7 @@ TEST(MoveDialog, CancelChangesNothing) {
             w.type(" ");
         },
         [&] {
-            EXPECT_EQ(dirMove(w).path(), "C:\\MODS\\SUB");
+            EXPECT_EQ(qv::Move1::dirMove().path(), "C:\\MODS\\SUB");
             w.press(tk::Key::Esc);
         },
     });

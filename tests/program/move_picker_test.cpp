@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/Err_1.h"
+#include "forms/Move1.h"
+#include "forms/Options1.h"
 #include "msdos/dos_view.h"
 #include "program/dialog_steps.h"
 #include "program/options_world.h"
@@ -17,11 +20,6 @@ namespace {
 using qvtest::DialogSteps;
 using qvtest::ProgramWorld;
 
-tk::DirList& dirMove(ProgramWorld& w) { return w.form("Move1").get<tk::DirList>("dirMove"); }
-tk::DriveList& drvMove(ProgramWorld& w) { return w.form("Move1").get<tk::DriveList>("drvMove"); }
-tk::CommandButton& pickButton(ProgramWorld& w) {
-    return w.form("Move1").get<tk::CommandButton>("cmdMove", 0);
-}
 
 // Alpha's startup directory C:\MODS is shown; the editor is opened and Browse pressed.
 void startAndBrowse(ProgramWorld& w) {
@@ -49,24 +47,24 @@ TEST(MovePicker, OpensAtTheTopRightWithTheDriveListAndCancelLeavesThePath) {
             const std::size_t at = heading.find("Select A Startup Directory");
             ASSERT_NE(at, std::string::npos) << w.screenRowUtf8(1);
             EXPECT_GE(at, 37u);
-            EXPECT_EQ(w.caption("Move1", "lblMoveHead"), "Select A Startup Directory");
-            EXPECT_EQ(w.caption("Move1", "cmdMove", 0), "OK");
-            EXPECT_TRUE(drvMove(w).visible());
-            EXPECT_EQ(drvMove(w).top(), 10);
-            for (int i : {0, 2, 3}) EXPECT_FALSE(w.control("Move1", "lblMoveBody", i).visible()) << i;
-            EXPECT_TRUE(w.control("Move1", "lblMoveBody", 1).visible());
-            EXPECT_EQ(w.control("Move1", "lblMoveBody", 1).top(), 0);
+            EXPECT_EQ(w.caption(qv::Move1::lblMoveHead), "Select A Startup Directory");
+            EXPECT_EQ(w.caption(qv::Move1::cmdMove, 0), "OK");
+            EXPECT_TRUE(qv::Move1::drvMove().visible());
+            EXPECT_EQ(qv::Move1::drvMove().top(), 10);
+            for (int i : {0, 2, 3}) EXPECT_FALSE(qv::Move1::lblMoveBody(i).visible()) << i;
+            EXPECT_TRUE(qv::Move1::lblMoveBody(1).visible());
+            EXPECT_EQ(qv::Move1::lblMoveBody(1).top(), 0);
             // It starts where the main window is, not in the typed path.
-            EXPECT_EQ(dirMove(w).path(), "C:\\MODS");
-            EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "C:\\MODS");
-            EXPECT_TRUE(pickButton(w).isDefault());
+            EXPECT_EQ(qv::Move1::dirMove().path(), "C:\\MODS");
+            EXPECT_EQ(w.caption(qv::Move1::lblMoveBody, 1), "C:\\MODS");
+            EXPECT_TRUE(qv::Move1::cmdMove(0).isDefault());
             w.press(tk::Key::Esc);
         },
         [&] {
             EXPECT_FALSE(w.loaded("Move1"));
             EXPECT_TRUE(w.form("Options1").visible());
             EXPECT_EQ(qvtest::editorBox(w, "txtDir").text(), "C:\\OTHER");
-            EXPECT_TRUE(w.focusIs("Options1", "txtDir"));
+            EXPECT_TRUE(w.focusIs(qv::Options1::txtDir));
             w.press(tk::Key::Esc);
         },
     });
@@ -79,14 +77,14 @@ TEST(MovePicker, OkAfterChangingTheDriveGivesTheNewDrivesPath) {
     w.mkdir("D:\\TUNES");
     DialogSteps steps(w, {
         [&] {
-            drvMove(w).setDrive("d");
-            EXPECT_EQ(dirMove(w).path(), "D:\\");
-            EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "D:\\");
+            qv::Move1::drvMove().setDrive("d");
+            EXPECT_EQ(qv::Move1::dirMove().path(), "D:\\");
+            EXPECT_EQ(w.caption(qv::Move1::lblMoveBody, 1), "D:\\");
             w.press(tk::Key::Down);
             w.type(" ");
         },
         [&] {
-            EXPECT_EQ(dirMove(w).path(), "D:\\TUNES");
+            EXPECT_EQ(qv::Move1::dirMove().path(), "D:\\TUNES");
             w.press(tk::Key::Enter);
         },
         [&] {
@@ -111,13 +109,13 @@ TEST(MovePicker, APickedPathLongerThanTheStoredStartupPathIsRefusedWithAMessage)
         w.mkdir(tooLong);
         const bool refused = picked.size() > 40;
         const auto pick = [&] {
-            ASSERT_TRUE(dirMove(w).setPath(picked));
+            ASSERT_TRUE(qv::Move1::dirMove().setPath(picked));
             w.press(tk::Key::Enter);
         };
         const auto message = [&] {
             ASSERT_TRUE(w.loaded("Err_1"));
-            EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Startup Path Too Long");
-            EXPECT_EQ(w.caption("Err_1", "LblErr_1"),
+            EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "Startup Path Too Long");
+            EXPECT_EQ(w.caption(qv::Err_1::LblErr_1),
                       "A Player Set keeps a startup path of up to 40 characters.  Please choose a "
                       "directory with a shorter path.");
             w.press(tk::Key::Enter);
@@ -126,7 +124,7 @@ TEST(MovePicker, APickedPathLongerThanTheStoredStartupPathIsRefusedWithAMessage)
             EXPECT_FALSE(w.loaded("Move1"));
             EXPECT_FALSE(w.loaded("Err_1"));
             EXPECT_EQ(qvtest::editorBox(w, "txtDir").text(), refused ? "C:\\MODS" : picked);
-            w.clickControl("Options1", "OpCmdBut", 1, 1, 2);  // OK; Enter in the box is Browse
+            w.clickControl(qv::Options1::OpCmdBut, 1, 1, 2);  // OK; Enter in the box is Browse
         };
         DialogSteps steps(w, refused ? std::vector<std::function<void()>>{pick, message, save}
                                      : std::vector<std::function<void()>>{pick, save});
@@ -144,12 +142,12 @@ TEST(MovePicker, ADriveThatIsNotReadyBringsBothListsBackWithoutAMessage) {
             w.type(" ");
         },
         [&] {
-            ASSERT_EQ(dirMove(w).path(), "C:\\MODS\\SUB");
-            drvMove(w).setDrive("e");
-            EXPECT_EQ(drvMove(w).drive().substr(0, 2), "c:");
+            ASSERT_EQ(qv::Move1::dirMove().path(), "C:\\MODS\\SUB");
+            qv::Move1::drvMove().setDrive("e");
+            EXPECT_EQ(qv::Move1::drvMove().drive().substr(0, 2), "c:");
             // The drive's current DOS directory, which is the main window's one.
-            EXPECT_EQ(dirMove(w).path(), "C:\\MODS");
-            EXPECT_EQ(w.caption("Move1", "lblMoveBody", 1), "C:\\MODS");
+            EXPECT_EQ(qv::Move1::dirMove().path(), "C:\\MODS");
+            EXPECT_EQ(w.caption(qv::Move1::lblMoveBody, 1), "C:\\MODS");
             EXPECT_FALSE(w.loaded("Err_1"));
             EXPECT_EQ(w.bells(), 0);
             EXPECT_TRUE(w.form("Move1").visible());
@@ -182,18 +180,18 @@ TEST(MovePicker, TheDriveListHasNoDefaultButtonAndTheDirectoryListHasOk) {
     ProgramWorld w;
     DialogSteps steps(w, {
         [&] {
-            EXPECT_TRUE(pickButton(w).isDefault());
+            EXPECT_TRUE(qv::Move1::cmdMove(0).isDefault());
             w.press(tk::Key::Tab);
         },
         [&] {
-            EXPECT_TRUE(w.focusIs("Move1", "drvMove"));
-            EXPECT_FALSE(pickButton(w).isDefault());
-            EXPECT_FALSE(w.form("Move1").get<tk::CommandButton>("cmdMove", 1).isDefault());
+            EXPECT_TRUE(w.focusIs(qv::Move1::drvMove));
+            EXPECT_FALSE(qv::Move1::cmdMove(0).isDefault());
+            EXPECT_FALSE(qv::Move1::cmdMove(1).isDefault());
             w.press(tk::Key::BackTab);
         },
         [&] {
-            EXPECT_TRUE(w.focusIs("Move1", "dirMove"));
-            EXPECT_TRUE(pickButton(w).isDefault());
+            EXPECT_TRUE(w.focusIs(qv::Move1::dirMove));
+            EXPECT_TRUE(qv::Move1::cmdMove(0).isDefault());
             w.press(tk::Key::Esc);
             w.press(tk::Key::Esc);
         },

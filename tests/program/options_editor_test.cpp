@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
+#include "forms/Move1.h"
+#include "forms/Options1.h"
 #include "program/dialog_steps.h"
 #include "program/options_world.h"
 #include "toolkit/combo_box.h"
@@ -20,14 +24,10 @@ const std::string kDuplicateBody =
     "The Player Set you specified is already defined.  Please choose another name for the set "
     "you are defining.";
 
-tk::CommandButton& editorButton(ProgramWorld& w, int index) {
-    return w.form("Options1").get<tk::CommandButton>("OpCmdBut", index);
-}
+std::string help(ProgramWorld& w) { return w.caption(qv::Options1::OpHelp); }
 
-std::string help(ProgramWorld& w) { return w.caption("Options1", "OpHelp"); }
-
-std::vector<std::string> setNames(ProgramWorld& w) {
-    auto& list = w.form("Dulvo1").get<tk::ComboBox>("cmb1");
+std::vector<std::string> setNames() {
+    auto& list = qv::Dulvo1::cmb1();
     std::vector<std::string> names;
     for (int i = 0; i < list.listCount(); ++i) names.push_back(list.item(i));
     return names;
@@ -45,11 +45,11 @@ TEST(OptionsEditor, OpenShowsTheCurrentSetAndCancelChangesNothing) {
         EXPECT_EQ(editorBox(w, "FMask").text(), "*.MOD");
         EXPECT_EQ(editorBox(w, "Switches").text(), "-q");
         EXPECT_EQ(editorBox(w, "txtName").text(), "Alpha");
-        EXPECT_EQ(qvtest::defaultBox(w).value(), 1);
+        EXPECT_EQ(qv::Options1::chkOptions().value(), 1);
         EXPECT_EQ(editorBox(w, "txtDir").text(), "C:\\MODS");
-        EXPECT_TRUE(w.focusIs("Options1", "CmdLine"));
+        EXPECT_TRUE(w.focusIs(qv::Options1::CmdLine));
         EXPECT_EQ(help(w), "Command line for music player -- e.g., GUSMOD[.EXE]");
-        EXPECT_TRUE(editorButton(w, 1).isDefault());
+        EXPECT_TRUE(qv::Options1::OpCmdBut(1).isDefault());
         editorBox(w, "CmdLine").setText("changed, then abandoned");
         w.press(tk::Key::Esc);
     }});
@@ -99,10 +99,10 @@ TEST(OptionsEditor, CreateStartsEmptyButForTheStartupPath) {
         [&] {
             for (const char* box : {"CmdLine", "FMask", "Switches", "txtName"})
                 EXPECT_EQ(editorBox(w, box).text(), "") << box;
-            EXPECT_EQ(qvtest::defaultBox(w).value(), 0);
+            EXPECT_EQ(qv::Options1::chkOptions().value(), 0);
             EXPECT_EQ(editorBox(w, "txtDir").text(), "C:\\MODS");
-            EXPECT_EQ(editorButton(w, 3).tag(), "x");
-            EXPECT_TRUE(w.focusIs("Options1", "CmdLine"));
+            EXPECT_EQ(qv::Options1::OpCmdBut(3).tag(), "x");
+            EXPECT_TRUE(w.focusIs(qv::Options1::CmdLine));
             EXPECT_TRUE(w.form("Options1").visible());
             w.press(tk::Key::Esc);
         },
@@ -136,8 +136,8 @@ TEST(OptionsEditor, CreateWithANameNotListedAppendsANewSet) {
         EXPECT_EQ(sets[3].program(), "NEW PROG");
         EXPECT_EQ(sets[3].startupDir(), "C:\\MODS");  // shown before Create
         EXPECT_EQ(sets[3].isDefault(), 0);
-        EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 3), name);
-        EXPECT_EQ(setNames(w).size(), 4u);
+        EXPECT_EQ(w.caption(qv::Dulvo1::lblOptns, 3), name);
+        EXPECT_EQ(setNames().size(), 4u);
     }
 }
 
@@ -145,7 +145,7 @@ TEST(OptionsEditor, CreateWithTheFirstOrLastListedNameIsRefused) {
     for (const std::string name : {"Alpha", "Zed"}) {
         ProgramWorld w;
         qvtest::startWithThreeSets(w);
-        ASSERT_EQ(setNames(w), (std::vector<std::string>{"Alpha", "Beta", "Zed"}));
+        ASSERT_EQ(setNames(), (std::vector<std::string>{"Alpha", "Beta", "Zed"}));
         const std::string fileBefore = w.configBytes();
         const std::vector<std::string> slotsBefore = qvtest::slots(w);
         DialogSteps steps(w, {
@@ -159,8 +159,8 @@ TEST(OptionsEditor, CreateWithTheFirstOrLastListedNameIsRefused) {
             },
             [&] {
                 ASSERT_TRUE(w.loaded("Err_1")) << name;
-                EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Player Set Name Duplicate");
-                EXPECT_EQ(w.caption("Err_1", "LblErr_1"), kDuplicateBody);
+                EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "Player Set Name Duplicate");
+                EXPECT_EQ(w.caption(qv::Err_1::LblErr_1), kDuplicateBody);
                 w.press(tk::Key::Enter);
             },
         });
@@ -168,26 +168,26 @@ TEST(OptionsEditor, CreateWithTheFirstOrLastListedNameIsRefused) {
         EXPECT_FALSE(w.loaded("Options1")) << name;  // the editor closed after the message
         EXPECT_EQ(w.configBytes(), fileBefore) << name;
         EXPECT_EQ(qvtest::slots(w), slotsBefore) << name;
-        EXPECT_EQ(setNames(w).size(), 3u) << name;
+        EXPECT_EQ(setNames().size(), 3u) << name;
     }
 }
 
 TEST(OptionsEditor, DefaultSetTickedWritesOneAndClearsTheOtherFlag) {
     ProgramWorld w;
     qvtest::startWithThreeSets(w);
-    w.form("Dulvo1").get<tk::ComboBox>("cmb1").setListIndex(1);  // Beta
-    ASSERT_EQ(w.caption("Dulvo1", "lblOptns", 4), " 0");
+    qv::Dulvo1::cmb1().setListIndex(1);  // Beta
+    ASSERT_EQ(w.caption(qv::Dulvo1::lblOptns, 4), " 0");
     DialogSteps steps(w, {
         [&] { w.alt('d'); },
         [&] {
-            EXPECT_TRUE(w.focusIs("Options1", "chkOptions"));
-            EXPECT_EQ(qvtest::defaultBox(w).value(), 1);
+            EXPECT_TRUE(w.focusIs(qv::Options1::chkOptions));
+            EXPECT_EQ(qv::Options1::chkOptions().value(), 1);
             EXPECT_EQ(help(w), "Make current player setup set as default set.");
             w.press(tk::Key::Enter);
         },
     });
     EXPECT_TRUE(steps.runAfter([&] { qvtest::openSetup(w); }));
-    EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 4), " 1");
+    EXPECT_EQ(w.caption(qv::Dulvo1::lblOptns, 4), " 1");
     const auto sets = qvtest::records(w);
     ASSERT_EQ(sets.size(), 3u);
     EXPECT_EQ(sets[0].setName(), "Beta");
@@ -207,15 +207,15 @@ TEST(OptionsEditor, EnterInTheStartupPathOpensThePicker) {
             w.press(tk::Key::Tab);  // past Switches; Browse is no tab stop
         },
         [&] {
-            EXPECT_TRUE(w.focusIs("Options1", "txtDir"));
-            EXPECT_TRUE(editorButton(w, 0).isDefault());
-            EXPECT_FALSE(editorButton(w, 1).isDefault());
+            EXPECT_TRUE(w.focusIs(qv::Options1::txtDir));
+            EXPECT_TRUE(qv::Options1::OpCmdBut(0).isDefault());
+            EXPECT_FALSE(qv::Options1::OpCmdBut(1).isDefault());
             w.press(tk::Key::Enter);
         },
         [&] {
             ASSERT_TRUE(w.loaded("Move1"));
             EXPECT_TRUE(w.form("Move1").visible());
-            EXPECT_EQ(w.caption("Move1", "lblMoveHead"), "Select A Startup Directory");
+            EXPECT_EQ(w.caption(qv::Move1::lblMoveHead), "Select A Startup Directory");
             w.press(tk::Key::Esc);
         },
         [&] {
@@ -223,9 +223,9 @@ TEST(OptionsEditor, EnterInTheStartupPathOpensThePicker) {
             w.press(tk::Key::Tab);  // leaving the path gives Enter back to OK
         },
         [&] {
-            EXPECT_TRUE(w.focusIs("Options1", "txtName"));
-            EXPECT_TRUE(editorButton(w, 1).isDefault());
-            EXPECT_FALSE(editorButton(w, 0).isDefault());
+            EXPECT_TRUE(w.focusIs(qv::Options1::txtName));
+            EXPECT_TRUE(qv::Options1::OpCmdBut(1).isDefault());
+            EXPECT_FALSE(qv::Options1::OpCmdBut(0).isDefault());
             w.press(tk::Key::Esc);
         },
     });
@@ -261,7 +261,7 @@ TEST(OptionsEditor, EachFieldShowsItsHelpLineInTabOrder) {
         });
     }
     script.push_back([&w] {
-        EXPECT_TRUE(w.focusIs("Options1", "CmdLine"));
+        EXPECT_TRUE(w.focusIs(qv::Options1::CmdLine));
         w.press(tk::Key::Esc);
     });
     DialogSteps steps(w, std::move(script));
@@ -286,10 +286,10 @@ TEST(OptionsEditor, AnUntouchedDefaultBoxKeepsTheStoredNumber) {
         w.writeConfig({ProgramWorld::playerSet("One", "P1", "*.1", "", "", 1),
                        ProgramWorld::playerSet("Two", "P2", "*.2", "", "", 2)});
         w.start();
-        w.form("Dulvo1").get<tk::ComboBox>("cmb1").setListIndex(1);  // Two
-        ASSERT_EQ(w.caption("Dulvo1", "lblOptns", 4), " 2");
+        qv::Dulvo1::cmb1().setListIndex(1);  // Two
+        ASSERT_EQ(w.caption(qv::Dulvo1::lblOptns, 4), " 2");
         DialogSteps steps(w, {[&] {
-            EXPECT_EQ(qvtest::defaultBox(w).value(), 1) << c.what;
+            EXPECT_EQ(qv::Options1::chkOptions().value(), 1) << c.what;
             for (int i = 0; i < c.clicks; ++i) w.alt('d');
             w.press(tk::Key::Enter);
         }});

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "forms/Dulvo1.h"
+#include "forms/Options1.h"
 #include "support/program_world.h"
 #include "toolkit/check_box.h"
 #include "toolkit/text_box.h"
@@ -39,18 +41,15 @@ inline std::vector<qv::PlayerSet> records(const ProgramWorld& w) {
 
 inline std::vector<std::string> slots(ProgramWorld& w) {
     std::vector<std::string> texts;
-    for (int i = 0; i < 6; ++i) texts.push_back(w.caption("Dulvo1", "lblOptns", i));
+    for (int i = 0; i < 6; ++i) texts.push_back(w.caption(qv::Dulvo1::lblOptns, i));
     return texts;
 }
 
-inline void openSetup(ProgramWorld& w) { w.clickControl("Dulvo1", "Command1", kSetupButton, 1, 2); }
+inline void openSetup(ProgramWorld& w) { w.clickControl(qv::Dulvo1::Command1, kSetupButton, 1, 2); }
 
 inline tk::TextBox& editorBox(ProgramWorld& w, const char* name) {
     return w.form("Options1").get<tk::TextBox>(name);
 }
 
-inline tk::CheckBox& defaultBox(ProgramWorld& w) {
-    return w.form("Options1").get<tk::CheckBox>("chkOptions");
-}
 
 }  // namespace qvtest

@@ -5,6 +5,7 @@
 
 #include "GLOBAL/run_player.h"
 #include "GLOBAL/state.h"
+#include "forms/Dulvo1.h"
 #include "jukebox_world.h"
 #include "support/case_name.h"
 
@@ -151,7 +152,7 @@ TEST(ConsoleKey, CtrlOInTheMainWindowShowsTheConsoleUntilAKeyAndKeepsTheWindow) 
     EXPECT_TRUE(w.backend().consoleKeys.empty());
     EXPECT_EQ(w.commandLines(), std::vector<std::string>{});
     EXPECT_EQ(w.file1().listIndex(), 1);
-    EXPECT_TRUE(w.focusIs("Dulvo1", "File1"));
+    EXPECT_TRUE(w.focusIs(qv::Dulvo1::File1));
     EXPECT_TRUE(w.screen() == before) << "the window is drawn again unchanged";
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
 #include "msdos/env_guard.h"
 #include "support/faulty_host.h"
 #include "playersets_support.h"
@@ -130,12 +132,12 @@ TEST(PlayerSetsFaults, AFileThatMayNotBeWrittenIsReadAndASaveSaysSoAndChangesNot
         qvtest::FaultyHost host;
         host.fail(Call::Open, EACCES);  // as the open for writing is answered
         w.start();
-        EXPECT_EQ(qvtest::cmb1(w).listCount(), 2);
-        EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 3), "Two");
+        EXPECT_EQ(qv::Dulvo1::cmb1().listCount(), 2);
+        EXPECT_EQ(w.caption(qv::Dulvo1::lblOptns, 3), "Two");
         std::string shown;
         w.backend().onIdle = [&] {
             if (!w.loaded("Err_1") || !shown.empty()) return;
-            shown = w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1");
+            shown = w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1);
             w.press(tk::Key::Enter);
         };
         qvtest::saveAs({"NEW", "*.N", "-n", "Changed", " 1", ""}, asNew);
@@ -144,8 +146,8 @@ TEST(PlayerSetsFaults, AFileThatMayNotBeWrittenIsReadAndASaveSaysSoAndChangesNot
         EXPECT_EQ(shown, "Player Set Not Saved / " + w.configPath().string() + " cannot be written, so nothing was changed.");
         EXPECT_EQ(w.configBytes(), before);
         EXPECT_EQ(qv::State.SetCount, 2);
-        EXPECT_EQ(w.caption("Dulvo1", "lblOptns", 3), "Two") << asNew;
-        EXPECT_EQ(qvtest::cmb1(w).listIndex(), 1) << asNew;
+        EXPECT_EQ(w.caption(qv::Dulvo1::lblOptns, 3), "Two") << asNew;
+        EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 1) << asNew;
     }
 }
 
@@ -157,7 +159,7 @@ TEST(PlayerSetsFaults, AReallyReadOnlyFileIsReadAndTheProgramStarts) {
     const std::string path = w.configPath().string();
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     w.start();
-    EXPECT_EQ(qvtest::cmb1(w).listCount(), 2);
+    EXPECT_EQ(qv::Dulvo1::cmb1().listCount(), 2);
     EXPECT_FALSE(qv::ConfigWritable());
     chmod(path.c_str(), 0644);
 }
@@ -196,7 +198,7 @@ protected:
     }
     std::vector<std::string> listedSets() {
         std::vector<std::string> names;
-        for (int i = 0; i < qvtest::cmb1(w).listCount(); ++i) names.push_back(qvtest::cmb1(w).item(i));
+        for (int i = 0; i < qv::Dulvo1::cmb1().listCount(); ++i) names.push_back(qv::Dulvo1::cmb1().item(i));
         return names;
     }
 

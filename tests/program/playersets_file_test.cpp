@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "forms/Dulvo1.h"
 #include "playersets_support.h"
 
 namespace {
@@ -37,11 +38,11 @@ TEST_P(FirstRun, WritesExactlyTheDefaultSetAsRecordOne) {
     EXPECT_EQ(w.configBytes(), qvtest::defaultRecord());
     EXPECT_EQ(qv::State.SetCount, 1);
     EXPECT_EQ(qv::State.CurrentSet, 1);
-    EXPECT_EQ(qvtest::cmb1Items(w), std::vector<std::string>{"GusMod 2.04"});
-    EXPECT_EQ(qvtest::cmb1(w).listIndex(), 0);
+    EXPECT_EQ(qvtest::cmb1Items(), std::vector<std::string>{"GusMod 2.04"});
+    EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 0);
     const std::vector<std::string> slots{"GUSMOD", "*.MOD", "", "GusMod 2.04", " 1", ""};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(qvtest::slot(w, i), slots[i]) << "slot " << i;
-    EXPECT_EQ(w.caption("Dulvo1", "Label2", 0), "&Files: *.MOD");
+    EXPECT_EQ(w.caption(qv::Dulvo1::Label2, 0), "&Files: *.MOD");
     EXPECT_EQ(w.file1().pattern(), "*.MOD");
 }
 
@@ -60,7 +61,7 @@ TEST(PlayerSetsFile, ThirteenHalfRecordsCountAsTwoAndTheFileIsNotWritten) {
     w.start();
     ASSERT_EQ(qv::State.SetCount, 2);
     EXPECT_EQ(w.configBytes(), file);
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"One", "Two"}));
     const PlayerSet& two = qv::State.PlayerSets[1];
     EXPECT_EQ(two.program(), "PLAYTwo");
     EXPECT_EQ(two.switches(), "-Two");
@@ -99,10 +100,10 @@ TEST(PlayerSetsFile, ALongNameIsStoredAndShownAsItsFirstTwentyLetters) {
     w.start();
     qvtest::saveAs({"XMP", "*.XM", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", " 0", ""}, true);
     EXPECT_EQ(qvtest::recordOf(w.configBytes(), 2).substr(48, 20), "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQRST", "GusMod 2.04"}));
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQRST", "GusMod 2.04"}));
     EXPECT_EQ(qv::State.CurrentSet, 1) << "the new set is current at its place in name order";
     w.app().unload("Dulvo1");
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQRST", "GusMod 2.04"}));
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQRST", "GusMod 2.04"}));
     EXPECT_EQ(qvtest::slot(w, 3), "GusMod 2.04") << "reloaded without a hand-over: the default set";
 }
 
@@ -113,7 +114,7 @@ TEST(PlayerSetsFile, SavingADefaultClearsOnlyTheLowerOfTwoOtherFlags) {
     const std::vector<PlayerSet> file{set("Zed", 1), set("Bee", 1), set("Cat", 0)};
     w.writeConfig(file);
     w.start();
-    ASSERT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Bee", "Cat", "Zed"}));
+    ASSERT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"Bee", "Cat", "Zed"}));
     qv::State.CurrentSet = 2;
     qv::ApplyPlayerSet();
     EXPECT_EQ(qvtest::slot(w, 4), " 0");
@@ -231,7 +232,7 @@ TEST(PlayerSetsFile, TheLargestCountLoadsAndANewSetBeyondItEndsTheProgram) {
     w.touch("QV/DULVO.CFG", file);
     w.start();
     EXPECT_EQ(qv::State.SetCount, 32767);
-    EXPECT_EQ(qvtest::cmb1(w).listCount(), 32767);
+    EXPECT_EQ(qv::Dulvo1::cmb1().listCount(), 32767);
     qv::WriteSlots({"P", "*.*", "", "One too many", " 0", ""});
     qv::State.CurrentSet = 0;
     EXPECT_EQ(qvtest::fatalMessage(qv::SavePlayerSet),

@@ -10,6 +10,7 @@
 
 #include "DULVO1/playersets/number_text.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "forms/Dulvo1.h"
 #include "playersets_invariants.h"
 #include "playersets_support.h"
 
@@ -92,12 +93,12 @@ TEST(PlayerSetsFuzz, HostileFilesNeverCrashAndOnlySavedRecordsChange) {
         const std::uint64_t count = qv::RoundedQuotient(file.size(), kRecord);
         EXPECT_EQ(w.configBytes(), count == 0 ? qvtest::defaultRecord() : file);
         ASSERT_EQ(qv::State.SetCount, std::max<int>(1, static_cast<int>(count)));
-        EXPECT_EQ(qvtest::cmb1Items(w), sortedNames());
-        EXPECT_EQ(qvtest::cmb1(w).listIndex(), qv::State.CurrentSet - 1);
+        EXPECT_EQ(qvtest::cmb1Items(), sortedNames());
+        EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), qv::State.CurrentSet - 1);
         for (int step = 0; step < 4; ++step) {
             const std::string before = w.configBytes();
             if (h.below(3) == 0) {  // the user picks a set: nothing is written
-                qvtest::cmb1(w).setListIndex(h.below(qv::State.SetCount));
+                qv::Dulvo1::cmb1().setListIndex(h.below(qv::State.SetCount));
                 EXPECT_EQ(w.configBytes(), before);
                 continue;
             }
@@ -108,7 +109,7 @@ TEST(PlayerSetsFuzz, HostileFilesNeverCrashAndOnlySavedRecordsChange) {
             const qv::PlayerSet saved = qv::State.PlayerSets[qv::State.CurrentSet - 1];
             qv::FillSetList();
             qv::ApplyPlayerSet();
-            EXPECT_EQ(qvtest::cmb1(w).item(qv::State.CurrentSet - 1), saved.setName());
+            EXPECT_EQ(qv::Dulvo1::cmb1().item(qv::State.CurrentSet - 1), saved.setName());
             const std::string after = w.configBytes();
             ASSERT_GE(after.size(), saved.record * kRecord);
             EXPECT_EQ(qvtest::recordOf(after, saved.record), qvtest::recordBytes(saved));

@@ -11,6 +11,8 @@
 
 #include "DULVO1/playersets/player_sets.h"
 #include "GLOBAL/state.h"
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
 #include "playersets_support.h"
 #include "support/faulty_host.h"
 
@@ -60,7 +62,7 @@ TEST_F(ReplacedConfig, ASaveAfterTheFileWasReplacedByRenameGoesIntoTheNewFileRea
     qvtest::saveAs({"PTWO", "*.M", "", "Two edited", " 1", ""}, false);
     qv::ApplyPlayerSet();
     EXPECT_EQ(namesInFile(), (std::vector<std::string>{"Two edited", "One", "Theirs"}));
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"One", "Theirs", "Two edited"}));
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"One", "Theirs", "Two edited"}));
     EXPECT_EQ(qvtest::slot(w, 3), "Two edited");
     const std::string old = w.hostPath("QV/DULVO.CFG.old").string();
     EXPECT_EQ(fs::file_size(old), 2 * qv::PlayerSet::kSize);  // the file that was unlinked is left alone
@@ -87,7 +89,7 @@ TEST_F(ReplacedConfig, ASaveAfterTheFileWasDeletedMakesItAgainWithEverySet) {
     fs::remove(w.configPath());
     qvtest::saveAs({"MINE", "*.M", "", "Mine edited", " 0", ""}, false);
     EXPECT_EQ(namesInFile(), (std::vector<std::string>{"Two", "One", "Mine edited"}));
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Mine edited", "One", "Two"}));
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"Mine edited", "One", "Two"}));
 }
 
 // Two copies of the program share the file, and a third program replaces it between their saves:
@@ -122,12 +124,12 @@ TEST(PlayerSetsHandOver, AfterARunTheSameSetIsCurrentThoughAnotherCopyAddedOneBe
     w.start();
     ASSERT_EQ(qvtest::slot(w, 3), "Two");
     w.touch("QV/DULVO.CFG", w.configBytes() + qvtest::recordBytes(named("Alpha")));
-    w.clickControl("Dulvo1", "Command1", 0, 1, 2);  // Play
+    w.clickControl(qv::Dulvo1::Command1, 0, 1, 2);  // Play
     w.runUntilIdle();
     ASSERT_EQ(w.commandLines(), std::vector<std::string>{"PTwo C:\\SONG.M "});
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Alpha", "One", "Two"}));
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"Alpha", "One", "Two"}));
     EXPECT_EQ(qvtest::slot(w, 3), "Two");
-    EXPECT_EQ(qvtest::cmb1(w).listIndex(), 2);
+    EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 2);
 }
 
 // Create looks for the name among the sets the file holds when it saves, not only those listed.
@@ -137,7 +139,7 @@ TEST_F(ReplacedConfig, CreateRefusesANameAnotherCopySavedSinceTheListWasRead) {
     std::string shown;
     w.backend().onIdle = [&] {
         if (!w.loaded("Err_1") || !shown.empty()) return;
-        shown = w.caption("Err_1", "LblErrHead");
+        shown = w.caption(qv::Err_1::LblErrHead);
         w.press(tk::Key::Enter);
     };
     qvtest::saveAs({"MINE", "*.M", "", "Theirs", " 0", ""}, true);
@@ -146,7 +148,7 @@ TEST_F(ReplacedConfig, CreateRefusesANameAnotherCopySavedSinceTheListWasRead) {
     EXPECT_EQ(shown, "Player Set Name Duplicate");
     EXPECT_EQ(w.configBytes(), before);
     EXPECT_EQ(qvtest::slot(w, 3), "Two");
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"One", "Theirs", "Two"}));
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"One", "Theirs", "Two"}));
 }
 
 // A full disk is reported as a file that may not be written is, and the program goes on.
@@ -160,7 +162,7 @@ TEST_F(ReplacedConfig, ADiskWithoutRoomShowsPlayerSetNotSavedAndChangesNothing) 
                 std::string shown;
                 w.backend().onIdle = [&] {
                     if (!w.loaded("Err_1") || !shown.empty()) return;
-                    shown = w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1");
+                    shown = w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1);
                     w.press(tk::Key::Enter);
                 };
                 EXPECT_EQ(qvtest::fatalMessage([&] { qvtest::saveAs({"NEW", "*.N", "", "Changed", " 1", ""}, asNew); }), "");
@@ -170,7 +172,7 @@ TEST_F(ReplacedConfig, ADiskWithoutRoomShowsPlayerSetNotSavedAndChangesNothing) 
                                      " has no room left on its disk, so nothing was changed.");
                 EXPECT_EQ(w.configBytes(), before);
                 EXPECT_EQ(qv::State.SetCount, 2);
-                EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"One", "Two"}));
+                EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"One", "Two"}));
                 EXPECT_EQ(qvtest::slot(w, 3), "Two") << asNew;
             }
         }

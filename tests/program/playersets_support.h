@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "forms/Dulvo1.h"
 #include "msdos/process_end.h"
 #include "support/program_world.h"
 #include "toolkit/combo_box.h"
@@ -36,15 +37,14 @@ inline std::string fatalMessage(const std::function<void()>& f) {
     return "";
 }
 
-inline tk::ComboBox& cmb1(ProgramWorld& w) { return w.form("Dulvo1").get<tk::ComboBox>("cmb1"); }
 
-inline std::vector<std::string> cmb1Items(ProgramWorld& w) {
+inline std::vector<std::string> cmb1Items() {
     std::vector<std::string> items;
-    for (int i = 0; i < cmb1(w).listCount(); ++i) items.push_back(cmb1(w).item(i));
+    for (int i = 0; i < qv::Dulvo1::cmb1().listCount(); ++i) items.push_back(qv::Dulvo1::cmb1().item(i));
     return items;
 }
 
-inline std::string slot(ProgramWorld& w, int i) { return w.caption("Dulvo1", "lblOptns", i); }
+inline std::string slot(ProgramWorld& w, int i) { return w.caption(qv::Dulvo1::lblOptns, i); }
 
 // What the Setup command does after the editor: the slots, then the save and the list.
 inline void saveAs(const qv::SetSlots& slots, bool asNew) {

@@ -9,6 +9,7 @@
 
 #include "DULVO1/main_window.h"
 #include "DULVO1/playersets/player_sets.h"
+#include "forms/Dulvo1.h"
 #include "msdos/dos_view.h"
 #include "playersets_support.h"
 
@@ -34,7 +35,7 @@ const std::vector<PlayerSet> kThreeSets{set("Screams", "*.S3M", "C:\\S3M"), set(
 
 // The user's way: the focus in the box, then a key.
 void keyInBox(ProgramWorld& w, tk::Key k, bool alt = false) {
-    w.app().setFocus(qvtest::cmb1(w));
+    w.app().setFocus(qv::Dulvo1::cmb1());
     w.press(k, alt);
     w.runUntilIdle();
 }
@@ -43,8 +44,8 @@ TEST(PlayerSetsWindow, TheBoxListsTheSetsInNameOrderWithTheDefaultSelected) {
     ProgramWorld w;
     w.writeConfig({set("Zeta", "*.Z", ""), set("alpha", "*.A", "", 1), set("Mod2", "*.M2", ""), set("Mod", "*.M", "")});
     w.start();
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Mod", "Mod2", "Zeta", "alpha"}));
-    EXPECT_EQ(qvtest::cmb1(w).listIndex(), 3);
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"Mod", "Mod2", "Zeta", "alpha"}));
+    EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 3);
     EXPECT_EQ(qv::State.CurrentSet, 4);
     const std::vector<std::string> slots{"PLAYalpha", "*.A", "-alpha", "alpha", " 1", ""};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(qvtest::slot(w, i), slots[i]) << i;
@@ -69,7 +70,7 @@ TEST(PlayerSetsWindow, ChoosingTheCurrentEntryAgainChangesNothing) {
     qv::WriteSlots({"EDITED", "*.MOD", "", "Mods", " 1", "C:\\MODS"});
     keyInBox(w, tk::Key::Down, true);  // open the list
     keyInBox(w, tk::Key::Enter);       // and choose the highlighted, current entry
-    EXPECT_EQ(qvtest::cmb1(w).listIndex(), 0);
+    EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 0);
     EXPECT_EQ(w.dir2().path(), "C:\\");
     EXPECT_EQ(qvtest::slot(w, 0), "EDITED") << "the set was applied again";
     EXPECT_EQ(qv::State.CurrentSet, 1);
@@ -81,14 +82,14 @@ TEST(PlayerSetsWindow, ChoosingAnotherEntryAppliesItsMaskCaptionAndDirectory) {
     w.start();
     keyInBox(w, tk::Key::Down);  // Plain: no startup directory
     EXPECT_EQ(qv::State.CurrentSet, 2);
-    EXPECT_EQ(w.caption("Dulvo1", "Label2", 0), "&Files: *.XM");
+    EXPECT_EQ(w.caption(qv::Dulvo1::Label2, 0), "&Files: *.XM");
     EXPECT_EQ(w.file1().pattern(), "*.XM");
     EXPECT_EQ(w.dir2().path(), "C:\\MODS") << "without a startup directory the window stays";
     EXPECT_EQ(w.file1().listCount(), 0);
     EXPECT_FALSE(w.command1(0).enabled()) << "the file list was brought up to date";
     keyInBox(w, tk::Key::Down);  // Screams: C:\S3M
     EXPECT_EQ(qv::State.CurrentSet, 3);
-    EXPECT_EQ(w.caption("Dulvo1", "Label2", 0), "&Files: *.S3M");
+    EXPECT_EQ(w.caption(qv::Dulvo1::Label2, 0), "&Files: *.S3M");
     EXPECT_EQ(w.dir2().path(), "C:\\S3M");
     EXPECT_EQ(w.file1().path(), "C:\\S3M");
     ASSERT_EQ(w.file1().listCount(), 1);
@@ -160,8 +161,8 @@ TEST(PlayerSetsWindow, FillingTheListAfterASaveDoesNotApplyTheSet) {
     w.start();
     w.dir2().setPath("C:\\S3M");
     qvtest::saveAs({"NEW", "*.MOD", "", "Middle", " 0", "C:\\MODS"}, true);
-    EXPECT_EQ(qvtest::cmb1Items(w), (std::vector<std::string>{"Middle", "Mods", "Plain", "Screams"}));
-    EXPECT_EQ(qvtest::cmb1(w).listIndex(), 0);
+    EXPECT_EQ(qvtest::cmb1Items(), (std::vector<std::string>{"Middle", "Mods", "Plain", "Screams"}));
+    EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 0);
     EXPECT_EQ(qv::State.CurrentSet, 1);
     EXPECT_EQ(w.dir2().path(), "C:\\S3M");
 }
@@ -187,7 +188,7 @@ TEST(PlayerSetsWindow, AfterAPlayerRunTheSameSetAndFileAreCurrent) {
         w.press(tk::Key::Enter);
         w.runUntilIdle();
         ASSERT_EQ(w.commandLines(), std::vector<std::string>{"PLAYZulu C:\\OTHER\\3.MOD -Zulu"});
-        EXPECT_EQ(qvtest::cmb1(w).listIndex(), 1);
+        EXPECT_EQ(qv::Dulvo1::cmb1().listIndex(), 1);
         EXPECT_EQ(qvtest::slot(w, 3), "Zulu");
         EXPECT_EQ(w.dir2().path(), "C:\\OTHER") << "the startup directory is not entered after a run";
         EXPECT_EQ(w.file1().fileName(), removeDuringRun ? "2.MOD" : "3.MOD");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/RName.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "support/program_world.h"
@@ -28,8 +29,6 @@ std::vector<std::string> hostNames(ProgramWorld& w) {
     return names;
 }
 
-tk::TextBox& nameBox(ProgramWorld& w) { return w.form("RName").get<tk::TextBox>("txtRename"); }
-
 void openRename(ProgramWorld& w) { qvtest::clickCommand(w, 4); }
 
 TEST(RenameDialog, OpensWithTheOldNameSelectedAndOkAsDefault) {
@@ -37,11 +36,11 @@ TEST(RenameDialog, OpensWithTheOldNameSelectedAndOkAsDefault) {
     startInMods(w, {"SONG.MOD"}, 0);
     DialogSteps steps(w, {[&] {
         EXPECT_TRUE(w.form("RName").visible());
-        EXPECT_TRUE(w.focusIs("RName", "txtRename"));
-        EXPECT_EQ(nameBox(w).text(), "SONG.MOD");
-        EXPECT_EQ(nameBox(w).selStart(), 0);
-        EXPECT_EQ(nameBox(w).selLength(), 8);
-        EXPECT_TRUE(w.form("RName").get<tk::CommandButton>("cmdRename", 0).isDefault());
+        EXPECT_TRUE(w.focusIs(qv::RName::txtRename));
+        EXPECT_EQ(qv::RName::txtRename().text(), "SONG.MOD");
+        EXPECT_EQ(qv::RName::txtRename().selStart(), 0);
+        EXPECT_EQ(qv::RName::txtRename().selLength(), 8);
+        EXPECT_TRUE(qv::RName::cmdRename(0).isDefault());
         w.press(tk::Key::Esc);
     }});
     EXPECT_TRUE(steps.runAfter([&] { openRename(w); }));
@@ -109,7 +108,7 @@ TEST(RenameDialog, RefusedNamesBeepOnceAndKeepTheDialogOpen) {
                 EXPECT_EQ(w.bells(), 1) << c.label;
                 EXPECT_TRUE(w.form("RName").visible()) << c.label;
                 EXPECT_EQ(w.form("RName").tag(), "") << c.label;
-                EXPECT_EQ(nameBox(w).text(), typed) << c.label;
+                EXPECT_EQ(qv::RName::txtRename().text(), typed) << c.label;
                 w.press(tk::Key::Esc);
             },
         });
@@ -155,17 +154,17 @@ TEST(RenameDialog, ATwelveCharacterNameTakesNoLetterUntilBackspaceShortensIt) {
     DialogSteps steps(w, {
         [&] { w.type("X"); },
         [&] {
-            EXPECT_EQ(nameBox(w).text(), "ABCDEFGH.MOD");  // swallowed, selection or not
+            EXPECT_EQ(qv::RName::txtRename().text(), "ABCDEFGH.MOD");  // swallowed, selection or not
             w.press(tk::Key::End);
             w.press(tk::Key::Backspace);
             w.type("X");
         },
         [&] {
-            EXPECT_EQ(nameBox(w).text(), "ABCDEFGH.MOX");
+            EXPECT_EQ(qv::RName::txtRename().text(), "ABCDEFGH.MOX");
             w.type("Y");
         },
         [&] {
-            EXPECT_EQ(nameBox(w).text(), "ABCDEFGH.MOX");
+            EXPECT_EQ(qv::RName::txtRename().text(), "ABCDEFGH.MOX");
             w.press(tk::Key::Enter);
         },
     });
@@ -183,12 +182,12 @@ TEST(RenameDialog, ASecondDotIsSwallowedUntilTheFirstIsDeleted) {
             w.type(".");
         },
         [&] {
-            EXPECT_EQ(nameBox(w).text(), "SONG.MOD");
+            EXPECT_EQ(qv::RName::txtRename().text(), "SONG.MOD");
             for (int i = 0; i < 4; ++i) w.press(tk::Key::Backspace);
             w.type(".x");
         },
         [&] {
-            EXPECT_EQ(nameBox(w).text(), "SONG.x");
+            EXPECT_EQ(qv::RName::txtRename().text(), "SONG.x");
             w.press(tk::Key::Enter);
         },
     });
@@ -202,7 +201,7 @@ TEST(RenameDialog, TypingOverALongSelectedNameShowsTheNewNameFromItsStart) {
     const std::string longName = std::string(251, 'L') + ".MOD";
     startInMods(w, {longName}, 0);
     auto boxText = [&] {
-        const tk::Control& box = nameBox(w);
+        const tk::Control& box = qv::RName::txtRename();
         return w.screen().rowText(box.screenRow() + 1).substr(box.screenCol() + 1, box.width() - 2);
     };
     DialogSteps steps(w, {
@@ -230,7 +229,7 @@ TEST(RenameDialog, CharactersOutsideFileNamesNeverReachTheText) {
             w.type("a b*c?d\\e:f\x82g");
         },
         [&] {
-            EXPECT_EQ(nameBox(w).text(), "abcdefg");
+            EXPECT_EQ(qv::RName::txtRename().text(), "abcdefg");
             w.press(tk::Key::Esc);
         },
     });

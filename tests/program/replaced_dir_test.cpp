@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Err_1.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "support/program_world.h"
@@ -36,7 +37,7 @@ void startAndReplace(ProgramWorld& w) {
 std::string shownAfter(ProgramWorld& w, int command) {
     std::string shown;
     DialogSteps steps(w, {[&] {
-        shown = w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1");
+        shown = w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1);
         w.press(tk::Key::Enter);
     }});
     EXPECT_TRUE(steps.runAfter([&] { qvtest::clickCommand(w, command); }));

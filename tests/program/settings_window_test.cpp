@@ -9,6 +9,8 @@
 
 #include "GLOBAL/state.h"
 #include "SETTINGS/settings_store.h"
+#include "forms/Err_1.h"
+#include "forms/Prefs.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "support/program_world.h"
@@ -23,9 +25,6 @@ using qvtest::ProgramWorld;
 
 fs::path settingsFile(ProgramWorld& w) { return w.configPath().parent_path() / "quorvane.ini"; }
 
-tk::CheckBox& box(ProgramWorld& w, int i) { return w.form("Prefs").get<tk::CheckBox>("chkPrefs", i); }
-tk::ComboBox& hold(ProgramWorld& w) { return w.form("Prefs").get<tk::ComboBox>("cmbHold"); }
-
 void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 TEST(SettingsWindow, ShowsTheSettingsInUseAndOkWritesThemKeepingTheFilesOtherLines) {
@@ -36,13 +35,13 @@ TEST(SettingsWindow, ShowsTheSettingsInUseAndOkWritesThemKeepingTheFilesOtherLin
     qvtest::startInMods(w, {"A.MOD"}, 0);
     DialogSteps steps(w, {[&] {
         EXPECT_TRUE(w.form("Prefs").visible());
-        EXPECT_TRUE(w.focusIs("Prefs", "chkPrefs", 0));
-        EXPECT_EQ(box(w, 0).value(), 0);
-        EXPECT_EQ(box(w, 1).value(), 1);
-        EXPECT_EQ(box(w, 2).value(), 0);
-        EXPECT_EQ(box(w, 3).value(), 0);
-        ASSERT_EQ(hold(w).listCount(), 3);
-        EXPECT_EQ(hold(w).item(hold(w).listIndex()), "failed");
+        EXPECT_TRUE(w.focusIs(qv::Prefs::chkPrefs, 0));
+        EXPECT_EQ(qv::Prefs::chkPrefs(0).value(), 0);
+        EXPECT_EQ(qv::Prefs::chkPrefs(1).value(), 1);
+        EXPECT_EQ(qv::Prefs::chkPrefs(2).value(), 0);
+        EXPECT_EQ(qv::Prefs::chkPrefs(3).value(), 0);
+        ASSERT_EQ(qv::Prefs::cmbHold().listCount(), 3);
+        EXPECT_EQ(qv::Prefs::cmbHold().item(qv::Prefs::cmbHold().listIndex()), "failed");
         w.alt('l');               // long-names on
         w.alt('n');               // natural-order off
         w.alt('h');               // to the list
@@ -68,7 +67,7 @@ TEST(SettingsWindow, CancelAndEscLeaveTheSettingsAndTheFileAlone) {
             w.alt('l');
             w.alt('k');
             if (byEsc) w.press(tk::Key::Esc);
-            else w.clickControl("Prefs", "cmdPrefs", 1, 1, 2);
+            else w.clickControl(qv::Prefs::cmdPrefs, 1, 1, 2);
         }});
         EXPECT_TRUE(steps.runAfter([&] { w.press(tk::Key::F2); }));
         EXPECT_FALSE(w.loaded("Prefs"));
@@ -93,8 +92,8 @@ TEST(SettingsWindow, AFileThatCannotBeWrittenIsSaidAndLeftAsItWas) {
                           },
                           [&] {
                               ASSERT_TRUE(w.form("Err_1").visible());
-                              said = w.caption("Err_1", "LblErr_1");
-                              EXPECT_EQ(w.caption("Err_1", "LblErrHead"), "Settings Not Saved");
+                              said = w.caption(qv::Err_1::LblErr_1);
+                              EXPECT_EQ(w.caption(qv::Err_1::LblErrHead), "Settings Not Saved");
                               w.press(tk::Key::Enter);
                           }});
     EXPECT_TRUE(steps.runAfter([&] { w.press(tk::Key::F2); }));

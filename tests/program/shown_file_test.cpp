@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/Err_1.h"
+#include "forms/Kill1.h"
+#include "forms/Move1.h"
 #include "msdos/host_name.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
@@ -38,7 +41,7 @@ protected:
         EXPECT_TRUE(fs::is_empty(w.hostPath("MODS/SUB")));
         EXPECT_EQ(listed(w), (Strings{"A.MOD", "song.mod"}));
     }
-    std::string errorShown() { return w.caption("Err_1", "LblErrHead") + " / " + w.caption("Err_1", "LblErr_1"); }
+    std::string errorShown() { return w.caption(qv::Err_1::LblErrHead) + " / " + w.caption(qv::Err_1::LblErr_1); }
 
     ProgramWorld w;
 };
@@ -46,7 +49,7 @@ protected:
 TEST_F(ShownFile, DeleteOfAFileThatHasGoneSaysSoAndDeletesNoOther) {
     removeShown();
     std::string shown;
-    DialogSteps steps(w, {[&] { w.clickControl("Kill1", "Command1", 0, 1, 2); },
+    DialogSteps steps(w, {[&] { w.clickControl(qv::Kill1::Command1, 0, 1, 2); },
                           [&] {
                               shown = errorShown();
                               w.press(tk::Key::Enter);
@@ -77,8 +80,8 @@ TEST_F(ShownFile, MoveOfAFileThatHasGoneSaysSoAndMovesNoOther) {
     removeShown();
     std::string shown;
     DialogSteps steps(w, {[&] {
-                              w.form("Move1").get<tk::DirList>("dirMove").setPath("C:\\MODS\\SUB");
-                              w.clickControl("Move1", "cmdMove", 0, 1, 2);
+                              qv::Move1::dirMove().setPath("C:\\MODS\\SUB");
+                              w.clickControl(qv::Move1::cmdMove, 0, 1, 2);
                           },
                           [&] {
                               shown = errorShown();

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/Kill1.h"
+#include "forms/Move1.h"
+#include "forms/Options1.h"
+#include "forms/RName.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
 #include "program/options_world.h"
@@ -44,7 +48,7 @@ TEST_P(EditorField, TakesNoMoreThanItsFieldHoldsAndBeepsForTheRest) {
                           },
                           [&] {
                               shown = editorBox(w, c.box).text();
-                              w.clickControl("Options1", "OpCmdBut", 1, 1, 2);  // OK
+                              w.clickControl(qv::Options1::OpCmdBut, 1, 1, 2);  // OK
                           }});
     EXPECT_TRUE(steps.runAfter([&] { qvtest::openSetup(w); }));
     const std::string typed = c.typed;
@@ -60,8 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"txtDir", 5, 40, "C:\\HOME\\ANN\\MUSIC\\MODULES\\FROM\\THE\\NINETIES"}),
     [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.box); });
 
-tk::TextBox& nameBox(ProgramWorld& w) { return w.form("RName").get<tk::TextBox>("txtRename"); }
-
 TEST(RenameWidth, ATwelveCharacterNameTakesNoMoreAndBeeps) {
     ProgramWorld w;
     qvtest::startInMods(w, {"ABCDEFGH.MOD"}, 0);
@@ -72,7 +74,7 @@ TEST(RenameWidth, ATwelveCharacterNameTakesNoMoreAndBeeps) {
                               w.type("X");
                           },
                           [&] {
-                              EXPECT_EQ(nameBox(w).text(), "ABCDEFGH.MOD");
+                              EXPECT_EQ(qv::RName::txtRename().text(), "ABCDEFGH.MOD");
                               EXPECT_EQ(w.bells(), bells + 1);
                               w.press(tk::Key::Esc);
                           }});
@@ -105,20 +107,18 @@ TEST(WholeNames, TheDeleteAndMoveWindowsNameTheFileWithTheDirectoryShortened) {
     w.cd("C:\\MUSIC\\Artist_Name\\Album_Title");
     w.start();
     std::vector<std::string> shown;
-    const auto look = [&](const char* form, const char* label, int index) {
-        return [&shown, &w, form, label, index] {
-            shown.push_back(w.caption(form, label, index));
-            w.press(tk::Key::Esc);
-        };
+    const auto look = [&] {
+        shown.push_back(w.caption(qv::Kill1::lblKillMsg));
+        w.press(tk::Key::Esc);
     };
     for (int file : {0, 1}) {
         w.file1().setListIndex(file);
-        DialogSteps steps(w, {look("Kill1", "lblKillMsg", -1)});
+        DialogSteps steps(w, {look});
         EXPECT_TRUE(steps.runAfter([&] { clickCommand(w, 3); }));
     }
     DialogSteps steps(w, {[&] {
-        shown.push_back(w.caption("Move1", "lblMoveBody", 3));
-        shown.push_back(w.caption("Move1", "lblMoveBody", 1));
+        shown.push_back(w.caption(qv::Move1::lblMoveBody, 3));
+        shown.push_back(w.caption(qv::Move1::lblMoveBody, 1));
         w.press(tk::Key::Esc);
     }});
     EXPECT_TRUE(steps.runAfter([&] { clickCommand(w, 2); }));

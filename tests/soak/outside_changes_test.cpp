@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/Dulvo1.h"
+#include "forms/Err_1.h"
+#include "forms/Move1.h"
 #include "msdos/dos_view.h"
 #include "program/dialog_steps.h"
 #include "program/file_dialogs.h"
@@ -53,7 +56,7 @@ TEST(OutsideChanges, ADirectoryRemovedWhileShownTakesTheListsToItsParent) {
              w.press(Key::Enter);
          }},
         {"a double-click on the removed subdirectory",
-         [](ProgramWorld& w) { w.doubleClickControl("Dulvo1", "Dir2", -1, 3, 4); }},
+         [](ProgramWorld& w) { w.doubleClickControl(qv::Dulvo1::Dir2, 3, 4); }},
         {"Play, which says that the file has gone (Enter on its OK)",
          [](ProgramWorld& w) {
              w.press(Key::Enter);
@@ -110,7 +113,7 @@ TEST(OutsideChanges, AFileRemovedJustBeforeDeleteRenameOrMoveIsReportedAndDroppe
             },
             [&] {
                 if (w.loaded("Err_1") && w.form("Err_1").visible()) {
-                    heading = w.caption("Err_1", "LblErrHead");
+                    heading = w.caption(qv::Err_1::LblErrHead);
                     w.press(Key::Enter);
                 } else {
                     heading = "";
@@ -176,12 +179,12 @@ TEST(OutsideChanges, ACaseTwinOrADirectoryOfAnotherCaseIsNeverTakenForTheFileTha
                     for (char k : op.keys) {
                         if (k == 't') w.press(Key::Tab);
                         else if (k == 'e') w.press(Key::Enter);
-                        else if (k == 'm') w.form("Move1").get<tk::DirList>("dirMove").setPath("C:\\MODS");
+                        else if (k == 'm') qv::Move1::dirMove().setPath("C:\\MODS");
                         else w.type(std::string(1, k));
                     }
                 },
                 [&] {
-                    heading = w.loaded("Err_1") ? w.caption("Err_1", "LblErrHead") : "";
+                    heading = w.loaded("Err_1") ? w.caption(qv::Err_1::LblErrHead) : "";
                     if (!heading.empty()) w.press(Key::Enter);
                     w.press(Key::Esc);
                 },
@@ -232,7 +235,7 @@ TEST(OutsideChanges, QueuedFilesThatWentArePassedOverAndTheRestOfTheQueuePlays) 
         c.change(w);
         std::string shown;
         DialogSteps steps(w, {[&] {
-            shown = w.caption("Err_1", "LblErr_1");
+            shown = w.caption(qv::Err_1::LblErr_1);
             w.press(Key::Enter);
         }});
         EXPECT_TRUE(steps.runAfter([&] {

@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "DULVO1/playersets/player_sets.h"
+#include "JUKEBOX/jukebox.h"
+#include "forms/JBox.h"
+#include "forms/Move1.h"
+#include "forms/Options1.h"
+#include "forms/RName.h"
 #include "msdos/cp850.h"
 #include "msdos/dos_view.h"
 #include "program.h"
@@ -206,15 +211,14 @@ void SoakRun::takeLeave() {
 
 // Program, mask and startup path are saved in upper case, switches and name as typed.
 qv::PlayerSet SoakRun::editedSet() {
-    tk::Window& editor = world_.form("Options1");
-    auto text = [&](const char* box) { return editor.get<tk::TextBox>(box).text(); };
+    using qv::Options1;
     qv::PlayerSet set;
-    set.setProgram(msdos::upcase(text("CmdLine")));
-    set.setFileMask(msdos::upcase(text("FMask")));
-    set.setSwitches(text("Switches"));
-    set.setSetName(text("txtName"));
-    set.setIsDefault(static_cast<std::int16_t>(editor.get<tk::CheckBox>("chkOptions").value()));
-    set.setStartupDir(msdos::upcase(text("txtDir")));
+    set.setProgram(msdos::upcase(Options1::CmdLine().text()));
+    set.setFileMask(msdos::upcase(Options1::FMask().text()));
+    set.setSwitches(Options1::Switches().text());
+    set.setSetName(Options1::txtName().text());
+    set.setIsDefault(static_cast<std::int16_t>(Options1::chkOptions().value()));
+    set.setStartupDir(msdos::upcase(Options1::txtDir().text()));
     return set;
 }
 
@@ -226,11 +230,11 @@ void SoakRun::noteRenameOrMove() {
     const std::optional<std::string> from = selectedHostFile();
     if (!from) return;
     if (moving) {
-        auto dir = world_.dosView().toHost(world_.form("Move1").get<tk::DirList>("dirMove").path());
+        auto dir = world_.dosView().toHost(qv::Move1::dirMove().path());
         if (dir) leave_.renames = {*from, (fs::path(*dir) / fs::path(*from).filename()).string()};
         return;
     }
-    const std::string typed = msdos::upcase(world_.form("RName").get<tk::TextBox>("txtRename").text());
+    const std::string typed = msdos::upcase(qv::RName::txtRename().text());
     if (!typed.empty() && typed != world_.file1().fileName())
         leave_.renames = {*from, (fs::path(*from).parent_path() / msdos::cp850ToHostText(typed)).string()};
 }
@@ -318,12 +322,11 @@ void SoakRun::checkSavedAtPath() {
 
 void SoakRun::checkJukeBox() {
     if (!world_.loaded("JBox")) return;
-    tk::Window& jbox = world_.form("JBox");
-    const int names = jbox.get<tk::ListBox>("lstJBox", 0).listCount();
-    const int dirs = jbox.get<tk::ListBox>("lstJBox", 1).listCount();
+    const int names = qv::JBox::lstJBox(0).listCount();
+    const int dirs = qv::JBox::lstJBox(1).listCount();
     if (names != dirs)
         fail("the JukeBox lists differ in length: " + std::to_string(names) + " and " + std::to_string(dirs));
-    if (jbox.control("cmdJBox", 1).enabled() != (names > 0))
+    if (qv::JBox::cmdJBox(qv::kRemove).enabled() != (names > 0))
         fail("Remove is " + std::string(names > 0 ? "disabled" : "enabled") + " with " + std::to_string(names) + " queued");
 }
 

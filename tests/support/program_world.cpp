@@ -9,6 +9,7 @@
 
 #include "GLOBAL/state.h"
 #include "JUKEBOX/queue_file.h"
+#include "forms/Dulvo1.h"
 #include "msdos/cp850.h"
 #include "msdos/process_end.h"
 #include "program.h"
@@ -163,15 +164,11 @@ void ProgramWorld::doubleClick(int row, int col) {
     backend_.click(row, col);
 }
 
-void ProgramWorld::clickControl(std::string_view form, std::string_view name, int index, int row,
-                                int col) {
-    auto& c = control(form, name, index);
+void ProgramWorld::clickControl(const tk::Control& c, int row, int col) {
     click(c.screenRow() + row, c.screenCol() + col);
 }
 
-void ProgramWorld::doubleClickControl(std::string_view form, std::string_view name, int index,
-                                      int row, int col) {
-    auto& c = control(form, name, index);
+void ProgramWorld::doubleClickControl(const tk::Control& c, int row, int col) {
     doubleClick(c.screenRow() + row, c.screenCol() + col);
 }
 
@@ -194,15 +191,15 @@ std::string ProgramWorld::caption(std::string_view form, std::string_view name, 
     return control(form, name, index).caption();
 }
 
-tk::FileList& ProgramWorld::file1() { return form("Dulvo1").get<tk::FileList>("File1"); }
-tk::DirList& ProgramWorld::dir2() { return form("Dulvo1").get<tk::DirList>("Dir2"); }
-tk::DriveList& ProgramWorld::drive1() { return form("Dulvo1").get<tk::DriveList>("Drive1"); }
+tk::FileList& ProgramWorld::file1() { return qv::Dulvo1::File1(); }
+tk::DirList& ProgramWorld::dir2() { return qv::Dulvo1::Dir2(); }
+tk::DriveList& ProgramWorld::drive1() { return qv::Dulvo1::Drive1(); }
 
 tk::CommandButton& ProgramWorld::command1(int index) {
-    return form("Dulvo1").get<tk::CommandButton>("Command1", index);
+    return qv::Dulvo1::Command1(index);
 }
 
-std::string ProgramWorld::helpLine() { return caption("Dulvo1", "MnHelp"); }
+std::string ProgramWorld::helpLine() { return caption(qv::Dulvo1::MnHelp); }
 
 bool ProgramWorld::focusIs(std::string_view form, std::string_view name, int index) const {
     auto same = [](std::string_view a, std::string_view b) {

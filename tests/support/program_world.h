@@ -37,6 +37,7 @@
 
 #include "DULVO1/playersets/player_sets.h"
 #include "dos/view_scopes.h"
+#include "forms/form_access.h"
 #include "msdos/clock.h"
 #include "msdos/dos_view.h"
 #include "msdos/drive_table.h"
@@ -100,11 +101,24 @@ public:
     void type(std::string_view cp850);
     void click(int row, int col);
     void doubleClick(int row, int col);
-    // The cell at (row, col) inside a control (counted from its top-left screen cell).
-    void clickControl(std::string_view form, std::string_view name, int index = -1, int row = 0,
-                      int col = 0);
-    void doubleClickControl(std::string_view form, std::string_view name, int index = -1,
-                            int row = 0, int col = 0);
+    // The cell at (row, col) inside a control (counted from its top-left screen cell), named by
+    // its window's typed reference: qv::Dulvo1::File1, or qv::Dulvo1::Command1 and an index.
+    void clickControl(const tk::Control& c, int row = 0, int col = 0);
+    void doubleClickControl(const tk::Control& c, int row = 0, int col = 0);
+    template <class F, class K>
+    void clickControl(qv::ControlRef<F, K> c, int row = 0, int col = 0) { clickControl(c(), row, col); }
+    template <class F, class K>
+    void clickControl(qv::ArrayRef<F, K> c, int index, int row = 0, int col = 0) {
+        clickControl(c(index), row, col);
+    }
+    template <class F, class K>
+    void doubleClickControl(qv::ControlRef<F, K> c, int row = 0, int col = 0) {
+        doubleClickControl(c(), row, col);
+    }
+    template <class F, class K>
+    void doubleClickControl(qv::ArrayRef<F, K> c, int index, int row = 0, int col = 0) {
+        doubleClickControl(c(index), row, col);
+    }
     void runUntilIdle();
     bool exhaustedInModal() const { return exhaustedInModal_; }
     std::optional<int> endStatus() const { return endStatus_; }
@@ -114,6 +128,10 @@ public:
     tk::Window& form(std::string_view name) { return app_->form(name); }
     tk::Control& control(std::string_view form, std::string_view name, int index = -1);
     std::string caption(std::string_view form, std::string_view name, int index = -1);
+    template <class F, class K>
+    std::string caption(qv::ControlRef<F, K> c) { return c().caption(); }
+    template <class F, class K>
+    std::string caption(qv::ArrayRef<F, K> c, int index) { return c(index).caption(); }
     tk::FileList& file1();
     tk::DirList& dir2();
     tk::DriveList& drive1();
@@ -121,6 +139,11 @@ public:
     std::string helpLine();  // MnHelp's caption
     tk::Control* focused() const { return app_->focused(); }
     bool focusIs(std::string_view form, std::string_view name, int index = -1) const;
+    // These load no window: a control of one that is not loaded has no focus.
+    template <class F, class K>
+    bool focusIs(qv::ControlRef<F, K> c) const { return focusIs(F::formName, c.name); }
+    template <class F, class K>
+    bool focusIs(qv::ArrayRef<F, K> c, int index) const { return focusIs(F::formName, c.name, index); }
 
     // Results.
     const std::vector<std::string>& commandLines() const { return interpreter_.lines; }
