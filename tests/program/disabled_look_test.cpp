@@ -5,7 +5,9 @@
 
 #include "JUKEBOX/jukebox.h"
 #include "dialog_steps.h"
+#include "forms/Dulvo1.h"
 #include "forms/JBox.h"
+#include "forms/Move1.h"
 #include "jukebox_world.h"
 #include "msdos/cp850.h"
 #include "support/program_world.h"
@@ -53,17 +55,16 @@ TEST(DisabledLookMain, WithoutMatchingFilesTheFileControlsAreGreyAndTheOthersLiv
     w.touch("MODS/A.MOD");
     w.cd("C:\\EMPTY");
     w.start();
-    tk::Window& main = w.form("Dulvo1");
     ASSERT_FALSE(w.command1(0).enabled());
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(lookOf(w, w.command1(i)), kGreyed) << i;
     // The file list's caption; its mask follows the access letter.
-    EXPECT_EQ(lookOf(w, main.control("Label2", 0)), kGreyed);
+    EXPECT_EQ(lookOf(w, qv::Dulvo1::Label2(0)), kGreyed);
     for (int i = 6; i <= 7; ++i) EXPECT_EQ(lookOf(w, w.command1(i)).letter, kAccess) << i;  // Setup, About
-    EXPECT_EQ(lookOf(w, main.control("Label2", 1)).letter, kAccess);  // "&Directory:"
+    EXPECT_EQ(lookOf(w, qv::Dulvo1::Label2(1)).letter, kAccess);  // "&Directory:"
 
     w.dir2().setPath("C:\\MODS");
     EXPECT_EQ(lookOf(w, w.command1(1)), (Look{kAccess, 0, false}));
-    EXPECT_EQ(lookOf(w, main.control("Label2", 0)), (Look{kAccess, 0, false}));
+    EXPECT_EQ(lookOf(w, qv::Dulvo1::Label2(0)), (Look{kAccess, 0, false}));
     w.alt('F');  // the file list takes the focus and gives Play the default flag
     w.runUntilIdle();
     EXPECT_EQ(lookOf(w, w.command1(0)), (Look{kAccess, 0, true}));
@@ -135,7 +136,7 @@ TEST(DisabledLookMove, NoControlOfTheMoveWindowIsGrey) {
         for (int r = move.top(); r < move.top() + move.height(); ++r)
             for (int c = move.left(); c < move.left() + move.width(); ++c)
                 EXPECT_NE(s.at(r, c).fore, kDarkGrey) << r << "," << c;
-        EXPECT_EQ(lookOf(w, move.control("lblMoveBody", 0)).letter, kAccess);  // "&Directory:"
+        EXPECT_EQ(lookOf(w, qv::Move1::lblMoveBody(0)).letter, kAccess);  // "&Directory:"
         checked = true;
         w.press(tk::Key::Esc);
     }});

@@ -24,7 +24,7 @@ DesignState SeenNow(ProgramWorld& w) {
     bool disabled = true;
     for (int i = 0; i <= 5; ++i) disabled = disabled && !w.command1(i).enabled();
     return {main.find("lblOptns", 0) && !main.find("lblOptns", 1),
-            main.control("Label2", 0).caption(), w.file1().pattern(), disabled,
+            qv::Dulvo1::Label2(0).caption(), w.file1().pattern(), disabled,
             w.command1(0).isDefault()};
 }
 

@@ -187,10 +187,6 @@ tk::Control& ProgramWorld::control(std::string_view form, std::string_view name,
     return app_->form(form).control(name, index);
 }
 
-std::string ProgramWorld::caption(std::string_view form, std::string_view name, int index) {
-    return control(form, name, index).caption();
-}
-
 tk::FileList& ProgramWorld::file1() { return qv::Dulvo1::File1(); }
 tk::DirList& ProgramWorld::dir2() { return qv::Dulvo1::Dir2(); }
 tk::DriveList& ProgramWorld::drive1() { return qv::Dulvo1::Drive1(); }

@@ -127,7 +127,6 @@ public:
     bool loaded(std::string_view form) const { return app_->loaded(form); }
     tk::Window& form(std::string_view name) { return app_->form(name); }
     tk::Control& control(std::string_view form, std::string_view name, int index = -1);
-    std::string caption(std::string_view form, std::string_view name, int index = -1);
     template <class F, class K>
     std::string caption(qv::ControlRef<F, K> c) { return c().caption(); }
     template <class F, class K>
