@@ -106,6 +106,9 @@ PackedKeys packKeys(std::vector<std::uint64_t> keys) {
 
 // A stable counting pass for each eight bits of the key, the least significant first; bits
 // that all keys share need no pass.
+// Measured gain (bench_file_list_bench, Release, 100,000 names, five runs each): the window's
+// load takes 24.1 ms (1.00-1.08x the getdents64 floor) against 28.0 ms (1.19-1.22x) with
+// std::sort of the same packed words; about 4 ms, 14%.
 void sortPacked(PackedKeys& packed) {
     std::vector<std::uint64_t>& words = packed.words;
     std::vector<std::uint64_t> moved(words.size());

@@ -1,7 +1,6 @@
 #pragma once
 // Eight CP850 codes of a name at a time, for the sort's passes over every name of a large
-// directory: a name's bytes read as one word and put in upper case in a few operations rather
-// than a table look-up each.
+// directory: a name's bytes read as one word, and that word in upper case.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -24,17 +23,11 @@ inline std::uint64_t codesAt(std::string_view text, std::size_t at) {
     return w;
 }
 
-// Eight codes in upper case. Below 0x80 only a to z change, so a word without a high bit is done
-// on all eight bytes at once (a byte plus 0x80 - c has its high bit set from c on, and no byte
-// carries into the next); any other word goes through the table.
+// Eight codes in upper case, each through the table. A branch that did a word without a high bit
+// in a few operations on all eight bytes at once measured no gain (bench_file_list_bench,
+// Release, 100,000 names: the load 1.03-1.07x the getdents64 floor without it, 1.00-1.08x with
+// it), so it went.
 inline std::uint64_t upcaseWord(std::uint64_t w) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    if ((w & kHighBits) == 0) {
-        const std::uint64_t fromA = (w + (0x80 - 'a') * kOnes) & kHighBits;
-        const std::uint64_t pastZ = (w + (0x80 - 'z' - 1) * kOnes) & kHighBits;
-        return w ^ ((fromA & ~pastZ) >> 2);  // 0x80 >> 2 is the case bit, 0x20
-    }
     std::uint64_t out = 0;
     for (int b = 0; b < 64; b += 8) out |= std::uint64_t{upcase(static_cast<std::uint8_t>(w >> b))} << b;
     return out;
