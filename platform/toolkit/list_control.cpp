@@ -1,7 +1,6 @@
 #include "toolkit/list_control.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -211,7 +210,10 @@ void ListControl::scrollBarMouse(const MouseEvent& m) {
     if (m.action == A::Release) bar_.release();
 }
 
-// Only the rows in view are drawn, so long lists cost nothing extra.
+// Only the rows in view are drawn, so long lists cost nothing extra. The texts of a screenful were
+// once asked for from memory all at once before any was drawn; that measured no gain (a burst of
+// keys in a list of 100,000 files, bench_startup_bench KeyBurst, Release: 0.27 ms without, 0.26
+// to 0.31 ms with), so each row is drawn as it is looked up.
 void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
                             int marked) const {
     // A disabled list shows its items grey and no selection.
@@ -220,26 +222,13 @@ void ListControl::drawItems(CellScreen& s, int row, int col, int rows, int cols,
     const ScrollView v{topIndex_, count, rows};
     int textCols = ScrollBar::shown(v) ? cols - 1 : cols;
     Colours markedColours = effectivelyEnabled() ? highlightColours(c, showsFocus()) : c;
-    // The texts of a screenful are looked up before any is drawn, and their first bytes asked
-    // for at once: in a long list they lie far apart in memory, and so their fetches overlap
-    // instead of each waiting for the one before it.
-    constexpr int kBatch = kRows;
-    std::array<std::string_view, kBatch> texts;
     std::string cut;
-    for (int first = 0; first < rows; first += kBatch) {
-        const int n = std::min(kBatch, rows - first);
-        for (int k = 0; k < n; ++k) {
-            const int i = topIndex_ + first + k;
-            texts[static_cast<std::size_t>(k)] = i < count ? items_[i] : std::string_view();
-            __builtin_prefetch(texts[static_cast<std::size_t>(k)].data());
-        }
-        for (int k = 0; k < n; ++k) {
-            const int i = topIndex_ + first + k;
-            Colours rc = i == marked ? markedColours : c;
-            std::string_view text = texts[static_cast<std::size_t>(k)];
-            if (cutsWideNames()) text = fitName(text, textCols, cut);
-            s.putPadded(row + first + k, col, textCols, text, rc.fore, rc.back);
-        }
+    for (int k = 0; k < rows; ++k) {
+        const int i = topIndex_ + k;
+        Colours rc = i == marked ? markedColours : c;
+        std::string_view text = i < count ? items_[i] : std::string_view();
+        if (cutsWideNames()) text = fitName(text, textCols, cut);
+        s.putPadded(row + k, col, textCols, text, rc.fore, rc.back);
     }
     drawScrollBar(s, row, col + cols - 1, v, c);
 }
