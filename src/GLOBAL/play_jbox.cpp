@@ -114,7 +114,7 @@ void PlayJBox(const std::string& program, const std::string& switches) {
     State.HandFileIdx = Dulvo1::File1().listIndex() + 1;
     State.HandSet = State.CurrentSet;
     bool loop = JBox::chkJBox().value() != 0;
-    const std::string mask = Dulvo1::lblOptns(1).caption();
+    const std::string mask = SlotLabel(Slot::FileMask).caption();
     JBox::unload();
     Dulvo1::unload();
 

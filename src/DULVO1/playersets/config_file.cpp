@@ -245,7 +245,7 @@ SetSlots DefaultSetSlots(const SetSlots& now) {
 SaveResult SaveSlots(const SetSlots& slots, OnNoRoom onNoRoom) {
     std::optional<msdos::RecordFile::Lock> lock;
     if (!lockFileAtPath(lock)) return SaveResult::NotWritable;
-    if (State.CurrentSet == 0 && nameHeld(slots[3])) return SaveResult::NameTaken;
+    if (State.CurrentSet == 0 && nameHeld(slots[Slot::SetName])) return SaveResult::NameTaken;
     const std::size_t held = State.PlayerSets.size();
     if (State.CurrentSet == 0) appendSet();
     PlayerSet& set = State.PlayerSets[State.CurrentSet - 1];
