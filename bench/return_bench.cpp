@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "forms/JBox.h"
 #include "startup/shapes.h"
 #include "support/program_world.h"
 #include "toolkit/list_box.h"
@@ -38,8 +39,8 @@ double microsecondsOf(qvtest::ProgramWorld& w) {
 
 // The JukeBox lists filled directly: what a queue of that length hands over.
 void queue(qvtest::ProgramWorld& w, int entries) {
-    auto& names = w.form("JBox").get<tk::ListBox>("lstJBox", 0);
-    auto& dirs = w.form("JBox").get<tk::ListBox>("lstJBox", 1);
+    auto& names = qv::JBox::lstJBox(0);
+    auto& dirs = qv::JBox::lstJBox(1);
     for (int i = 0; i < entries; ++i) {
         names.addItem(bench::entryName(bench::Shape::Plain, i), "/music/" + bench::entryName(bench::Shape::Plain, i));
         dirs.addItem("C:\\MUSIC");
