@@ -6,8 +6,9 @@
 
 namespace msdos {
 
-// A process of the group is stopped by a signal (SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU). Read from
-// /proc, which lists every process; false where it cannot be read.
+// A process of the group below its leader, or the leader, is stopped by a signal (SIGSTOP,
+// SIGTSTP, SIGTTIN, SIGTTOU). Read from /proc: the processes the leader started, at any depth,
+// where the kernel lists children, else every process; false where it cannot be read.
 bool anyStoppedIn(pid_t group);
 
 }  // namespace msdos
