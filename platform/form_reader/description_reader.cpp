@@ -101,12 +101,11 @@ void DescriptionReader::texts(std::string_view key, std::vector<std::string>& ou
     }
 }
 
-int DescriptionReader::choice(std::string_view key, std::initializer_list<std::string_view> choices,
-                              int fallback) {
+int DescriptionReader::choice(std::string_view key, const std::vector<std::string_view>& choices) {
     std::string value;
     if (!has(key)) {
         known_.emplace(key);
-        return fallback;
+        return -1;
     }
     text(key, value);
     int i = 0;

@@ -9,9 +9,9 @@
 
 #include <toml++/toml.h>
 
-namespace tk {
+#include "toolkit/form_description.h"
 
-struct Fill;
+namespace tk {
 
 class DescriptionReader {
 public:
@@ -22,8 +22,14 @@ public:
     void text(std::string_view key, std::string& out);
     void flag(std::string_view key, bool& out);
     void texts(std::string_view key, std::vector<std::string>& out);
-    // A text that must be one of the choices; out becomes its position among them.
-    int choice(std::string_view key, std::initializer_list<std::string_view> choices, int fallback);
+    // A text that must name one of the values; the value it names, or fallback without the key.
+    template <typename E, std::size_t N>
+    E named(std::string_view key, const Named<E> (&names)[N], E fallback) {
+        std::vector<std::string_view> files;
+        for (const Named<E>& n : names) files.push_back(n.file);
+        const int at = choice(key, files);
+        return at < 0 ? fallback : names[at].value;
+    }
     // An inline table of edges (left, right, top, bottom), each a share of 0, 0.5 or 1.
     void fill(std::string_view key, Fill& out);
     bool has(std::string_view key) const { return table_.contains(key); }
@@ -33,6 +39,8 @@ public:
     [[noreturn]] void fail(std::string_view key, const std::string& problem) const;
 
 private:
+    // The position among the choices of the text the key holds; -1 without the key.
+    int choice(std::string_view key, const std::vector<std::string_view>& choices);
     const toml::node* node(std::string_view key);
     void share(std::string_view key, std::uint8_t& halves);
     const toml::table& table_;

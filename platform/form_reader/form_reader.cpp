@@ -13,16 +13,11 @@ namespace {
 
 constexpr int kFar = 999;  // positions and sizes beyond this are certainly a typing error
 
-// A description's names of the kinds, in the order of Kind (control.h): a kind is the position
-// of its name here, as an alignment or a border is of its own.
-const std::initializer_list<std::string_view> kKinds = {
-    "label", "frame", "button", "textbox", "checkbox", "combo",
-    "listbox", "drive", "dir", "file", "picture"};
-
 std::string displayName(const std::string& name, int index) {
     return index < 0 ? name : name + "(" + std::to_string(index) + ")";
 }
 
+// A window's place; a control's is among its properties.
 void readPlace(DescriptionReader& r, int& top, int& left, int& height, int& width) {
     r.integer("top", top, -kFar, kFar);
     r.integer("left", left, -kFar, kFar);
@@ -30,19 +25,31 @@ void readPlace(DescriptionReader& r, int& top, int& left, int& height, int& widt
     r.integer("width", width, 0, kFar);
 }
 
-void readAttributes(DescriptionReader& r, ControlDescription& c) {
-    if (!r.has("attributes")) {
-        std::vector<std::string> none;
-        r.texts("attributes", none);
-        return;
-    }
+// One reader for each way a property is written in a description; the control itself for the one
+// key that sets two fields.
+using CD = ControlDescription;
+void readNumber(DescriptionReader& r, const char* key, int& v, int lo, int hi, CD&) { r.integer(key, v, lo, hi); }
+void readText(DescriptionReader& r, const char* key, std::string& v, int, int, CD&) { r.text(key, v); }
+void readFlag(DescriptionReader& r, const char* key, bool& v, int, int, CD&) { r.flag(key, v); }
+void readColour(DescriptionReader& r, const char* key, std::uint8_t& v, int, int, CD&) { r.colour(key, v); }
+void readFill(DescriptionReader& r, const char* key, Fill& v, int, int, CD&) { r.fill(key, v); }
+void readAlign(DescriptionReader& r, const char* key, Align& v, int, int, CD&) { v = r.named(key, kAlignNames, v); }
+void readBorder(DescriptionReader& r, const char* key, Border& v, int, int, CD&) { v = r.named(key, kBorderNames, v); }
+
+void readKind(DescriptionReader& r, const char* key, Kind& v, int, int, CD&) {
+    if (!r.has(key)) r.fail(key, "a control needs a kind");
+    v = r.named(key, kKindNames, v);
+}
+
+// The file attributes a file list shows beside normal, archive and read-only files.
+void readAttributes(DescriptionReader& r, const char* key, bool&, int, int, CD& c) {
     std::vector<std::string> attrs;
-    r.texts("attributes", attrs);
+    r.texts(key, attrs);
     for (const std::string& a : attrs) {
         if (a == "hidden") c.showHidden = true;
         else if (a == "system") c.showSystem = true;
         else if (a != "normal" && a != "archive" && a != "readonly")
-            r.fail("attributes", "unknown file attribute \"" + a + "\"");
+            r.fail(key, "unknown file attribute \"" + a + "\"");
     }
 }
 
@@ -53,31 +60,9 @@ ControlDescription readControl(const toml::table& t, const std::string& source, 
     if (c.name.empty()) first.fail("name", "a control needs a name");
     DescriptionReader r(t, source, "control \"" + c.name + "\"");
     r.text("name", c.name);
-    if (!r.has("kind")) r.fail("kind", "a control needs a kind");
-    c.kind = static_cast<Kind>(r.choice("kind", kKinds, 0));
-    r.integer("index", c.index, 0, 32767);
-    r.text("container", c.container);
-    r.integer("container_index", c.containerIndex, 0, 32767);
-    readPlace(r, c.top, c.left, c.height, c.width);
-    r.fill("fill", c.fill);
-    r.text("caption", c.caption);
-    r.colour("back", c.back);
-    r.colour("fore", c.fore);
-    c.align = static_cast<Align>(r.choice("align", {"left", "center", "right"}, 0));
-    c.border = static_cast<Border>(r.choice("border", {"none", "single", "double"}, 0));
-    r.flag("autosize", c.autoSize);
-    r.flag("wordwrap", c.wordWrap);
-    r.flag("enabled", c.enabled);
-    r.flag("visible", c.visible);
-    r.integer("value", c.value, -32768, 32767);
-    r.integer("tabindex", c.tabIndex, 0, 32767);
-    r.flag("tabstop", c.tabStop);
-    r.flag("default", c.isDefault);
-    r.flag("cancel", c.isCancel);
-    r.integer("maxlength", c.maxLength, 0, 32767);
-    r.text("pattern", c.pattern);
-    r.text("tag", c.tag);
-    readAttributes(r, c);
+#define QV_READ(how, field, key, lo, hi) read##how(r, key, c.field, lo, hi, c);
+    QV_CONTROL_PROPERTIES(QV_READ)
+#undef QV_READ
     r.finish();
     return c;
 }

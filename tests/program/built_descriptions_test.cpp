@@ -28,20 +28,34 @@ tk::FormDescription readForm(const std::string& name) {
     return tk::parseDescription(text.str(), path.string());
 }
 
-// Every field, one "key=value" a line, so that a difference names the field.
+// Every field, one "field=value" a line, so that a difference names the field: the properties'
+// list makes the lines, as it makes the reader and formgen's writer.
+using CD = tk::ControlDescription;
+template <typename T>
+void printValue(std::ostringstream& o, const char* field, const T& v) {
+    o << field << "=" << +v << "\n";
+}
+void printNumber(std::ostringstream& o, const char* field, int v, const CD&) { printValue(o, field, v); }
+void printText(std::ostringstream& o, const char* field, const std::string& v, const CD&) { o << field << "=" << v << "\n"; }
+void printFlag(std::ostringstream& o, const char* field, bool v, const CD&) { printValue(o, field, v); }
+void printColour(std::ostringstream& o, const char* field, std::uint8_t v, const CD&) { printValue(o, field, v); }
+void printKind(std::ostringstream& o, const char* field, tk::Kind v, const CD&) { o << field << "=" << tk::nameOf(tk::kKindNames, v).file << "\n"; }
+void printAlign(std::ostringstream& o, const char* field, tk::Align v, const CD&) { o << field << "=" << tk::nameOf(tk::kAlignNames, v).file << "\n"; }
+void printBorder(std::ostringstream& o, const char* field, tk::Border v, const CD&) { o << field << "=" << tk::nameOf(tk::kBorderNames, v).file << "\n"; }
+void printFill(std::ostringstream& o, const char* field, const tk::Fill& v, const CD&) {
+    o << field << "=" << +v.left << "," << +v.right << "," << +v.top << "," << +v.bottom << "\n";
+}
+void printAttributes(std::ostringstream& o, const char*, bool, const CD& c) {
+    printValue(o, "showHidden", c.showHidden);
+    printValue(o, "showSystem", c.showSystem);
+}
+
 std::string fields(const tk::ControlDescription& c) {
     std::ostringstream o;
-    o << "name=" << c.name << "\nindex=" << c.index << "\nkind=" << int(c.kind)
-      << "\ncontainer=" << c.container << "\ncontainerIndex=" << c.containerIndex
-      << "\nplace=" << c.top << "," << c.left << "," << c.height << "," << c.width
-      << "\ncaption=" << c.caption << "\ncolours=" << int(c.back) << "," << int(c.fore)
-      << "\nalign=" << int(c.align) << "\nborder=" << int(c.border) << "\nautoSize=" << c.autoSize
-      << "\nwordWrap=" << c.wordWrap << "\nenabled=" << c.enabled << "\nvisible=" << c.visible
-      << "\nvalue=" << c.value << "\ntabIndex=" << c.tabIndex << "\ntabStop=" << c.tabStop
-      << "\nisDefault=" << c.isDefault << "\nisCancel=" << c.isCancel
-      << "\nmaxLength=" << c.maxLength << "\npattern=" << c.pattern
-      << "\nshowHidden=" << c.showHidden << "\nshowSystem=" << c.showSystem << "\ntag=" << c.tag
-      << "\n";
+    o << "name=" << c.name << "\n";
+#define QV_PRINT(how, field, key, lo, hi) print##how(o, #field, c.field, c);
+    QV_CONTROL_PROPERTIES(QV_PRINT)
+#undef QV_PRINT
     return o.str();
 }
 

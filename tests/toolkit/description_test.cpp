@@ -106,6 +106,19 @@ TEST(Description, GoodDescriptionGivesEveryProperty) {
     EXPECT_EQ(lbl.tag, "x");
 }
 
+// Each kind's name in a file gives that kind, whatever the order of Kind or of the names.
+TEST(Description, EveryKindIsReadByItsOwnName) {
+    std::string controls;
+    for (const auto& k : tk::kKindNames)
+        controls += "[[control]]\nname = \"c" + std::string(k.cpp) + "\"\nkind = \"" + std::string(k.file) + "\"\n";
+    const tk::FormDescription f = tk::parseDescription(formHeader("Dlg") + controls, "dlg.toml");
+    ASSERT_EQ(f.controls.size(), std::size(tk::kKindNames));
+    for (std::size_t i = 0; i < f.controls.size(); ++i) {
+        EXPECT_EQ(f.controls[i].kind, tk::kKindNames[i].value) << tk::kKindNames[i].file;
+        EXPECT_EQ(&tk::nameOf(tk::kKindNames, tk::kKindNames[i].value), &tk::kKindNames[i]);
+    }
+}
+
 struct Malformed {
     const char* what;
     std::string toml;

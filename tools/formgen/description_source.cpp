@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "kinds.h"
+#include "toolkit/form_description.h"
 
 namespace formgen {
 
@@ -27,16 +27,6 @@ std::string literal(const std::string& text) {
         }
     }
     return out + '"';
-}
-
-const char* alignName(tk::Align a) {
-    static const char* const names[] = {"Left", "Center", "Right"};
-    return names[static_cast<int>(a)];
-}
-
-const char* borderName(tk::Border b) {
-    static const char* const names[] = {"None", "Single", "Double"};
-    return names[static_cast<int>(b)];
 }
 
 // One designated initialiser's fields, written in the order the struct declares them (which
@@ -77,38 +67,35 @@ std::string fillValue(const tk::Fill& fill) {
     return o.str();
 }
 
+// One writer for each way a property is written, as the reader reads it (see
+// QV_CONTROL_PROPERTIES); the control itself for "attributes", which gives two fields.
+using CD = tk::ControlDescription;
+void writeNumber(Fields& f, const char* field, int v, const CD&) { f.number(field, v); }
+void writeText(Fields& f, const char* field, const std::string& v, const CD&) { f.text(field, v); }
+void writeFlag(Fields& f, const char* field, bool v, const CD&) { f.flag(field, v); }
+void writeColour(Fields& f, const char* field, std::uint8_t v, const CD&) { f.number(field, v); }
+void writeFill(Fields& f, const char* field, const tk::Fill& v, const CD&) { f.put(field, fillValue(v)); }
+void writeKind(Fields& f, const char* field, tk::Kind v, const CD&) {
+    f.put(field, "Kind::" + std::string(tk::nameOf(tk::kKindNames, v).cpp));
+}
+void writeAlign(Fields& f, const char* field, tk::Align v, const CD&) {
+    f.put(field, "Align::" + std::string(tk::nameOf(tk::kAlignNames, v).cpp));
+}
+void writeBorder(Fields& f, const char* field, tk::Border v, const CD&) {
+    f.put(field, "Border::" + std::string(tk::nameOf(tk::kBorderNames, v).cpp));
+}
+void writeAttributes(Fields& f, const char*, bool, const CD& c) {
+    f.flag("showHidden", c.showHidden);
+    f.flag("showSystem", c.showSystem);
+}
+
 void writeControl(std::ostringstream& o, const tk::ControlDescription& c) {
     o << "        {";
     Fields f(o, "         ");
     f.text("name", c.name);
-    f.number("index", c.index);
-    f.put("kind", std::string("Kind::") + kindInfo(c.kind).enumerator);
-    f.text("container", c.container);
-    f.number("containerIndex", c.containerIndex);
-    f.number("top", c.top);
-    f.number("left", c.left);
-    f.number("height", c.height);
-    f.number("width", c.width);
-    f.put("fill", fillValue(c.fill));
-    f.text("caption", c.caption);
-    f.number("back", c.back);
-    f.number("fore", c.fore);
-    f.put("align", std::string("Align::") + alignName(c.align));
-    f.put("border", std::string("Border::") + borderName(c.border));
-    f.flag("autoSize", c.autoSize);
-    f.flag("wordWrap", c.wordWrap);
-    f.flag("enabled", c.enabled);
-    f.flag("visible", c.visible);
-    f.number("value", c.value);
-    f.number("tabIndex", c.tabIndex);
-    f.flag("tabStop", c.tabStop);
-    f.flag("isDefault", c.isDefault);
-    f.flag("isCancel", c.isCancel);
-    f.number("maxLength", c.maxLength);
-    f.text("pattern", c.pattern);
-    f.flag("showHidden", c.showHidden);
-    f.flag("showSystem", c.showSystem);
-    f.text("tag", c.tag);
+#define QV_WRITE(how, field, key, lo, hi) write##how(f, #field, c.field, c);
+    QV_CONTROL_PROPERTIES(QV_WRITE)
+#undef QV_WRITE
     o << "},\n";
 }
 

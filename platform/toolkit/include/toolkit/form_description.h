@@ -4,6 +4,7 @@
 // TOML text they are written in.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/control.h"
@@ -35,6 +36,66 @@ struct ControlDescription {
 
     bool operator==(const ControlDescription&) const = default;
 };
+
+// An enumerator as a description file names it and as C++ spells it, bound by its value.
+template <typename E>
+struct Named {
+    E value;
+    std::string_view file, cpp;
+};
+
+inline constexpr Named<Kind> kKindNames[] = {
+    {Kind::Label, "label", "Label"},          {Kind::Frame, "frame", "Frame"},
+    {Kind::CommandButton, "button", "CommandButton"}, {Kind::TextBox, "textbox", "TextBox"},
+    {Kind::CheckBox, "checkbox", "CheckBox"}, {Kind::ComboBox, "combo", "ComboBox"},
+    {Kind::ListBox, "listbox", "ListBox"},    {Kind::DriveList, "drive", "DriveList"},
+    {Kind::DirList, "dir", "DirList"},        {Kind::FileList, "file", "FileList"},
+    {Kind::PictureBox, "picture", "PictureBox"}};
+inline constexpr Named<Align> kAlignNames[] = {
+    {Align::Left, "left", "Left"}, {Align::Center, "center", "Center"}, {Align::Right, "right", "Right"}};
+inline constexpr Named<Border> kBorderNames[] = {
+    {Border::None, "none", "None"}, {Border::Single, "single", "Single"}, {Border::Double, "double", "Double"}};
+
+template <typename E, std::size_t N>
+constexpr const Named<E>& nameOf(const Named<E> (&names)[N], E value) {
+    for (const Named<E>& n : names)
+        if (n.value == value) return n;
+    return names[0];
+}
+
+// Every property of a control's description but its name, once, in the order ControlDescription
+// declares them: X(how it is read and written, field, key in a description file, lowest, highest).
+// The description reader, formgen's writer and the test that holds the built descriptions to
+// their files are made from it, so a property added here is read, written and compared alike.
+// "attributes" is one key for two fields, showHidden and showSystem.
+#define QV_CONTROL_PROPERTIES(X)                            \
+    X(Number, index, "index", 0, 32767)                     \
+    X(Kind, kind, "kind", 0, 0)                             \
+    X(Text, container, "container", 0, 0)                   \
+    X(Number, containerIndex, "container_index", 0, 32767) \
+    X(Number, top, "top", -999, 999)                        \
+    X(Number, left, "left", -999, 999)                      \
+    X(Number, height, "height", 0, 999)                     \
+    X(Number, width, "width", 0, 999)                       \
+    X(Fill, fill, "fill", 0, 0)                             \
+    X(Text, caption, "caption", 0, 0)                       \
+    X(Colour, back, "back", 0, 0)                           \
+    X(Colour, fore, "fore", 0, 0)                           \
+    X(Align, align, "align", 0, 0)                          \
+    X(Border, border, "border", 0, 0)                       \
+    X(Flag, autoSize, "autosize", 0, 0)                     \
+    X(Flag, wordWrap, "wordwrap", 0, 0)                     \
+    X(Flag, enabled, "enabled", 0, 0)                       \
+    X(Flag, visible, "visible", 0, 0)                       \
+    X(Number, value, "value", -32768, 32767)                \
+    X(Number, tabIndex, "tabindex", 0, 32767)               \
+    X(Flag, tabStop, "tabstop", 0, 0)                       \
+    X(Flag, isDefault, "default", 0, 0)                     \
+    X(Flag, isCancel, "cancel", 0, 0)                       \
+    X(Number, maxLength, "maxlength", 0, 32767)             \
+    X(Text, pattern, "pattern", 0, 0)                       \
+    X(Attributes, showHidden, "attributes", 0, 0)           \
+    X(Text, tag, "tag", 0, 0)
 
 struct FormDescription {
     std::string name;
