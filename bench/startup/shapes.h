@@ -30,15 +30,23 @@ inline const char* shapeName(Shape s) {
 
 constexpr std::size_t kLongName = 200;
 
-// The start every program shows of entry i's name: the digits are shown as they are in all shapes.
-inline std::string shownStart(Shape s, int i) {
+// Entry i's name up to its number.
+inline std::string numbered(Shape s, int i) {
     char text[16];
     std::snprintf(text, sizeof text, "%s%07d", s == Shape::Subdirs ? "DIR" : "SONG", i);
     return text;
 }
 
+// The start every program shows of entry i's name: the digits are shown as they are in all shapes
+// but the long one, whose names the lists show with their middle cut, keeping ten characters of
+// their start (so entries 0 to 9 look alike there, and a start-up looks for entry 0's).
+inline std::string shownStart(Shape s, int i) {
+    const std::string start = numbered(s, i);
+    return s == Shape::Long ? start.substr(0, 10) : start;
+}
+
 inline std::string entryName(Shape s, int i) {
-    const std::string start = shownStart(s, i);
+    const std::string start = numbered(s, i);
     switch (s) {
         case Shape::Plain: return start + ".MOD";
         case Shape::Long: return start + std::string(kLongName - start.size() - 4, 'x') + ".MOD";
