@@ -269,8 +269,11 @@ void startupRound(Shape s, int count, benchmark::State& state) {
         if (!t.contains(std::to_string(count) + " entries")) throw std::runtime_error(t.screenText());
         samples()[caseName("floor", s, count) + " total"].push_back(seconds(end.at - start));
     }
+    // The limit's frame is the program's, painted in process over a few of the shape's names: the
+    // window is what shows it drawn, whatever those names look like there.
     keep(caseName("limit", s, count),
-         startFrameQuit(world().startupLimit(d, s), [&](const PtyTerminal& t) { return mainWindowShown(t, s); },
+         startFrameQuit(world().startupLimit(d, s),
+                        [&](const PtyTerminal& t) { return t.contains("Quorvane") && t.contains("Player Config:"); },
                         [](PtyTerminal& t) { t.type("q"); }));
     const Run q = startFrameQuit(world().quorvane(d), [&](const PtyTerminal& t) { return mainWindowShown(t, s); },
                                  [](PtyTerminal& t) { t.alt('x'); });
