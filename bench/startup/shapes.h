@@ -37,12 +37,13 @@ inline std::string numbered(Shape s, int i) {
     return text;
 }
 
-// The start every program shows of entry i's name: the digits are shown as they are in all shapes
-// but the long one, whose names the lists show with their middle cut, keeping ten characters of
-// their start (so entries 0 to 9 look alike there, and a start-up looks for entry 0's).
+// The start every program shows of entry i's name: the digits are shown as they are in the plain
+// and subdirectory shapes; names of 200 bytes, and aliases (their DOS names are longer than the
+// list), are shown with their middle cut, keeping ten characters of their start (so entries 0 to
+// 9 look alike there, and a start-up looks for entry 0's).
 inline std::string shownStart(Shape s, int i) {
     const std::string start = numbered(s, i);
-    return s == Shape::Long ? start.substr(0, 10) : start;
+    return s == Shape::Long || s == Shape::Alias ? start.substr(0, 10) : start;
 }
 
 inline std::string entryName(Shape s, int i) {
