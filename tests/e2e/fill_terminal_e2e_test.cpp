@@ -37,7 +37,9 @@ bool at(const PtyTerminal& t, int row, int col, const std::string& text) {
 TEST(FillTerminalE2E, TheMainWindowFills132x43AndFollowsAResize) {
     Program m("fill-terminal = yes\n");
     PtyTerminal t(m.p.options(43, 132));
-    ASSERT_TRUE(t.waitUntil([&] { return at(t, 38, 33, "Player Config:"); }, 20s)) << t.screenText();
+    // The frame is written from the top down: its last row tells it has all come.
+    ASSERT_TRUE(t.waitUntil([&] { return at(t, 38, 33, "Player Config:") && at(t, 42, 131, "\u2518"); }, 20s))
+        << t.screenText();
     EXPECT_TRUE(at(t, 1, (130 - static_cast<int>(kHeading.size())) / 2 + 1, kHeading)) << t.screenText();
     EXPECT_TRUE(at(t, 4, 82, "Directory:")) << t.screenText();
     EXPECT_TRUE(at(t, 38, 82, "Drives:")) << t.screenText();
