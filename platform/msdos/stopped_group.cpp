@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,20 +16,26 @@ namespace msdos {
 
 namespace {
 
+// The text of a small file of /proc, whole; nullopt when it cannot be opened.
+std::optional<std::string> procText(const std::string& path) {
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return std::nullopt;
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd.get(), buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    return text;
+}
+
 // /proc/<pid>/stat: "pid (name) state ppid pgrp ...": the name may hold anything, ")" too, so
 // the fields are counted from its last ")".
-bool stoppedMemberOf(const char* pid, pid_t group) {
-    const UniqueFd fd(open(("/proc/" + std::string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) return false;  // it has just ended
-    char buf[512];
-    const ssize_t n = read(fd.get(), buf, sizeof buf - 1);
-    if (n <= 0) return false;
-    buf[n] = '\0';
-    const char* close = std::strrchr(buf, ')');
-    if (close == nullptr || close[1] != ' ' || close[2] == '\0') return false;
-    const char state = close[2];
+bool stoppedMemberOf(const std::string& pid, pid_t group) {
+    const std::optional<std::string> stat = procText("/proc/" + pid + "/stat");
+    if (!stat) return false;  // it has just ended
+    const std::size_t close = stat->rfind(')');
+    if (close == std::string::npos || close + 2 >= stat->size() || (*stat)[close + 1] != ' ') return false;
+    const char state = (*stat)[close + 2];
     char* end = nullptr;
-    std::strtol(close + 3, &end, 10);  // the parent
+    std::strtol(stat->c_str() + close + 3, &end, 10);  // the parent
     return state == 'T' && std::strtol(end, nullptr, 10) == group;
 }
 
@@ -54,16 +59,6 @@ bool anyStoppedInAll(pid_t group) {
     }
     closedir(proc);
     return stopped;
-}
-
-// The text of a small file of /proc, whole; nullopt when it cannot be opened.
-std::optional<std::string> procText(const std::string& path) {
-    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) return std::nullopt;
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = read(fd.get(), buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
-    return text;
 }
 
 // The children of a process, from each of its threads' lists; false where the kernel keeps no
@@ -99,7 +94,7 @@ bool anyStoppedIn(pid_t group) {
     while (!pending.empty()) {
         const std::string pid = std::move(pending.back());
         pending.pop_back();
-        if (stoppedMemberOf(pid.c_str(), group)) return true;
+        if (stoppedMemberOf(pid, group)) return true;
         if (!childrenOf(pid, pending)) return anyStoppedInAll(group);
     }
     return false;
