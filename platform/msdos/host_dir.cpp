@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -24,6 +25,8 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;  // one getdents64 call's
 constexpr std::size_t kMinBlock = 16 * 1024;
+// A record holds a name's place in its block in 32 bits.
+constexpr std::size_t kMaxBlock = std::size_t{1} << 31;
 // Below this size (some thousands of entries) a second thread would cost more than it saves.
 constexpr std::size_t kReadAheadFrom = 256 * 1024;
 // A directory's size is some 24 to 40 bytes an entry of a short name on ext4 (the entry, its name
@@ -43,11 +46,12 @@ void HostListing::add(std::string_view hostName, unsigned char type) {
     store(hostName, other ? std::string_view(scratch_) : std::string_view(), type);
 }
 
-// A new block is as large as the blocks before it together, so there are few of them; its pages
-// count in memory only once names are written there.
+// A new block is as large as the blocks before it together (up to kMaxBlock), so there are few
+// of them; its pages count in memory only once names are written there.
 char* HostListing::room(std::size_t bytes) {
     if (bytes > left_) {
-        const std::size_t size = std::max({kMinBlock, stored_, bytes});
+        const std::size_t size = std::max({kMinBlock, std::min(stored_, kMaxBlock), bytes});
+        if (blocks_.size() > UINT16_MAX) throw std::length_error("a directory listing too large to hold");
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
         stored_ += size;
         free_ = blocks_.back().get();
@@ -78,7 +82,9 @@ void HostListing::store(std::string_view hostName, std::string_view dosName, uns
     std::copy_n(hostName.data(), hostName.size(), at);
     at[hostName.size()] = '\0';
     std::copy_n(dosName.data(), dosName.size(), at + hostName.size() + 1);
-    records_.push_back(Record{at, static_cast<std::uint16_t>(hostName.size()), static_cast<std::uint16_t>(dosName.size()), type});
+    const auto offset = static_cast<std::uint32_t>(at - blocks_.back().get());
+    records_.push_back(Record{offset, static_cast<std::uint16_t>(hostName.size()), static_cast<std::uint16_t>(dosName.size()),
+                              static_cast<std::uint16_t>(blocks_.size() - 1), type});
 }
 
 // Rare (only for names that differ in case alone), so the listing is simply written anew.

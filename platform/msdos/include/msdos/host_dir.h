@@ -48,18 +48,21 @@ public:
     bool typesKnown() const { return typesUnknown_ == 0; }
     Entry operator[](std::size_t i) const {
         const Record& r = records_[i];
-        std::string_view host(r.at, r.hostLen);
+        std::string_view host(blocks_[r.block].get() + r.offset, r.hostLen);
         std::string_view dos = r.dosLen == 0 ? host : std::string_view(host.data() + r.hostLen + 1, r.dosLen);
         return {host, dos, r.type};
     }
 
 private:
+    // Twelve bytes, not the sixteen a pointer would take: at a million entries that is 4 MB.
     struct Record {
-        const char* at;         // the host name's first byte, in one of the blocks
+        std::uint32_t offset;   // of the host name's first byte in its block
         std::uint16_t hostLen;
         std::uint16_t dosLen;   // 0: the DOS name is the host name
+        std::uint16_t block;
         unsigned char type;
     };
+    static_assert(sizeof(Record) == 12);
     // dosName empty: the DOS name is the host name.
     void store(std::string_view hostName, std::string_view dosName, unsigned char type);
     char* room(std::size_t bytes);
