@@ -104,12 +104,45 @@ PackedKeys packKeys(std::vector<std::uint64_t> keys) {
     return packed;
 }
 
+// The words sorted where they lie, eight bits at a time from the most significant one used, each
+// bucket of a pass on its own below it; a small bucket goes to std::sort. Every word is unique
+// (the index is in it), so the order is the words' whole order, the one a stable sort by the key
+// alone gives. In place, the sort needs no copy of the words: at a million names that is 8 MB
+// less at the listing's peak, for more time (a million names ordered in 25 ms against 19 ms).
+constexpr std::size_t kSortedByCompare = 64;
+
+void sortBucket(std::span<std::uint64_t> words, int shift) {
+    if (words.size() <= kSortedByCompare) {
+        std::sort(words.begin(), words.end());
+        return;
+    }
+    std::array<std::size_t, 256> count{};
+    for (std::uint64_t w : words) ++count[w >> shift & 0xFF];
+    std::array<std::size_t, 256> next{}, end{};
+    for (std::size_t b = 0, at = 0; b < 256; ++b) {
+        next[b] = at;
+        at += count[b];
+        end[b] = at;
+    }
+    // Each word goes into its byte's bucket, and the word found there goes on in its place.
+    for (std::size_t b = 0; b < 256; ++b)
+        while (next[b] < end[b]) {
+            std::uint64_t w = words[next[b]];
+            for (std::size_t to = w >> shift & 0xFF; to != b; to = w >> shift & 0xFF) std::swap(w, words[next[to]++]);
+            words[next[b]++] = w;
+        }
+    if (shift == 0) return;
+    const int lower = std::max(shift - 8, 0);
+    for (std::size_t b = 0, from = 0; b < 256; from = end[b], ++b)
+        if (end[b] - from > 1) sortBucket(words.subspan(from, end[b] - from), lower);
+}
+
 // A stable counting pass for each eight bits of the key, the least significant first; bits
 // that all keys share need no pass.
 // Measured gain (bench_file_list_bench, Release, 100,000 names, five runs each): the window's
 // load takes 24.1 ms (1.00-1.08x the getdents64 floor) against 28.0 ms (1.19-1.22x) with
 // std::sort of the same packed words; about 4 ms, 14%.
-void sortPacked(PackedKeys& packed) {
+void sortWithCopy(PackedKeys& packed) {
     std::vector<std::uint64_t>& words = packed.words;
     std::vector<std::uint64_t> moved(words.size());
     for (int shift = packed.indexBits; shift < packed.indexBits + packed.keyBits; shift += 8) {
@@ -120,6 +153,15 @@ void sortPacked(PackedKeys& packed) {
         for (std::uint64_t w : words) moved[at[w >> shift & 0xFF]++] = w;
         words.swap(moved);
     }
+}
+
+// A copy of a small listing's words is little memory, and its passes the faster sort.
+constexpr std::size_t kSortedInPlaceFrom = std::size_t{1} << 18;
+
+void sortPacked(PackedKeys& packed) {
+    const int used = packed.indexBits + packed.keyBits;
+    if (packed.words.size() < kSortedInPlaceFrom) sortWithCopy(packed);
+    else if (used > 0) sortBucket(packed.words, std::max(used - 8, 0));
 }
 
 // The entries in name order. The packed keys order most of them; names with equal keys are
