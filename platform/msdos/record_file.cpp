@@ -110,10 +110,11 @@ Result<std::size_t, HostError> RecordFile::read(std::uint64_t k, std::uint8_t* b
     return readAt((k - 1) * recordLength_, buf, recordLength_);
 }
 
-Result<std::size_t, HostError> RecordFile::readRun(std::uint64_t first, std::size_t count, std::uint8_t* buf) const {
+Result<std::size_t, HostError> RecordFile::readRun(std::uint64_t first, std::size_t count, std::uint8_t* buf,
+                                                   std::uint64_t length) const {
     if (first == 0) return hostError(EINVAL);
     // Asked no further than the file's end, a whole file is one read, not one and a read of 0.
-    const std::uint64_t offset = (first - 1) * recordLength_, length = lengthBytes();
+    const std::uint64_t offset = (first - 1) * recordLength_;
     const std::uint64_t held = length > offset ? length - offset : 0;
     return readAt(offset, buf, static_cast<std::size_t>(std::min<std::uint64_t>(held, count * recordLength_)));
 }

@@ -199,17 +199,18 @@ void OpenAndCountRecords() {
 
 void CloseConfigFile() { State.ConfigFile.reset(); }
 
-// Every load reads the sets: one read of the whole file, whatever the number of sets.
+// Every load reads the sets: one read of the whole file, whatever the number of sets. The stamp
+// is taken first, so that a change another copy makes during the read shows at the next look.
 void LoadPlayerSets() {
     State.PlayerSets.clear();
+    State.ConfigStamp = openFile().stamp();
     const auto count = static_cast<std::size_t>(State.SetCount);
     std::vector<std::uint8_t> bytes = missingRecords(count);
     if (count > 0)
-        if (auto got = openFile().readRun(1, count, bytes.data()); !got) ConfigFailure("read", got.error().reason);
+        if (auto got = openFile().readRun(1, count, bytes.data(), State.ConfigStamp.size); !got) ConfigFailure("read", got.error().reason);
     State.PlayerSets.reserve(count);
     for (std::size_t k = 0; k < count; ++k) State.PlayerSets.push_back(setOfRecord(k + 1, bytes.data() + k * PlayerSet::kSize));
     State.SetsInFileOrder = true;
-    State.ConfigStamp = openFile().stamp();
 }
 
 bool ConfigWritable() { return openFile().writable(); }

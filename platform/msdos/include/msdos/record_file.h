@@ -63,8 +63,11 @@ public:
     // the file holds only in part gives the bytes present, and the rest of buf is untouched.
     Result<std::size_t, HostError> read(std::uint64_t k, std::uint8_t* buf) const;
     // Reads `count` records from record `first` on into buf (count * recordLength bytes) with as
-    // few reads as the system allows, and gives the number of bytes read, as read() does.
-    Result<std::size_t, HostError> readRun(std::uint64_t first, std::size_t count, std::uint8_t* buf) const;
+    // few reads as the system allows, and gives the number of bytes read, as read() does. No more
+    // than `length` bytes of the file are read: its length as the caller has just seen it (in a
+    // stamp), so that a run to its end needs no look of its own.
+    Result<std::size_t, HostError> readRun(std::uint64_t first, std::size_t count, std::uint8_t* buf,
+                                           std::uint64_t length) const;
 
     // Writes record k whole (pwrite, then fsync) before returning. A write that fails part-way
     // puts back what the record held and the file's length, so no record is left half-written.
