@@ -22,15 +22,19 @@ bool TtyInput::wait(std::chrono::milliseconds timeout, int wakeFd, int watchFd, 
     return fds[0].revents != 0;
 }
 
-// A hang-up that leaves bytes unread shows as POLLIN | POLLHUP: the bytes are read first, then
-// the end of input.
+// Called once a wait found the terminal readable or gone, and the terminal is this program's
+// alone while it reads it, so the first read does not wait. A read shorter than the buffer took
+// all that had come; after a full one a look tells whether more is there, as a further read
+// would wait for it. A hang-up that leaves bytes unread shows as POLLIN | POLLHUP: the bytes are
+// read first, then the end of input.
 std::string TtyInput::readWaiting() {
     std::string out;
     char buf[256];
-    while (!lost_ && wait(std::chrono::milliseconds(0))) {
+    while (!lost_) {
         const ssize_t n = read(fd_, buf, sizeof buf);
         if (n > 0) {
             out.append(buf, static_cast<std::size_t>(n));
+            if (static_cast<std::size_t>(n) < sizeof buf || !wait(std::chrono::milliseconds(0))) break;
         } else if (n == 0 || errno == EIO || errno == ENXIO) {
             lost_ = true;
         } else if (errno != EINTR) {

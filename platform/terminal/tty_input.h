@@ -16,7 +16,7 @@ public:
     // watchFd (-1: none) is waited on too; watchReady tells whether it is readable.
     bool wait(std::chrono::milliseconds timeout, int wakeFd = -1, int watchFd = -1, bool* watchReady = nullptr);
 
-    // Every byte that has come, without waiting.
+    // Every byte that has come, once wait has found some (or the terminal gone).
     std::string readWaiting();
 
     // The terminal went away: end of input, a hang-up or an error (EIO, ENXIO). It never comes
