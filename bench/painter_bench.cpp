@@ -31,7 +31,7 @@ const Screens& screens() {
         w.cd("C:\\MODS");
         w.start();
         w.runUntilIdle();
-        Screens made{w.screen(), {}};
+        Screens made{w.screen(), w.screen()};
         w.press(tk::Key::Down);
         w.runUntilIdle();
         made.next = w.screen();

@@ -38,7 +38,7 @@ double microsecondsOf(qvtest::ProgramWorld& w) {
 }
 
 // The JukeBox lists filled directly: what a queue of that length hands over.
-void queue(qvtest::ProgramWorld& w, int entries) {
+void queue(int entries) {
     auto& names = qv::JBox::lstJBox(0);
     auto& dirs = qv::JBox::lstJBox(1);
     for (int i = 0; i < entries; ++i) {
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     w.cd("C:\\MUSIC");
     w.start();
     w.runUntilIdle();
-    if (queued > 0) queue(w, queued);
+    if (queued > 0) queue(queued);
     std::vector<double> took;
     for (int i = 0; i < runs; ++i) took.push_back(microsecondsOf(w));
     if (w.commandLines().size() != static_cast<std::size_t>(runs)) {

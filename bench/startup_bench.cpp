@@ -37,7 +37,6 @@
 #include <thread>
 
 #include "installed_program.h"
-#include "startup/jukebox_feed.h"
 #include "startup/pty_timing.h"
 #include "startup/shapes.h"
 #include "support/program_world.h"
@@ -429,16 +428,21 @@ void BM_MemoryAfterBigDirectory(benchmark::State& state, int count) {
     });
 }
 
-// The JukeBox fed in bulk, in process: its two measures against the start-up in 10,000 files of
-// the same run (bench/startup/jukebox_feed.h), so that they stand in this table too.
+// The JukeBox fed in bulk: its two measures against the start-up in 10,000 files of the same run,
+// taken in process by bench_jukebox_feed_bench, run as a process of its own so that they stand in
+// this table as they do alone.
 void BM_JukeBoxFeed(benchmark::State& state) {
     guarded(state, [&] {
         for (auto _ : state) {
-            const bench::feed::Figures f = bench::feed::measure();
-            samples()["feed start-up 10000"].push_back(f.startup);
-            samples()["feed insert 10000"].push_back(f.insert);
-            samples()["feed restore 10000"].push_back(f.restore);
-            state.SetIterationTime(f.restore / 1e6);
+            std::FILE* p = ::popen("'" QV_JUKEBOX_FEED_BENCH "' --figures", "r");
+            if (p == nullptr) throw std::runtime_error("cannot run " QV_JUKEBOX_FEED_BENCH);
+            double startup = 0, insert = 0, restore = 0;
+            const int read = std::fscanf(p, "%lf %lf %lf", &startup, &insert, &restore);
+            if (::pclose(p) != 0 || read != 3) throw std::runtime_error(QV_JUKEBOX_FEED_BENCH " gave no figures");
+            samples()["feed start-up 10000"].push_back(startup);
+            samples()["feed insert 10000"].push_back(insert);
+            samples()["feed restore 10000"].push_back(restore);
+            state.SetIterationTime(restore / 1e6);
         }
     });
 }
@@ -504,10 +508,10 @@ void registerAll() {
 
 void printRatio(const std::string& what, const std::optional<double>& ratio, double target) {
     if (!ratio) {
-        std::printf("  %-72s %7s   <= %-4.2g  n/a\n", what.c_str(), "n/a", target);
+        std::printf("  %-72s %7s   <= %-4.3g  n/a\n", what.c_str(), "n/a", target);
         return;
     }
-    std::printf("  %-72s %6.2fx   <= %-4.2g  %s\n", what.c_str(), *ratio, target, *ratio <= target ? "met" : "MISSED");
+    std::printf("  %-72s %6.2fx   <= %-4.3g  %s\n", what.c_str(), *ratio, target, *ratio <= target ? "met" : "MISSED");
 }
 
 // Two measures taken side by side in every round: the median of the rounds' own ratios, so a
