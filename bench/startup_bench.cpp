@@ -25,8 +25,8 @@
 //
 // The 1,000,000-entry rows take a run of their own, --benchmark_filter='/1000000/': it makes
 // 4,000,000 entries first and nnn takes seconds a start there, 9 to 19 minutes in all on a
-// shared machine of 15 cores, by its load. --benchmark_filter='/1000/|/100000/' gives the rest
-// in about 2.
+// shared machine of 15 cores, by its load. --benchmark_filter='/1000/|/100000/|JukeBoxFeed'
+// gives the rest in about 3.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
