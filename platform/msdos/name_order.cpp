@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <numeric>
 #include <span>
 
@@ -69,10 +70,6 @@ struct PackedKeys {
     int indexBits = 0;
     int keyBits = 0;
     std::size_t keyChars = 0;  // the positions the key holds
-    std::uint64_t key(std::size_t k) const { return words[k] >> indexBits; }
-    std::uint32_t index(std::size_t k) const {
-        return static_cast<std::uint32_t>(words[k] & ((std::uint64_t{1} << indexBits) - 1));
-    }
 };
 
 unsigned charAt(std::uint64_t key, std::size_t position) { return key >> (8 * (7 - position)) & 0xFF; }
@@ -104,64 +101,69 @@ PackedKeys packKeys(std::vector<std::uint64_t> keys) {
     return packed;
 }
 
-// The words sorted where they lie, eight bits at a time from the most significant one used, each
-// bucket of a pass on its own below it; a small bucket goes to std::sort. Every word is unique
-// (the index is in it), so the order is the words' whole order, the one a stable sort by the key
-// alone gives. In place, the sort needs no copy of the words: at a million names that is 8 MB
-// less at the listing's peak, for more time (a million names ordered in 25 ms against 19 ms).
-constexpr std::size_t kSortedByCompare = 64;
-
-void sortBucket(std::span<std::uint64_t> words, int shift) {
-    if (words.size() <= kSortedByCompare) {
-        std::sort(words.begin(), words.end());
-        return;
-    }
-    std::array<std::size_t, 256> count{};
-    for (std::uint64_t w : words) ++count[w >> shift & 0xFF];
-    std::array<std::size_t, 256> next{}, end{};
-    for (std::size_t b = 0, at = 0; b < 256; ++b) {
-        next[b] = at;
-        at += count[b];
-        end[b] = at;
-    }
-    // Each word goes into its byte's bucket, and the word found there goes on in its place.
-    for (std::size_t b = 0; b < 256; ++b)
-        while (next[b] < end[b]) {
-            std::uint64_t w = words[next[b]];
-            for (std::size_t to = w >> shift & 0xFF; to != b; to = w >> shift & 0xFF) std::swap(w, words[next[to]++]);
-            words[next[b]++] = w;
-        }
-    if (shift == 0) return;
-    const int lower = std::max(shift - 8, 0);
-    for (std::size_t b = 0, from = 0; b < 256; from = end[b], ++b)
-        if (end[b] - from > 1) sortBucket(words.subspan(from, end[b] - from), lower);
-}
-
-// A stable counting pass for each eight bits of the key, the least significant first; bits
-// that all keys share need no pass.
+// A stable counting pass for each eight bits of the key, the least significant first, from one
+// buffer of n words into the other and back; bits that all keys share need no pass. True when
+// the sorted words end in `to`.
 // Measured gain (bench_file_list_bench, Release, 100,000 names, five runs each): the window's
 // load takes 24.1 ms (1.00-1.08x the getdents64 floor) against 28.0 ms (1.19-1.22x) with
 // std::sort of the same packed words; about 4 ms, 14%.
-void sortWithCopy(PackedKeys& packed) {
-    std::vector<std::uint64_t>& words = packed.words;
-    std::vector<std::uint64_t> moved(words.size());
-    for (int shift = packed.indexBits; shift < packed.indexBits + packed.keyBits; shift += 8) {
+bool radixPasses(std::uint64_t* from, std::uint64_t* to, std::size_t n, int indexBits, int keyBits) {
+    bool inTo = false;
+    for (int shift = indexBits; shift < indexBits + keyBits; shift += 8) {
         std::array<std::uint32_t, 257> at{};
-        for (std::uint64_t w : words) ++at[(w >> shift & 0xFF) + 1];
-        if (std::find(at.begin() + 1, at.end(), words.size()) != at.end()) continue;
+        for (std::size_t i = 0; i < n; ++i) ++at[(from[i] >> shift & 0xFF) + 1];
+        if (std::find(at.begin() + 1, at.end(), n) != at.end()) continue;
         std::partial_sum(at.begin(), at.end(), at.begin());
-        for (std::uint64_t w : words) moved[at[w >> shift & 0xFF]++] = w;
-        words.swap(moved);
+        for (std::size_t i = 0; i < n; ++i) to[at[from[i] >> shift & 0xFF]++] = from[i];
+        std::swap(from, to);
+        inTo = !inTo;
     }
+    return inTo;
 }
 
-// A copy of a small listing's words is little memory, and its passes the faster sort.
-constexpr std::size_t kSortedInPlaceFrom = std::size_t{1} << 18;
+// A large listing's words are sorted in two halves, with a copy of half of them, and the halves
+// merged into the order: at a million names the copy of all the words would be 8 MB more at the
+// listing's peak. Each half keeps equal keys in the order of their indices, and the merge takes
+// the smaller word, so the order is the one a sort of all the words at once gives.
+constexpr std::size_t kSortedInHalvesFrom = std::size_t{1} << 18;
 
-void sortPacked(PackedKeys& packed) {
-    const int used = packed.indexBits + packed.keyBits;
-    if (packed.words.size() < kSortedInPlaceFrom) sortWithCopy(packed);
-    else if (used > 0) sortBucket(packed.words, std::max(used - 8, 0));
+// The entries in the order of their keys; `sameKey` is given each run of two or more entries of
+// one key as soon as the run is in the order.
+std::vector<std::uint32_t> sortPacked(PackedKeys packed, const std::function<void(std::span<std::uint32_t>)>& sameKey) {
+    std::vector<std::uint64_t>& words = packed.words;
+    const std::size_t n = words.size(), half = n < kSortedInHalvesFrom ? n : n / 2;
+    {
+        std::vector<std::uint64_t> moved(half == n ? n : n - half);  // the second half is the longer
+        if (half == n) {
+            if (radixPasses(words.data(), moved.data(), n, packed.indexBits, packed.keyBits)) words.swap(moved);
+        } else {
+            for (std::size_t start : {std::size_t{0}, half}) {
+                const std::size_t count = start == 0 ? half : n - half;
+                if (radixPasses(words.data() + start, moved.data(), count, packed.indexBits, packed.keyBits))
+                    std::copy_n(moved.data(), count, words.data() + start);
+            }
+        }
+    }
+    std::vector<std::uint32_t> order(n);
+    const std::uint64_t indexMask = (std::uint64_t{1} << packed.indexBits) - 1;
+    std::size_t run = 0;
+    std::uint64_t runKey = 0;
+    const auto put = [&](std::size_t k, std::uint64_t w) {
+        order[k] = static_cast<std::uint32_t>(w & indexMask);
+        const std::uint64_t key = w >> packed.indexBits;
+        if (k > 0 && key == runKey) return;
+        if (k - run > 1) sameKey(std::span(order).subspan(run, k - run));
+        run = k;
+        runKey = key;
+    };
+    if (half == n) {
+        for (std::size_t k = 0; k < n; ++k) put(k, words[k]);
+    } else {
+        for (std::size_t k = 0, a = 0, b = half; k < n; ++k)
+            put(k, b == n || (a < half && words[a] < words[b]) ? words[a++] : words[b++]);
+    }
+    if (n - run > 1) sameKey(std::span(order).subspan(run, n - run));
+    return order;
 }
 
 // The entries in name order. The packed keys order most of them; names with equal keys are
@@ -174,25 +176,16 @@ std::vector<std::uint32_t> sortedEntries(const ListingNames& names, std::vector<
     keys.reserve(names.size());
     for (std::size_t k = 0; k < names.size(); ++k) keys.push_back(keyAt(names[k], from));
     PackedKeys packed = packKeys(std::move(keys));
-    sortPacked(packed);
     const std::size_t restFrom = from + packed.keyChars;
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
         const int byRest = compareFrom(names[a], names[b], restFrom);
         return byRest != 0 ? byRest < 0 : names[a] < names[b];
     };
-    std::vector<std::uint32_t> order(names.size());
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = packed.index(k);
-    for (std::size_t run = 0; run < order.size();) {
-        std::size_t end = run + 1;
-        while (end < order.size() && packed.key(end) == packed.key(run)) ++end;
-        if (end - run > 1) {
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(run), order.begin() + static_cast<std::ptrdiff_t>(end),
-                      before);
-            for (std::size_t k = run + 1; k < end; ++k)
-                if (equalIgnoringCase(names[order[k - 1]], names[order[k]])) twins[order[k - 1]] = twins[order[k]] = true;
-        }
-        run = end;
-    }
+    std::vector<std::uint32_t> order = sortPacked(std::move(packed), [&](std::span<std::uint32_t> run) {
+        std::sort(run.begin(), run.end(), before);
+        for (std::size_t k = 1; k < run.size(); ++k)
+            if (equalIgnoringCase(names[run[k - 1]], names[run[k]])) twins[run[k - 1]] = twins[run[k]] = true;
+    });
     return order;
 }
 

@@ -1,7 +1,7 @@
 // The order every list shows, checked against a plain comparison sort of the same names: CP850
 // upper case first, then the names' own bytes. Directories of many names take the fast sort's
 // every path (keys that differ in their first byte or only in their last, equal keys, names
-// longer than a key, a listing large enough to be sorted in place), which a few names never
+// longer than a key, a listing large enough to be sorted in halves), which a few names never
 // reach.
 #include <gtest/gtest.h>
 
@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"LastCharacter", {"", "0", "00", "000", "0000", "00000", "000000", "0000000"}, 3, "09aA", 300},
         // Case twins everywhere.
         Shape{"Twins", {"song"}, 10, "aA", 800},
-        // A directory large enough to be sorted in place, with many names alike in their key.
-        Shape{"LargeInPlace", {"", "track01_", "Track01_x"}, 9, "aAbZ09", 270000}),
+        // A directory large enough to be sorted in two halves (of an odd count, so they differ),
+        // with many names alike in their key.
+        Shape{"LargeInHalves", {"", "track01_", "Track01_x"}, 9, "aAbZ09", 270001}),
     [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.label); });
 
 }  // namespace
