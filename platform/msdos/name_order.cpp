@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <span>
+#include <utility>
 
 #include "msdos/cp850.h"
 #include "upcase_word.h"
@@ -134,14 +135,14 @@ std::vector<std::uint32_t> sortPacked(PackedKeys packed, const std::function<voi
     const std::size_t n = words.size(), half = n < kSortedInHalvesFrom ? n : n / 2;
     {
         std::vector<std::uint64_t> moved(half == n ? n : n - half);  // the second half is the longer
+        const auto sorted = [&](std::size_t start, std::size_t count) {  // true: it ends in `moved`
+            return radixPasses(words.data() + start, moved.data(), count, packed.indexBits, packed.keyBits);
+        };
         if (half == n) {
-            if (radixPasses(words.data(), moved.data(), n, packed.indexBits, packed.keyBits)) words.swap(moved);
+            if (sorted(0, n)) words.swap(moved);
         } else {
-            for (std::size_t start : {std::size_t{0}, half}) {
-                const std::size_t count = start == 0 ? half : n - half;
-                if (radixPasses(words.data() + start, moved.data(), count, packed.indexBits, packed.keyBits))
-                    std::copy_n(moved.data(), count, words.data() + start);
-            }
+            for (const auto& [start, count] : {std::pair{std::size_t{0}, half}, std::pair{half, n - half}})
+                if (sorted(start, count)) std::copy_n(moved.data(), count, words.data() + start);
         }
     }
     std::vector<std::uint32_t> order(n);

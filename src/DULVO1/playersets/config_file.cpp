@@ -206,8 +206,10 @@ void LoadPlayerSets() {
     State.ConfigStamp = openFile().stamp();
     const auto count = static_cast<std::size_t>(State.SetCount);
     std::vector<std::uint8_t> bytes = missingRecords(count);
-    if (count > 0)
-        if (auto got = openFile().readRun(1, count, bytes.data(), State.ConfigStamp.size); !got) ConfigFailure("read", got.error().reason);
+    if (count > 0) {
+        auto got = openFile().readRun(1, count, bytes.data(), State.ConfigStamp.size);
+        if (!got) ConfigFailure("read", got.error().reason);
+    }
     State.PlayerSets.reserve(count);
     for (std::size_t k = 0; k < count; ++k) State.PlayerSets.push_back(setOfRecord(k + 1, bytes.data() + k * PlayerSet::kSize));
     State.SetsInFileOrder = true;
